@@ -1,0 +1,86 @@
+// The library's entry points: registration count, registrar, data package and metadata.
+#include "chart/chartutil/ChartApp.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chart/chartutil/Namespaces.h"
+#include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
+#include "chart/framework/HostArrayRoutines.h"
+#include "chart/framework/PerContextCell.h"
+#include "host/foundation/diag/Diagnostics.h"
+#include "host/gqdatatypes/RegisterNamespace.h"
+#include "host/gqscene/MetaDataRegistry.h"
+#include "host/gqutils/GQUtilsLibrary.h"
+
+namespace chart {
+namespace {
+
+constexpr const char* kDataPackage = "vextal.graphics.data";
+constexpr const char* kLineClass = "vextal.graphics.chart.primitive.Line";
+constexpr const char* kSurfaceClass = "vextal.graphics.chart.primitive.Surface";
+
+const char* describeDataNamespace(const char*) { return "The data namespace"; }
+const char* describeDataNamespaceDetails(const char*) { return "No details"; }
+
+// Marks a class as data-annotatable; appends without looking for an earlier entry.
+void dataAnnotatableMetaDataProvider(gq::MetaData& metaData) {
+    metaData.emplace_back("isDataAnnotatable", gq::MetaDataValue(true));
+}
+
+gq::MetaDataProvider metaDataProvider() { return gq::MetaDataProvider(&dataAnnotatableMetaDataProvider); }
+
+// The registrar of the current context, or of the process when class objects are process-wide.
+// A registrar whose constructor throws is not kept, so the next initialisation tries again.
+void ensureRegistrar() {
+    if (!omGetTloxUsingVRK()) {
+        static const RegisterGeneratedTLOXClasses processRegistrar;
+        return;
+    }
+    if (PerContextCell<RegisterGeneratedTLOXClasses>::find()) return;
+    PerContextCell<RegisterGeneratedTLOXClasses>::get();  // constructing it registers
+}
+
+// The one-time step of a context: the chart package and the data package.
+void registerPackagesOnce(RegInit& record) {
+    if (record.registered) return;
+    record.registered = true;  // set first: a failure below is never retried in this context
+    graphics::chart::getNamespace();
+    const tlox::COSInterned dataName = internName(kDataPackage);
+    if (!tlox::COSPackage::getNamespace(dataName))
+        graphics::datatype::register_namespace(kDataPackage, describeDataNamespace, describeDataNamespaceDetails);
+}
+
+}  // namespace
+
+RegInit& getRegInit() { return PerContextCell<RegInit>::get(); }
+
+}  // namespace chart
+
+void QZInitialize_libqvchart() {
+    chart::RegInit& record = chart::getRegInit();
+    ++record.count;  // first: the count rises even when a later step throws
+    QZInitialize_gqutils();
+    chart::ensureRegistrar();
+    chart::registerPackagesOnce(record);
+    gq::MetaDataRegistry::insertMetaData(chart::internName(chart::kLineClass), chart::metaDataProvider());
+    gq::MetaDataRegistry::insertMetaData(chart::internName(chart::kSurfaceClass), chart::metaDataProvider());
+}
+
+void QZTerminate_libqvchart() {
+    chart::RegInit& record = chart::getRegInit();
+    --record.count;
+    if (record.count < 0) {
+        if (foundation::core::diag::fatalChecksEnabled())
+            foundation::core::diag::terminate("getRegInit().count >= 0", "chart/chartutil/ChartApp", 125,
+                                              "void __cdecl QZTerminate_libqvchart(void)");
+        record.count = 0;  // an unmatched terminate never leaves the count below zero
+    } else if (record.count == 0) {
+        QZTerminate_gqutils();
+    }
+    gq::MetaDataRegistry::removeMetaData(chart::internName(chart::kLineClass), chart::metaDataProvider());
+    gq::MetaDataRegistry::removeMetaData(chart::internName(chart::kSurfaceClass), chart::metaDataProvider());
+}
+
+void chart2Init(int, zqArray*[], int, const zqArray* const[]) {}

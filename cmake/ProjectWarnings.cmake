@@ -1,0 +1,17 @@
+# Warnings are errors for the project's own code; Boost and GoogleTest come in as system headers.
+add_library(qv_project_options INTERFACE)
+target_compile_options(qv_project_options INTERFACE
+  -Wall -Wextra -Werror
+  # Contour and isosurface points must be bit-identical across neighbouring cells: no fused multiply-add.
+  -ffp-contract=off)
+target_compile_definitions(qv_project_options INTERFACE BOOST_LOG_DYN_LINK BOOST_ALL_NO_LIB)
+if(QVCHART_SANITIZE)
+  target_compile_options(qv_project_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(qv_project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Collects the sources of one folder: each unit is one .cpp beside its header.
+function(qv_glob_sources out)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${ARGN})
+  set(${out} ${_srcs} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,70 @@
+// Packages of the host class-object system and their registry (per context or per process).
+#include "host/tlox/COSPackage.h"
+
+#include "host/foundation/vrk/Detail.h"
+
+namespace tlox {
+
+struct PackageRegistry {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<COSPackage>> packages;
+    std::map<std::string, int> registrations;
+};
+
+// The registry of the current context when class objects live per context, else the process's.
+static PackageRegistry* registry(bool create) {
+    if (!omGetTloxUsingVRK()) {
+        static auto* process = new PackageRegistry();
+        return process;
+    }
+    using foundation::vrk::Detail;
+    static const std::size_t id = Detail::getNextID(typeid(PackageRegistry));
+    if (void* found = Detail::find(id, typeid(PackageRegistry))) return static_cast<PackageRegistry*>(found);
+    if (!create || !Detail::isRequiredContextActive()) return nullptr;
+    auto* fresh = new PackageRegistry();
+    foundation::vrk::CellOwner owner{fresh, [](void* p) { delete static_cast<PackageRegistry*>(p); }};
+    void* winner = Detail::findOrInsert(id, typeid(PackageRegistry), owner);
+    if (winner != fresh) delete fresh;
+    return static_cast<PackageRegistry*>(winner);
+}
+
+COSPackage* COSPackage::getNamespace(COSInterned name) {
+    PackageRegistry* r = registry(false);
+    if (!r) return nullptr;
+    std::lock_guard lock(r->mutex);
+    auto it = r->packages.find(name.str());
+    return it == r->packages.end() ? nullptr : it->second.get();
+}
+
+COSPackage* COSPackage::registerNamespace(COSInterned name, DescribeFn describe, DescribeFn details) {
+    PackageRegistry* r = registry(true);
+    if (!r) throw std::logic_error("registerNamespace: no context is current");
+    std::lock_guard lock(r->mutex);
+    auto& slot = r->packages[name.str()];
+    slot = std::make_unique<COSPackage>(name, describe, details);
+    ++r->registrations[name.str()];
+    return slot.get();
+}
+
+std::map<std::string, COSPackage*> COSPackage::allNamespaces() {
+    std::map<std::string, COSPackage*> out;
+    PackageRegistry* r = registry(false);
+    if (!r) return out;
+    std::lock_guard lock(r->mutex);
+    for (auto& [name, pkg] : r->packages) out[name] = pkg.get();
+    return out;
+}
+
+}  // namespace tlox
+
+namespace host {
+
+int namespaceRegistrations(const std::string& name) {
+    tlox::PackageRegistry* r = tlox::registry(false);
+    if (!r) return 0;
+    std::lock_guard lock(r->mutex);
+    auto it = r->registrations.find(name);
+    return it == r->registrations.end() ? 0 : it->second;
+}
+
+}  // namespace host

@@ -1,0 +1,45 @@
+// Packages of the host class-object system: named namespaces that hold classes.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "host/tlox/Interned.h"
+
+namespace tlox {
+
+class COSPackage {
+public:
+    using DescribeFn = const char* (*)(const char*);
+
+    COSPackage(COSInterned name, DescribeFn describe, DescribeFn details)
+        : name_(name), describe_(describe), details_(details) {}
+    COSPackage(const COSPackage&) = delete;
+    COSPackage& operator=(const COSPackage&) = delete;
+
+    COSInterned getName() const { return name_; }
+    // The texts the package's callbacks give for its name ("" without a callback).
+    std::string getDescription() const { return describe_ ? describe_(name_.c_str()) : ""; }
+    std::string getDetails() const { return details_ ? details_(name_.c_str()) : ""; }
+
+    // The registered package of that name in the current context (or the process), or null.
+    static COSPackage* getNamespace(COSInterned name);
+    // Registers a new package; a second registration of one name replaces the first.
+    static COSPackage* registerNamespace(COSInterned name, DescribeFn describe, DescribeFn details);
+    // The names of every registered package, sorted.
+    static std::map<std::string, COSPackage*> allNamespaces();
+
+private:
+    COSInterned name_;
+    DescribeFn describe_;
+    DescribeFn details_;
+};
+
+}  // namespace tlox
+
+namespace host {
+// How many times register_namespace ran for a name, in the current context or the process.
+int namespaceRegistrations(const std::string& name);
+}  // namespace host

@@ -1,0 +1,64 @@
+// The host's string arrays: host arrays of class "string" over the string-array container.
+#include "host/util/StringArray.h"
+
+#include "host/zq/zqErrors.h"
+
+namespace Vantorium::String {
+namespace {
+
+constexpr const char* kStringClass = "string";
+
+class StringPayload : public zq::OpaqueValue {
+public:
+    explicit StringPayload(boost::intrusive_ptr<StringArray> a) : array(std::move(a)) {}
+    std::unique_ptr<zq::OpaqueValue> clone() const override {
+        auto copy = boost::intrusive_ptr<StringArray>(new StringArray());
+        copy->resize(array->getDimensionsSpan());
+        for (std::size_t i = 0; i < array->getNumberOfElements(); ++i) copy->setElement(i, array->element(i));
+        return std::make_unique<StringPayload>(std::move(copy));
+    }
+    boost::intrusive_ptr<StringArray> array;
+};
+
+}  // namespace
+
+bool isString(const zqArray* a) {
+    return a && zqGetClassID(a) == zqOPAQUE_CLASS && a->className == kStringClass &&
+           dynamic_cast<StringPayload*>(zqGetOpaque(a)) != nullptr;
+}
+
+StringArray* getString(const zqArray* a) {
+    if (!isString(a)) return nullptr;
+    return static_cast<StringPayload*>(zqGetOpaque(a))->array.get();
+}
+
+zqArray* createStringArray(std::span<const std::size_t> dims) {
+    auto container = boost::intrusive_ptr<StringArray>(new StringArray());
+    container->resize(dims);
+    auto shown = container->getDimensionsSpan();
+    zqArray* a = zqCreateOpaque(kStringClass, std::make_unique<StringPayload>(container));
+    a->dims.assign(shown.begin(), shown.end());
+    return a;
+}
+
+zqArray* createStringScalar(std::u16string text) {
+    const std::size_t dims[2] = {1, 1};
+    zqArray* a = createStringArray(dims);
+    getString(a)->setElement(0, boost::intrusive_ptr<detail::StringArrayVariant>(
+                                    new detail::StringArrayVariant(std::move(text))));
+    return a;
+}
+
+void mustBeString(const zqArray* a) {
+    if (!isString(a)) zq::raise("VEXTAL:string", "MustBeString");
+}
+
+bool isNonMissingScalarText(const zqArray* a) {
+    if (!a) return false;
+    if (zqIsChar(a))
+        return zqGetNumberOfDimensions(a) == 2 && (zqGetM(a) == 1 || (zqGetM(a) == 0 && zqGetN(a) == 0));
+    const StringArray* s = getString(a);
+    return s && s->getNumberOfElements() == 1 && s->element(0) != nullptr;
+}
+
+}  // namespace Vantorium::String

@@ -1,0 +1,78 @@
+// qvchart-demo plays the host: it makes a context, loads libqvchart.so as the host's loader
+// would, and prints what the library registered.
+//
+//   qvchart-demo            load, initialise, list packages, classes and datatypes, terminate
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "host/foundation/vrk/Detail.h"
+#include "host/tlox/COSPackage.h"
+
+namespace {
+
+// libqvchart.so beside libqvhost.so: ../lib from the executable, unless QVCHART_LIBRARY says.
+std::string libraryPath() {
+    if (const char* env = std::getenv("QVCHART_LIBRARY")) return env;
+    char exe[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string dir = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string("./qvchart-demo");
+    dir = dir.substr(0, dir.find_last_of('/'));
+    return dir + "/../lib/libqvchart.so";
+}
+
+class Library {
+public:
+    explicit Library(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        if (!handle_) std::fprintf(stderr, "qvchart-demo: cannot load %s: %s\n", path.c_str(), dlerror());
+    }
+    ~Library() {
+        if (handle_) dlclose(handle_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    explicit operator bool() const { return handle_ != nullptr; }
+
+    template <class Fn>
+    Fn entry(const char* name) const {
+        return reinterpret_cast<Fn>(dlsym(handle_, name));
+    }
+
+private:
+    void* handle_;
+};
+
+void printRegistered() {
+    std::printf("packages:\n");
+    for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
+        std::printf("  %s  (%s)\n", name.c_str(), package->getDescription().c_str());
+}
+
+}  // namespace
+
+int main() {
+    // The library is loaded before the context is made and unloaded after it is dropped: the
+    // context's cells are freed by deleters that live in the library.
+    const std::string path = libraryPath();
+    Library library(path);
+    if (!library) return 1;
+    host::Context context;
+    context.makeCurrent();
+    auto initialize = library.entry<void (*)()>("QZInitialize_libqvchart");
+    auto terminate = library.entry<void (*)()>("QZTerminate_libqvchart");
+    if (!initialize || !terminate) {
+        std::fprintf(stderr, "qvchart-demo: %s lacks its entry points\n", path.c_str());
+        return 1;
+    }
+
+    initialize();
+    std::printf("loaded %s\n", path.c_str());
+    printRegistered();
+    terminate();
+    std::printf("terminated\n");
+    return 0;
+}
