@@ -1,0 +1,79 @@
+// The host's type repository (per context or per process, as class objects live).
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "host/foundation/vrk/Detail.h"
+#include "host/tlox/COSDataType.h"
+
+namespace tlox {
+namespace {
+
+struct TypeStore {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<COSDataType>> owned;
+    std::map<std::string, COSDataType*> types;
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<COSTypeConversion>> conversions;
+};
+
+TypeStore* typeStore(bool create) {
+    if (!omGetTloxUsingVRK()) {
+        static auto* process = new TypeStore();
+        return process;
+    }
+    using foundation::vrk::Detail;
+    static const std::size_t id = Detail::getNextID(typeid(TypeStore));
+    if (void* found = Detail::find(id, typeid(TypeStore))) return static_cast<TypeStore*>(found);
+    if (!create || !Detail::isRequiredContextActive()) return nullptr;
+    auto* fresh = new TypeStore();
+    const foundation::vrk::CellOwner owner{fresh, [](void* p) { delete static_cast<TypeStore*>(p); }};
+    void* winner = Detail::findOrInsert(id, typeid(TypeStore), owner);
+    if (winner != fresh) delete fresh;
+    return static_cast<TypeStore*>(winner);
+}
+
+TypeStore& requireStore() {
+    TypeStore* s = typeStore(true);
+    if (!s) throw std::logic_error("COSTypeRepository: no context is current");
+    return *s;
+}
+
+}  // namespace
+
+COSDataType* COSTypeRepository::getType(COSInterned name) {
+    TypeStore* s = typeStore(false);
+    if (!s) return nullptr;
+    std::lock_guard lock(s->mutex);
+    auto it = s->types.find(name.str());
+    return it == s->types.end() ? nullptr : it->second;
+}
+
+void COSTypeRepository::addType(COSInterned name, std::unique_ptr<COSDataType> type) {
+    TypeStore& s = requireStore();
+    std::lock_guard lock(s.mutex);
+    s.types[name.str()] = type.get();
+    s.owned[name.str()] = std::move(type);
+}
+
+void COSTypeRepository::addTypeReference(COSInterned name, COSDataType* type) {
+    TypeStore& s = requireStore();
+    std::lock_guard lock(s.mutex);
+    s.types[name.str()] = type;
+}
+
+COSTypeConversion* COSTypeRepository::getConversion(COSInterned foreign, COSInterned datatype) {
+    TypeStore* s = typeStore(false);
+    if (!s) return nullptr;
+    std::lock_guard lock(s->mutex);
+    auto it = s->conversions.find({foreign.str(), datatype.str()});
+    return it == s->conversions.end() ? nullptr : it->second.get();
+}
+
+void COSTypeRepository::addConversion(COSInterned foreign, COSInterned datatype,
+                                      std::unique_ptr<COSTypeConversion> conversion) {
+    TypeStore& s = requireStore();
+    std::lock_guard lock(s.mutex);
+    s.conversions[{foreign.str(), datatype.str()}] = std::move(conversion);
+}
+
+}  // namespace tlox
