@@ -39,8 +39,9 @@ bool holdsPlainData(zqClassID id) {
 // Dimensions as stored: at least two, trailing singletons past the second dropped.
 std::vector<zqIndex> normalisedDims(std::size_t ndim, const zqIndex* dims) {
     std::vector<zqIndex> d(dims, dims + ndim);
+    if (d.empty()) return {0, 0};
     while (d.size() > 2 && d.back() == 1) d.pop_back();
-    while (d.size() < 2) d.push_back(d.empty() ? 0 : 1);
+    if (d.size() < 2) d.push_back(1);
     return d;
 }
 

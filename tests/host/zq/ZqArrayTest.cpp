@@ -1,0 +1,104 @@
+// The host array record: dimensions, copies, ownership of elements, equality.
+#include "host/zq/matrix.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using matrix::unique_array;
+
+TEST(ZqArray, DimensionsKeepTwoAndDropTrailingSingletons) {
+    struct Case {
+        std::vector<zqIndex> given;
+        std::vector<zqIndex> stored;
+    };
+    const Case cases[] = {
+        {{}, {0, 0}}, {{5}, {5, 1}}, {{2, 3}, {2, 3}}, {{2, 3, 1, 1}, {2, 3}}, {{2, 1, 4}, {2, 1, 4}}, {{3, 1, 1}, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        unique_array a(zqCreateNumericArray(c.given.size(), c.given.data(), zqDOUBLE_CLASS, zqREAL));
+        EXPECT_EQ(std::vector<zqIndex>(zqGetDimensions(a.get()), zqGetDimensions(a.get()) + zqGetNumberOfDimensions(a.get())),
+                  c.stored);
+    }
+}
+
+TEST(ZqArray, SharedDataCopySharesValuesDeepCopyDoesNot) {
+    unique_array a(zqCreateDoubleMatrix(2, 2, zqREAL));
+    zqGetPr(a.get())[0] = 1.5;
+    unique_array shared = matrix::detail::do_shared_copy(a.get());
+    unique_array deep = matrix::detail::do_deep_copy(a.get());
+    zqGetPr(a.get())[0] = 7.0;
+    EXPECT_EQ(zqGetPr(shared.get())[0], 7.0);
+    EXPECT_EQ(zqGetPr(deep.get())[0], 1.5);
+    a.reset();  // the shared copy keeps the data alive
+    EXPECT_EQ(zqGetPr(shared.get())[0], 7.0);
+}
+
+TEST(ZqArray, CellsAndStructsOwnTheirElements) {
+    unique_array cell(zqCreateCellMatrix(1, 2));
+    zqSetCell(cell.get(), 0, zqCreateDoubleScalar(3));
+    zqSetCell(cell.get(), 0, zqCreateDoubleScalar(4));  // frees the replaced element
+    unique_array copy = matrix::detail::do_deep_copy(cell.get());
+    EXPECT_NE(zqGetCell(copy.get(), 0), zqGetCell(cell.get(), 0));
+    EXPECT_EQ(zqGetScalar(zqGetCell(copy.get(), 0)), 4.0);
+    EXPECT_EQ(zqGetCell(copy.get(), 1), nullptr);
+
+    const char* names[] = {"A", "B"};
+    unique_array s(zqCreateStructMatrix(1, 1, 2, names));
+    zqSetField(s.get(), 0, "B", zqCreateString("text"));
+    EXPECT_EQ(zqGetFieldNumber(s.get(), "B"), 1);
+    EXPECT_EQ(zqGetFieldNumber(s.get(), "C"), -1);
+    EXPECT_EQ(zqGetUtf8String(zqGetField(s.get(), 0, "B")), "text");
+    EXPECT_EQ(zqGetField(s.get(), 0, "A"), nullptr);
+}
+
+TEST(ZqArray, EqualityWithOptionalNanEquality) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    unique_array a(zqCreateDoubleMatrix(1, 2, zqREAL));
+    unique_array b(zqCreateDoubleMatrix(1, 2, zqREAL));
+    zqGetPr(a.get())[1] = zqGetPr(b.get())[1] = nan;
+    EXPECT_FALSE(zqAreMatricesEqualNanOptional(a.get(), b.get(), 0));
+    EXPECT_TRUE(zqAreMatricesEqualNanOptional(a.get(), b.get(), 1));
+    unique_array other(zqCreateNumericMatrix(1, 2, zqSINGLE_CLASS, zqREAL));
+    EXPECT_FALSE(zqAreMatricesEqualNanOptional(a.get(), other.get(), 1));
+}
+
+TEST(ZqArray, SparseToFullPlacesStoredElements) {
+    unique_array s(zqCreateSparse(3, 2, 2, zqREAL));
+    zqGetIr(s.get())[0] = 2;
+    zqGetIr(s.get())[1] = 0;
+    zqGetJc(s.get())[1] = 1;
+    zqGetJc(s.get())[2] = 2;
+    zqGetPr(s.get())[0] = 5;
+    zqGetPr(s.get())[1] = 6;
+    unique_array full = matrix::convert_to_full_if_needed(s.get());
+    ASSERT_TRUE(full);
+    const double expected[] = {0, 0, 5, 6, 0, 0};
+    EXPECT_TRUE(std::equal(expected, expected + 6, zqGetPr(full.get())));
+    EXPECT_FALSE(matrix::convert_to_full_if_needed(full.get()));
+}
+
+TEST(ZqArray, TypedViewRefusesOtherShapesAndClasses) {
+    unique_array cx(zqCreateDoubleMatrix(2, 2, zqCOMPLEX));
+    unique_array single(zqCreateNumericMatrix(2, 2, zqSINGLE_CLASS, zqREAL));
+    unique_array ok(zqCreateDoubleMatrix(2, 2, zqREAL));
+    EXPECT_THROW(matrix::typed_array<double>{cx.get()}, foundation::core::except::IMsgIDException);
+    EXPECT_THROW(matrix::typed_array<double>{single.get()}, foundation::core::except::IMsgIDException);
+    EXPECT_THROW(matrix::typed_array<double>{nullptr}, foundation::core::except::IMsgIDException);
+    EXPECT_EQ(matrix::typed_array<double>(ok.get()).size(), 4u);
+}
+
+TEST(ZqArray, ConversionRoundsAndSaturatesIntegers) {
+    unique_array a(zqCreateDoubleMatrix(1, 4, zqREAL));
+    const double values[] = {2.5, -3.5, 300, std::numeric_limits<double>::quiet_NaN()};
+    std::copy(values, values + 4, zqGetPr(a.get()));
+    unique_array u8 = matrix::convert_if_needed(a.get(), zqUINT8_CLASS);
+    const auto* d = static_cast<const std::uint8_t*>(zqGetData(u8.get()));
+    EXPECT_EQ(d[0], 2);  // ties to even
+    EXPECT_EQ(d[1], 0);
+    EXPECT_EQ(d[2], 255);
+    EXPECT_EQ(d[3], 0);
+    EXPECT_FALSE(matrix::convert_if_needed(a.get(), zqDOUBLE_CLASS));
+}
+
+}  // namespace
