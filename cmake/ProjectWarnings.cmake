@@ -5,9 +5,16 @@ target_compile_options(qv_project_options INTERFACE
   # Contour and isosurface points must be bit-identical across neighbouring cells: no fused multiply-add.
   -ffp-contract=off)
 target_compile_definitions(qv_project_options INTERFACE BOOST_LOG_DYN_LINK BOOST_ALL_NO_LIB)
-if(QVCHART_SANITIZE)
-  target_compile_options(qv_project_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(qv_project_options INTERFACE -fsanitize=address,undefined)
+# Sanitizer builds instrument every target of the project, so that the host layer, the library
+# and the tests are checked together.
+if(QVCHART_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(QVCHART_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT QVCHART_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "QVCHART_SANITIZE must be empty, address or thread")
 endif()
 
 # Collects the sources of one folder: each unit is one .cpp beside its header.

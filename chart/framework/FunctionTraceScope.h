@@ -31,6 +31,10 @@ public:
     FunctionTraceScope(const FunctionTraceScope&) = delete;
     FunctionTraceScope& operator=(const FunctionTraceScope&) = delete;
 
+    // Where the traced function lives (kept for debuggers; records carry only the signature).
+    std::string_view sourcePath() const { return path_; }
+    int sourceLine() const { return line_; }
+
 private:
     void open();
     void close() noexcept;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the normal suite, then the same suite under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, then the concurrency tests under
+# ThreadSanitizer. Any failure or sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="${QVCHART_TEST_JOBS:-8}"
+
+cmake -S . -B build -G Ninja
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DQVCHART_SANITIZE=address -DQVCHART_BUILD_BENCH=OFF
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+CXX=clang++-14 cmake -S . -B build-tsan -G Ninja -DQVCHART_SANITIZE=thread -DQVCHART_BUILD_BENCH=OFF
+cmake --build build-tsan
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Concurrency'
