@@ -13,7 +13,7 @@ if(QVCHART_SANITIZE STREQUAL "address")
 elseif(QVCHART_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
-elseif(NOT QVCHART_SANITIZE STREQUAL "")
+elseif(QVCHART_SANITIZE)
   message(FATAL_ERROR "QVCHART_SANITIZE must be empty, address or thread")
 endif()
 
