@@ -20,3 +20,18 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 CXX=clang++-14 cmake -S . -B build-tsan -G Ninja -DQVCHART_SANITIZE=thread -DQVCHART_BUILD_BENCH=OFF
 cmake --build build-tsan
 ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Concurrency'
+
+# Each libFuzzer target runs a bounded number of executions from its seed corpus; a crash, a
+# leak or a sanitizer report fails the run.
+fuzz_runs="${QVCHART_FUZZ_RUNS:-20000}"
+CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQVCHART_SANITIZE=fuzzer -DQVCHART_FUZZ=ON -DQVCHART_BUILD_BENCH=OFF
+cmake --build build-fuzz
+for target in build-fuzz/bin/fuzz_*; do
+  name="$(basename "$target")"
+  corpus="tests/fuzz/corpus/$name"
+  work="$(mktemp -d)"
+  cp -r "$corpus/." "$work/" 2>/dev/null || true
+  echo "fuzzing $name for $fuzz_runs runs"
+  "$target" -runs="$fuzz_runs" -max_len=4096 -timeout=20 "$work" 2>&1 | tail -n 3
+  rm -rf "$work"
+done
