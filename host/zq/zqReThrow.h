@@ -1,0 +1,8 @@
+// Raising a failure that a validation kept in an exception holder, as the host's error.
+#pragma once
+
+#include "host/foundation/ExceptionPtr.h"
+
+// Throws the held exception (a copy of its own dynamic type); never returns. An empty holder is
+// a caller's mistake and raises std::logic_error.
+[[noreturn]] void zqReThrowException(const qvboost::exception_ptr& held);
