@@ -14,13 +14,14 @@ void addConversions(const std::string& fullName, std::unique_ptr<tlox::COSTypeCo
                     std::unique_ptr<tlox::COSTypeConversion> fromText) {
     const tlox::COSInterned full = internName(fullName.c_str());
     tlox::COSTypeRepository::addConversion(tlox::internal::makeInterned("any"), full, std::move(fromAny));
-    tlox::COSTypeRepository::addConversion(tlox::internal::makeInterned("asciiString"), full, std::move(fromText));
+    tlox::COSTypeRepository::addConversion(tlox::internal::makeInterned("asciiString"), full,
+                                           std::move(fromText));
 }
 
 }  // namespace
 
 template <class T>
-    requires ChartEnumeration<T>
+requires ChartEnumeration<T>
 void registerTypeConversions() {
     graphics::datatype::GQTypedEnumStringType* type = getEnumType<T>();
     const std::string fullName = fullDatatypeName(EnumTraits<T>::shortName);
@@ -33,15 +34,16 @@ void registerTypeConversions() {
 }
 
 template <class T>
-    requires std::derived_from<T, graphics::datatype::ArrayBase>
+requires std::derived_from<T, graphics::datatype::ArrayBase>
 void registerTypeConversions() {
     tlox::COSDataType* type = ShapedArrayDataType<T>::getType();
     if (!type) return;
     const std::string fullName = ShapedArrayDataType<T>::getDataTypeName();
     scribe::registerChartDatatype(type);
     addConversions(fullName, std::make_unique<ShapedArrayQC<T>>(), std::make_unique<ShapedArraySC<T>>());
-    tlox::JavaTypeConversion::addConversion(internName(fullName.c_str()),
-                                            graphics::datatype::ArrayBase::createJavaConverter(type, fullName.c_str()));
+    tlox::JavaTypeConversion::addConversion(
+        internName(fullName.c_str()),
+        graphics::datatype::ArrayBase::createJavaConverter(type, fullName.c_str()));
 }
 
 #define QVCHART_INSTANTIATE_ENUM_REGISTRATION_(Namespace, Name, Visibility) \

@@ -11,12 +11,12 @@
 namespace chart::datatypes {
 
 template <class T>
-    requires ChartEnumeration<T>
+requires ChartEnumeration<T>
 void registerTypeConversions();
 
 // Skips the datatype silently when its datatype object cannot be had.
 template <class T>
-    requires std::derived_from<T, graphics::datatype::ArrayBase>
+requires std::derived_from<T, graphics::datatype::ArrayBase>
 void registerTypeConversions();
 
 }  // namespace chart::datatypes

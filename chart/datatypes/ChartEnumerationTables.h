@@ -147,27 +147,27 @@
 
 // Every chart enumeration: E(namespace, class, visibility). Only ColorbarAxisLocationType stays
 // inside the library.
-#define QVCHART_CHART_ENUMERATIONS(E)                                            \
-    E(specgraph, ArrowAlignmentType, QVCHART_DATATYPE_EXPORT)                    \
-    E(scribe, ArrowHeadType, QVCHART_DATATYPE_EXPORT)                            \
-    E(specgraph, BarLabelLocationType, QVCHART_DATATYPE_EXPORT)                  \
-    E(specgraph, BarLayoutType, QVCHART_DATATYPE_EXPORT)                         \
-    E(chart, BaseLineOrientation, QVCHART_DATATYPE_EXPORT)                       \
-    E(specgraph, BubbleLegendStyleType, QVCHART_DATATYPE_EXPORT)                 \
-    E(specgraph, BubbleLegendSizeOrderType, QVCHART_DATATYPE_EXPORT)             \
-    E(scribe, ColorbarAxisLocationType, QVCHART_DATATYPE_INTERNAL)               \
-    E(scribe, ColorbarOrientationType, QVCHART_DATATYPE_EXPORT)                  \
-    E(scribe, ColorbarRulerLocationType, QVCHART_DATATYPE_EXPORT)                \
-    E(specgraph, HeatmapColorMethodType, QVCHART_DATATYPE_EXPORT)                \
-    E(specgraph, HeatmapColorScalingType, QVCHART_DATATYPE_EXPORT)               \
-    E(specgraph, InterceptAxisType, QVCHART_DATATYPE_EXPORT)                     \
-    E(specgraph, JitterMethodType, QVCHART_DATATYPE_EXPORT)                      \
-    E(specgraph, LabelHorizontalAlignmentType, QVCHART_DATATYPE_EXPORT)          \
-    E(specgraph, LabelVerticalAlignmentType, QVCHART_DATATYPE_EXPORT)            \
-    E(specgraph, LabelOrientationType, QVCHART_DATATYPE_EXPORT)                  \
-    E(scribe, LegendOrientationType, QVCHART_DATATYPE_EXPORT)                    \
-    E(specgraph, OverlayType, QVCHART_DATATYPE_EXPORT)                           \
-    E(scribe, ScribeLayoutType, QVCHART_DATATYPE_EXPORT)                         \
-    E(scribe, ScribeMoveModeType, QVCHART_DATATYPE_EXPORT)                       \
-    E(scribe, TipDirectionType, QVCHART_DATATYPE_EXPORT)                         \
+#define QVCHART_CHART_ENUMERATIONS(E)                                   \
+    E(specgraph, ArrowAlignmentType, QVCHART_DATATYPE_EXPORT)           \
+    E(scribe, ArrowHeadType, QVCHART_DATATYPE_EXPORT)                   \
+    E(specgraph, BarLabelLocationType, QVCHART_DATATYPE_EXPORT)         \
+    E(specgraph, BarLayoutType, QVCHART_DATATYPE_EXPORT)                \
+    E(chart, BaseLineOrientation, QVCHART_DATATYPE_EXPORT)              \
+    E(specgraph, BubbleLegendStyleType, QVCHART_DATATYPE_EXPORT)        \
+    E(specgraph, BubbleLegendSizeOrderType, QVCHART_DATATYPE_EXPORT)    \
+    E(scribe, ColorbarAxisLocationType, QVCHART_DATATYPE_INTERNAL)      \
+    E(scribe, ColorbarOrientationType, QVCHART_DATATYPE_EXPORT)         \
+    E(scribe, ColorbarRulerLocationType, QVCHART_DATATYPE_EXPORT)       \
+    E(specgraph, HeatmapColorMethodType, QVCHART_DATATYPE_EXPORT)       \
+    E(specgraph, HeatmapColorScalingType, QVCHART_DATATYPE_EXPORT)      \
+    E(specgraph, InterceptAxisType, QVCHART_DATATYPE_EXPORT)            \
+    E(specgraph, JitterMethodType, QVCHART_DATATYPE_EXPORT)             \
+    E(specgraph, LabelHorizontalAlignmentType, QVCHART_DATATYPE_EXPORT) \
+    E(specgraph, LabelVerticalAlignmentType, QVCHART_DATATYPE_EXPORT)   \
+    E(specgraph, LabelOrientationType, QVCHART_DATATYPE_EXPORT)         \
+    E(scribe, LegendOrientationType, QVCHART_DATATYPE_EXPORT)           \
+    E(specgraph, OverlayType, QVCHART_DATATYPE_EXPORT)                  \
+    E(scribe, ScribeLayoutType, QVCHART_DATATYPE_EXPORT)                \
+    E(scribe, ScribeMoveModeType, QVCHART_DATATYPE_EXPORT)              \
+    E(scribe, TipDirectionType, QVCHART_DATATYPE_EXPORT)                \
     E(scribe, TipOrientationType, QVCHART_DATATYPE_EXPORT)

@@ -3,7 +3,7 @@
 
 #include "chart/datatypes/EnumValueConversions.tpp"
 
-#define QVCHART_INSTANTIATE_ENUM_DATATYPE_(Namespace, Name, Visibility)     \
+#define QVCHART_INSTANTIATE_ENUM_DATATYPE_(Namespace, Name, Visibility)    \
     template class graphics::datatype::EnumValueDataType<Namespace::Name>; \
     template class graphics::datatype::EnumValueQC<Namespace::Name>;       \
     template class graphics::datatype::EnumValueSC<Namespace::Name>;

@@ -6,7 +6,7 @@
 #include "chart/datatypes/EnumValueConversions.h"
 #include "chart/datatypes/EnumValueDataType.h"
 
-#define QVCHART_EXTERN_ENUM_DATATYPE_(Namespace, Name, Visibility)                 \
+#define QVCHART_EXTERN_ENUM_DATATYPE_(Namespace, Name, Visibility)                \
     extern template class graphics::datatype::EnumValueDataType<Namespace::Name>; \
     extern template class graphics::datatype::EnumValueQC<Namespace::Name>;       \
     extern template class graphics::datatype::EnumValueSC<Namespace::Name>;

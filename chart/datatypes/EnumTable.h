@@ -22,9 +22,13 @@ template <class T>
 struct EnumTraits;
 
 template <class T>
-concept ChartEnumeration = requires { EnumTraits<T>::shortName; };
+concept ChartEnumeration = requires {
+    EnumTraits<T>::shortName;
+};
 
-constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The predicate name of a text: its first letter upper-cased, each hyphen dropped with the
 // letter after it upper-cased, every other character unchanged ("end-outside" -> "EndOutside").

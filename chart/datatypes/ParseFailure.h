@@ -6,7 +6,8 @@
 
 namespace chart::datatypes {
 
-inline component_VEXTAL::catalog_datatypes::key_ParseException makeParseExceptionMessage(const char* shortName) {
+inline component_VEXTAL::catalog_datatypes::key_ParseException makeParseExceptionMessage(
+    const char* shortName) {
     return component_VEXTAL::catalog_datatypes::key_ParseException(shortName);
 }
 

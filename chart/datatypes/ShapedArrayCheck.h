@@ -81,10 +81,12 @@ bool checkShapedArray(const zqArray* a, qvboost::exception_ptr& error) {
     }
     switch (arrayClassId(a)) {
         case zqDOUBLE_CLASS:
-            valuesOk = scanElements<Shape>(static_cast<const double*>(arrayData(a)), arrayElementCount(a), error);
+            valuesOk =
+                scanElements<Shape>(static_cast<const double*>(arrayData(a)), arrayElementCount(a), error);
             break;
         case zqSINGLE_CLASS:
-            valuesOk = scanElements<Shape>(static_cast<const float*>(arrayData(a)), arrayElementCount(a), error);
+            valuesOk =
+                scanElements<Shape>(static_cast<const float*>(arrayData(a)), arrayElementCount(a), error);
             break;
         default:
             storeFailure<typename Shape::TypeKey>(error);

@@ -50,7 +50,8 @@ const char* ShapedArrayDataType<V>::getName() const {
 template <class V>
 tlox::COSValue ShapedArrayDataType<V>::getDefaultValue() const {
     // A throwing first parse leaves the static unset, so the next call parses again.
-    static const tlox::COSValue value = ShapedArraySC<V>().from(tlox::COSValue::fromPointer(V::Shape::defaultText));
+    static const tlox::COSValue value =
+        ShapedArraySC<V>().from(tlox::COSValue::fromPointer(V::Shape::defaultText));
     return value;
 }
 
@@ -122,12 +123,14 @@ tlox::COSValue ShapedArrayQC<V>::to(tlox::COSValue value) const {
     const V* v = value.as<const V>();
     if constexpr (V::Shape::emptyConvertsToZero) {
         if (!v) return newEmptyDouble();
-        if (v->getPtr() && !zqIsEmpty(v->getPtr())) return tlox::COSValue::fromPointer(v->getSharedDataCopy().release());
+        if (v->getPtr() && !zqIsEmpty(v->getPtr()))
+            return tlox::COSValue::fromPointer(v->getSharedDataCopy().release());
         return tlox::COSValue::fromPointer(zqCreateDoubleScalar(0.0));
     } else {
         if (!v || !v->getPtr()) return newEmptyDouble();
         const zqArray* a = v->getPtr();
-        if (arrayDimensionCount(a) == 2 && arrayFirstDimension(a) == 0 && zqGetN(a) == 0) return newEmptyDouble();
+        if (arrayDimensionCount(a) == 2 && arrayFirstDimension(a) == 0 && zqGetN(a) == 0)
+            return newEmptyDouble();
         return tlox::COSValue::fromPointer(v->getSharedDataCopy().release());
     }
 }
@@ -139,8 +142,10 @@ tlox::COSValue ShapedArrayQC<V>::from(tlox::COSValue value) const {
     if constexpr (V::Shape::twoElementsGiveFirst) {
         // Only a full, real double array: a sparse or complex one goes to the check, which
         // refuses it, instead of having its first stored number taken for its first element.
-        if (arrayElementCount(a) == 2 && arrayClassId(a) == zqDOUBLE_CLASS && !zqIsSparse(a) && !arrayIsComplex(a)) {
-            const auto scalar = matrix::from_vextal(zqCreateDoubleScalar(static_cast<const double*>(arrayData(a))[0]));
+        if (arrayElementCount(a) == 2 && arrayClassId(a) == zqDOUBLE_CLASS && !zqIsSparse(a) &&
+            !arrayIsComplex(a)) {
+            const auto scalar =
+                matrix::from_vextal(zqCreateDoubleScalar(static_cast<const double*>(arrayData(a))[0]));
             std::unique_ptr<V> made(new V(scalar.get()));
             warn(VEXTAL::gq::shaped_arrays::ColorbarTickLengthScalar());
             return tlox::COSValue::fromPointer(made.release());

@@ -64,10 +64,10 @@ using TipInterpolationFactorTypeSC = chart::datatypes::ShapedArraySC<TipInterpol
     S(ScribePosition)            \
     S(TipInterpolationFactorType)
 
-#define QVCHART_EXTERN_SHAPED_ARRAY_(Name)                                                  \
-    extern template class chart::datatypes::ShapedArrayValue<scribe::Name::Shape>;         \
-    extern template class chart::datatypes::ShapedArrayDataType<scribe::Name>;             \
-    extern template class chart::datatypes::ShapedArrayQC<scribe::Name>;                   \
+#define QVCHART_EXTERN_SHAPED_ARRAY_(Name)                                         \
+    extern template class chart::datatypes::ShapedArrayValue<scribe::Name::Shape>; \
+    extern template class chart::datatypes::ShapedArrayDataType<scribe::Name>;     \
+    extern template class chart::datatypes::ShapedArrayQC<scribe::Name>;           \
     extern template class chart::datatypes::ShapedArraySC<scribe::Name>;
 QVCHART_SHAPED_ARRAYS(QVCHART_EXTERN_SHAPED_ARRAY_)
 #undef QVCHART_EXTERN_SHAPED_ARRAY_

@@ -14,6 +14,8 @@ void* allocateValueBlock(std::size_t n) {
     return p;
 }
 
-void releaseValueBlock(void* p) noexcept { utFree(p); }
+void releaseValueBlock(void* p) noexcept {
+    utFree(p);
+}
 
 }  // namespace chart::datatypes
