@@ -68,10 +68,12 @@ inline matrix::unique_array text(const char* t) {
 inline matrix::unique_array stringScalar(const char* t) {
     return matrix::unique_array(Vantorium::String::createStringScalar(util::utf8ToUtf16(t)));
 }
-// A 1-by-n cell taking over `elements`.
-inline matrix::unique_array cell(std::vector<matrix::unique_array> elements) {
-    matrix::unique_array c(zqCreateCellMatrix(1, elements.size()));
-    for (std::size_t i = 0; i < elements.size(); ++i) zqSetCell(c.get(), i, elements[i].release());
+// A 1-by-n cell taking over its elements.
+template <class... Elements>
+matrix::unique_array cell(Elements... elements) {
+    matrix::unique_array c(zqCreateCellMatrix(1, sizeof...(Elements)));
+    zqIndex i = 0;
+    (zqSetCell(c.get(), i++, elements.release()), ...);
     return c;
 }
 
