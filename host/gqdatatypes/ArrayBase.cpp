@@ -2,6 +2,7 @@
 #include "host/gqdatatypes/ArrayBase.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -43,9 +44,8 @@ double elementAsDouble(const zqArray* a, std::size_t k) {
 }
 
 std::string numberText(double v) {
-    if (v != v) return "NaN";
-    if (v == 1.0 / 0.0) return "Inf";
-    if (v == -1.0 / 0.0) return "-Inf";
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);

@@ -93,6 +93,7 @@ TEST_F(ShapedConversionTest, ArraysIn) {
     EXPECT_NE(fromArray<scribe::ColorbarTickLength>(doubles(0, 0).get()), nullptr);
 
     EXPECT_RAISES(fromArray<scribe::ScribePosition>(doubles(1, 2).get()), P + "ScribePositionSize");
+    EXPECT_EQ(host::legacyErrors().items(), std::vector<std::string>{P + "ScribePositionSize"});
     EXPECT_RAISES(fromArray<scribe::TipInterpolationFactorType>(doubles(1, 1, {2}).get()),
                   P + "TipInterpolationFactorTypeRange");
     EXPECT_RAISES(fromArray<scribe::TipInterpolationFactorType>(doubles(0, 0).get()),
