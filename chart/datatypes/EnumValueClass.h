@@ -13,12 +13,11 @@
 #include "chart/datatypes/RegisterChartDatatype.h"
 #include "chart/datatypes/ValueBlock.h"
 
+// clang-format off
 #define QVCHART_ENUMERATOR_(C, Id, number, text, status) Id = number,
 #define QVCHART_ENUM_PREDICATE_DECL_(C, Id, number, text, status) bool is##Id() const;
 #define QVCHART_ENUM_PREDICATE_DEF_(C, Id, number, text, status) \
-    bool C::is##Id() const {                                     \
-        return value_ == number;                                 \
-    }
+    bool C::is##Id() const { return value_ == number; }
 #define QVCHART_ENUM_ENTRY_(C, Id, number, text, status) \
     ::chart::datatypes::EnumEntry{number, text, static_cast<::tlox::EnumerationStatus>(status), #Id},
 
@@ -26,7 +25,7 @@
 #define QVCHART_DECLARE_ENUM_VALUE_CLASS(Namespace, Name, Visibility)                                       \
     namespace Namespace {                                                                                   \
     class Visibility Name {                                                                                 \
-      public:                                                                                               \
+    public:                                                                                                 \
         enum value : std::int8_t { QVCHART_ENUM_##Name(QVCHART_ENUMERATOR_, Name) };                        \
         Name(value v);                                                                                      \
         Name();                                                                                             \
@@ -47,7 +46,8 @@
         static std::string getClassName();                                                                  \
         QVCHART_ENUM_##Name(QVCHART_ENUM_PREDICATE_DECL_, Name)                                             \
                                                                                                             \
-            private : value value_;                                                                         \
+    private:                                                                                                \
+        value value_;                                                                                       \
     };                                                                                                      \
     }                                                                                                       \
     template <>                                                                                             \
@@ -59,50 +59,25 @@
     };
 
 // At global scope, in one source file: the members of Namespace::Name.
-#define QVCHART_DEFINE_ENUM_VALUE_CLASS(Namespace, Name, Visibility) \
-    namespace Namespace {                                            \
-    Name::Name(value v) : value_(v) {}                               \
-    Name::Name() : value_(value(0)) {}                               \
-    Name::Name(const Name& o) : value_(o.value_) {}                  \
-    void* Name::operator new(std::size_t n) {                        \
-        return ::chart::datatypes::allocateValueBlock(n);            \
-    }                                                                \
-    void* Name::operator new(std::size_t, void* p) {                 \
-        return p;                                                    \
-    }                                                                \
-    void Name::operator delete(void* p) {                            \
-        ::chart::datatypes::releaseValueBlock(p);                    \
-    }                                                                \
-    void Name::operator delete(void*, void*) {}                      \
-    void* Name::operator new[](std::size_t n) {                      \
-        return ::chart::datatypes::allocateValueBlock(n);            \
-    }                                                                \
-    void* Name::operator new[](std::size_t, void* p) {               \
-        return p;                                                    \
-    }                                                                \
-    void Name::operator delete[](void* p) {                          \
-        ::chart::datatypes::releaseValueBlock(p);                    \
-    }                                                                \
-    void Name::operator delete[](void*, void*) {}                    \
-    Name& Name::operator=(const Name& o) {                           \
-        value_ = o.value_;                                           \
-        return *this;                                                \
-    }                                                                \
-    Name& Name::operator=(Name&& o) {                                \
-        value_ = o.value_;                                           \
-        return *this;                                                \
-    }                                                                \
-    bool Name::operator==(const Name& o) const {                     \
-        return value_ == o.value_;                                   \
-    }                                                                \
-    Name::value Name::Value() const {                                \
-        return value_;                                               \
-    }                                                                \
-    int Name::getIntValue() const {                                  \
-        return value_;                                               \
-    }                                                                \
-    std::string Name::getClassName() {                               \
-        return #Name;                                                \
-    }                                                                \
-    QVCHART_ENUM_##Name(QVCHART_ENUM_PREDICATE_DEF_, Name)           \
+#define QVCHART_DEFINE_ENUM_VALUE_CLASS(Namespace, Name, Visibility)                                \
+    namespace Namespace {                                                                           \
+    Name::Name(value v) : value_(v) {}                                                              \
+    Name::Name() : value_(value(0)) {}                                                              \
+    Name::Name(const Name& o) : value_(o.value_) {}                                                 \
+    void* Name::operator new(std::size_t n) { return ::chart::datatypes::allocateValueBlock(n); }   \
+    void* Name::operator new(std::size_t, void* p) { return p; }                                    \
+    void Name::operator delete(void* p) { ::chart::datatypes::releaseValueBlock(p); }               \
+    void Name::operator delete(void*, void*) {}                                                     \
+    void* Name::operator new[](std::size_t n) { return ::chart::datatypes::allocateValueBlock(n); } \
+    void* Name::operator new[](std::size_t, void* p) { return p; }                                  \
+    void Name::operator delete[](void* p) { ::chart::datatypes::releaseValueBlock(p); }             \
+    void Name::operator delete[](void*, void*) {}                                                   \
+    Name& Name::operator=(const Name& o) { value_ = o.value_; return *this; }                       \
+    Name& Name::operator=(Name&& o) { value_ = o.value_; return *this; }                            \
+    bool Name::operator==(const Name& o) const { return value_ == o.value_; }                       \
+    Name::value Name::Value() const { return value_; }                                              \
+    int Name::getIntValue() const { return value_; }                                                \
+    std::string Name::getClassName() { return #Name; }                                              \
+    QVCHART_ENUM_##Name(QVCHART_ENUM_PREDICATE_DEF_, Name)                                          \
     }
+// clang-format on
