@@ -136,6 +136,22 @@ TEST_F(DatatypeRegistrationTest, EveryContextRegistersItsOwnObjects) {
     EXPECT_EQ(tlox::COSTypeRepository::getType(makeInterned(kPackage + ".BarLayoutType")), first);
 }
 
+TEST_F(DatatypeRegistrationTest, ProcessWideClassObjectsRegisterOnce) {
+    host::setTloxUsingVRK(false);
+    QZInitialize_libqvchart();
+    tlox::COSDataType* first = tlox::COSTypeRepository::getType(makeInterned(kPackage + ".TipDirectionType"));
+    {
+        host::Context other;
+        other.makeCurrent();
+        QZInitialize_libqvchart();
+        EXPECT_EQ(registeredNames(), kOrder);
+        EXPECT_EQ(tlox::JavaTypeConversion::registrations().size(), kOrder.size());
+        EXPECT_EQ(tlox::COSTypeRepository::getType(makeInterned(kPackage + ".TipDirectionType")), first);
+        QZTerminate_libqvchart();
+    }
+    context_.makeCurrent();
+}
+
 TEST(DatatypeCallbacks, AnswerTheSameForAnyName) {
     EXPECT_STREQ(chart::datatypes::describeChartDatatype("vextal.graphics.chart.datatype"), "");
     EXPECT_STREQ(chart::datatypes::describeChartDatatype("no.such.thing"), "");
