@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "chart/datatypes/ChartDatatypeRegistration.h"
+
 namespace chart {
 namespace {
 
@@ -10,7 +12,36 @@ namespace {
 // last); Chartable, Chartable2D, AnnotationData, DataAnnotatable, DataProperties, Line,
 // LineBrushing, SurfaceBrushable, Data3D, Data2D, SurfaceBrushing. Each class gains its row here
 // when it is built.
-constexpr std::array<RegistrationFn, 0> kRegistrations{};
+using chart::datatypes::registerTypeConversions;
+constexpr auto kRegistrations = std::to_array<RegistrationFn>({
+    // The 26 chart datatypes.
+    &registerTypeConversions<specgraph::ArrowAlignmentType>,
+    &registerTypeConversions<scribe::ArrowHeadType>,
+    &registerTypeConversions<specgraph::BarLabelLocationType>,
+    &registerTypeConversions<specgraph::BarLayoutType>,
+    &registerTypeConversions<chart::BaseLineOrientation>,
+    &registerTypeConversions<specgraph::BubbleLegendStyleType>,
+    &registerTypeConversions<specgraph::BubbleLegendSizeOrderType>,
+    &registerTypeConversions<scribe::ColorbarAxisLocationType>,
+    &registerTypeConversions<scribe::ColorbarOrientationType>,
+    &registerTypeConversions<scribe::ColorbarRulerLocationType>,
+    &registerTypeConversions<scribe::ColorbarTickLength>,
+    &registerTypeConversions<specgraph::HeatmapColorMethodType>,
+    &registerTypeConversions<specgraph::HeatmapColorScalingType>,
+    &registerTypeConversions<specgraph::InterceptAxisType>,
+    &registerTypeConversions<specgraph::JitterMethodType>,
+    &registerTypeConversions<specgraph::LabelHorizontalAlignmentType>,
+    &registerTypeConversions<specgraph::LabelVerticalAlignmentType>,
+    &registerTypeConversions<specgraph::LabelOrientationType>,
+    &registerTypeConversions<scribe::LegendOrientationType>,
+    &registerTypeConversions<specgraph::OverlayType>,
+    &registerTypeConversions<scribe::ScribeLayoutType>,
+    &registerTypeConversions<scribe::ScribeMoveModeType>,
+    &registerTypeConversions<scribe::ScribePosition>,
+    &registerTypeConversions<scribe::TipDirectionType>,
+    &registerTypeConversions<scribe::TipInterpolationFactorType>,
+    &registerTypeConversions<scribe::TipOrientationType>,
+});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "host/foundation/vrk/Detail.h"
 #include "host/tlox/COSDataType.h"
+#include "host/tlox/FundamentalTypes.h"
 
 namespace tlox {
 namespace {
@@ -40,12 +41,14 @@ TypeStore& requireStore() {
 
 }  // namespace
 
+// Filed types first; the fundamental types ("any", "asciiString") are always known.
 COSDataType* COSTypeRepository::getType(COSInterned name) {
-    TypeStore* s = typeStore(false);
-    if (!s) return nullptr;
-    std::lock_guard lock(s->mutex);
-    auto it = s->types.find(name.str());
-    return it == s->types.end() ? nullptr : it->second;
+    if (TypeStore* s = typeStore(false)) {
+        std::lock_guard lock(s->mutex);
+        auto it = s->types.find(name.str());
+        if (it != s->types.end()) return it->second;
+    }
+    return fundamentalType(name);
 }
 
 void COSTypeRepository::addType(COSInterned name, std::unique_ptr<COSDataType> type) {

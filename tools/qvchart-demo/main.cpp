@@ -5,12 +5,15 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "host/foundation/vrk/Detail.h"
+#include "host/gqdatatypes/RegisterDatatype.h"
 #include "host/tlox/COSPackage.h"
 
 namespace {
@@ -50,6 +53,13 @@ void printRegistered() {
     std::printf("packages:\n");
     for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
         std::printf("  %s  (%s)\n", name.c_str(), package->getDescription().c_str());
+    const std::string datatypePackage = "vextal.graphics.chart.datatype";
+    std::vector<std::string> datatypes;
+    for (const auto& registered : graphics::datatype::registeredDatatypes(datatypePackage))
+        datatypes.push_back(datatypePackage + "." + registered.name);
+    std::sort(datatypes.begin(), datatypes.end());
+    std::printf("datatypes:\n");
+    for (const std::string& name : datatypes) std::printf("  %s\n", name.c_str());
 }
 
 }  // namespace
