@@ -2,8 +2,9 @@
 // per context, else in one process-wide holder. Both are built once, also when two threads ask
 // at once: the process-wide holder under thread-safe static initialisation, the context's cell
 // by the store's first insert. A thread that loses the insert frees its holder and the object it
-// built, which no one else has seen. The stored object is never destroyed (the cell's deleter
-// frees only the holder): registrations of the context may still refer to it.
+// built, which no one else has seen. A context's object belongs to the context: dropping the
+// context frees it with its holder (everything that refers to it lives in the same context).
+// The process-wide object lives until the process ends.
 #pragma once
 
 #include <memory>
@@ -36,7 +37,7 @@ public:
         void* winner = Detail::findOrInsert(id(), typeid(Holder), owner);
         if (winner == holder.get()) {
             holder.release();  // the store owns it now
-            object.release();  // kept for the rest of the process
+            object.release();  // the cell's deleter frees it with the context
         }
         return static_cast<Holder*>(winner)->type;
     }
@@ -46,7 +47,11 @@ private:
         static const std::size_t identifier = foundation::vrk::Detail::getNextID(typeid(Holder));
         return identifier;
     }
-    static void freeHolder(void* p) { delete static_cast<Holder*>(p); }
+    static void freeHolder(void* p) {
+        auto* holder = static_cast<Holder*>(p);
+        delete holder->type;
+        delete holder;
+    }
 };
 
 }  // namespace chart::datatypes

@@ -53,14 +53,14 @@ TEST_F(DatatypeCellTest, AFailedInsertFreesTheObjectAndStoresNothing) {
     EXPECT_EQ(context_.cellCount(), 0u);
 }
 
-TEST_F(DatatypeCellTest, TheStoredObjectOutlivesItsContext) {
+TEST_F(DatatypeCellTest, TheStoredObjectIsFreedWithItsContext) {
     {
         host::Context other;
         other.makeCurrent();
         Cell::get(&buildPlain);
+        EXPECT_EQ(Counted::live, 1);
     }
-    EXPECT_EQ(Counted::live, 1);  // registrations made in that context may still point at it
-    delete innerBuilt;
+    EXPECT_EQ(Counted::live, 0);  // nothing of a dropped context outlives it
 }
 
 TEST_F(DatatypeCellTest, AShapedArrayWithoutAContextIsSkippedSilently) {
