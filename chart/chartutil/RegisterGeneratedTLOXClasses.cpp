@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "chart/chartutil/ChartHelpers.h"
+
 namespace chart {
 namespace {
 
@@ -10,7 +12,9 @@ namespace {
 // last); Chartable, Chartable2D, AnnotationData, DataAnnotatable, DataProperties, Line,
 // LineBrushing, SurfaceBrushable, Data3D, Data2D, SurfaceBrushing. Each class gains its row here
 // when it is built.
-constexpr std::array<RegistrationFn, 0> kRegistrations{};
+constexpr std::array<RegistrationFn, 1> kRegistrations{
+    &graphics::chart::internal::registerChartHelpersClass,
+};
 
 }  // namespace
 
