@@ -1,7 +1,8 @@
 // qvchart-demo plays the host: it makes a context, loads libqvchart.so as the host's loader
 // would, and prints what the library registered.
 //
-//   qvchart-demo            load, initialise, list packages, classes and datatypes, terminate
+//   qvchart-demo            load, initialise, list packages, classes and datatypes, run the
+//                           ChartHelpers queries on a small scene, terminate
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "host/foundation/vrk/Detail.h"
 #include "host/tlox/COSPackage.h"
+#include "tools/qvchart-demo/ChartHelpersCommand.h"
 
 namespace {
 
@@ -72,7 +74,8 @@ int main() {
     initialize();
     std::printf("loaded %s\n", path.c_str());
     printRegistered();
+    const bool helpersOk = demo::runChartHelpersCommand();
     terminate();
     std::printf("terminated\n");
-    return 0;
+    return helpersOk ? 0 : 1;
 }
