@@ -16,7 +16,9 @@ namespace msg = VEXTAL::specgraph::ChartHelpers;
 constexpr const char* kSceneNodeClass = "vextal.graphics.primitive.world.SceneNode";
 constexpr const char* kComment = "The contents of the comment field should go here.";
 
-tlox::COSInterned handleClass() { return tlox::internal::makeInterned("handle"); }
+tlox::COSInterned handleClass() {
+    return tlox::internal::makeInterned("handle");
+}
 
 const fw::ClassDef<ChartHelpers> kChartHelpersClass =
     fw::ClassDef<ChartHelpers>("ChartHelpers", &graphics::chart::internal::getNamespace)
@@ -27,11 +29,13 @@ const fw::ClassDef<ChartHelpers> kChartHelpersClass =
         .traces({
             .constructor = {"__cdecl graphics::chart::internal::ChartHelpers::ChartHelpers(void)"},
             .destructor = {"__cdecl graphics::chart::internal::ChartHelpers::~ChartHelpers(void)"},
-            .allocateInstance = {"void *__cdecl graphics::chart::internal::ChartHelpers::COSInfo::allocateInstance("
-                                 "class tlox::COSInterface *)"},
+            .allocateInstance =
+                {"void *__cdecl graphics::chart::internal::ChartHelpers::COSInfo::allocateInstance("
+                 "class tlox::COSInterface *)"},
             .deallocateInstance = {"void __cdecl graphics::chart::internal::ChartHelpers::COSInfo::"
                                    "deallocateInstance(class tlox::COSInterface *,void *)"},
-            .setup = {"void __cdecl graphics::chart::internal::ChartHelpers::Setup(class tlox::COSInterfacePtr)"},
+            .setup =
+                {"void __cdecl graphics::chart::internal::ChartHelpers::Setup(class tlox::COSInterfacePtr)"},
             .applyingDefaults = {"void __cdecl graphics::chart::internal::ChartHelpers::ApplyingDefaults("
                                  "class tlox::COSInterfacePtr)"},
             .defaultsApplied = {"void __cdecl graphics::chart::internal::ChartHelpers::DefaultsApplied("
@@ -41,13 +45,15 @@ const fw::ClassDef<ChartHelpers> kChartHelpersClass =
         })
         .constructor<gqutils::PublicConstructorAccess>()
         .staticMethod<&ChartHelpers::getPickableAncestorImpl>("getPickableAncestor", fw::hidden,
-                                                               fw::describedAs{kComment}, fw::outputs{"any"})
+                                                              fw::describedAs{kComment}, fw::outputs{"any"})
         .staticMethod<&ChartHelpers::getChildExtentsWithExclusionImpl>(
             "getChildExtentsWithExclusion", fw::hidden, fw::describedAs{kComment}, fw::outputs{"any"})
-        .staticMethod<&ChartHelpers::getChildExtentsImpl>("getChildExtents", fw::hidden, fw::describedAs{kComment},
-                                                           fw::outputs{"any"});
+        .staticMethod<&ChartHelpers::getChildExtentsImpl>("getChildExtents", fw::hidden,
+                                                          fw::describedAs{kComment}, fw::outputs{"any"});
 
-zqArray* emptyDouble() { return zqCreateDoubleMatrix(0, 0, zqREAL); }
+zqArray* emptyDouble() {
+    return zqCreateDoubleMatrix(0, 0, zqREAL);
+}
 
 // The checks of one scene-node argument, in the order the host reports them.
 template <class NonScalar, class NonHandle, class NotSceneNode>
@@ -64,7 +70,9 @@ void checkExtentsObject(const zqArray* object) {
 
 }  // namespace
 
-const ::chart::framework::ClassDescription& ChartHelpers::definition() { return kChartHelpersClass; }
+const ::chart::framework::ClassDescription& ChartHelpers::definition() {
+    return kChartHelpersClass;
+}
 
 zqArray* ChartHelpers::getChildExtentsImpl(const zqArray* object) {
     if (zqIsEmpty(object)) return emptyDouble();
@@ -75,15 +83,17 @@ zqArray* ChartHelpers::getChildExtentsImpl(const zqArray* object) {
 zqArray* ChartHelpers::getChildExtentsWithExclusionImpl(const zqArray* object, const zqArray* excluded) {
     if (zqIsEmpty(object)) return emptyDouble();
     checkExtentsObject(object);
-    checkSceneNode<msg::getChildExtentsInvalidNonScalarExcludedObject, msg::getChildExtentsInvalidNonHandleExcludedObject,
+    checkSceneNode<msg::getChildExtentsInvalidNonScalarExcludedObject,
+                   msg::getChildExtentsInvalidNonHandleExcludedObject,
                    msg::getChildExtentsInvalidExcludedObject>(excluded);
     return gq::getChildExtents(omGetArrayElement(object, 0), excluded);
 }
 
 zqArray* ChartHelpers::getPickableAncestorImpl(const zqArray* object) {
     if (zqIsEmpty(object)) return emptyDouble();
-    checkSceneNode<msg::getPickableAncestorInvalidNonScalarObject, msg::getPickableAncestorInvalidNonHandleObject,
-                   msg::getPickableAncestorInvalidObject>(object);
+    checkSceneNode<msg::getPickableAncestorInvalidNonScalarObject,
+                   msg::getPickableAncestorInvalidNonHandleObject, msg::getPickableAncestorInvalidObject>(
+        object);
     const tlox::COSInterfacePtr ancestor = gq::getPickableAncestor(omGetArrayElement(object, 0));
     if (!ancestor) return emptyDouble();
     zqArray* out = omCreateTLOXMatrix(1, 1, ancestor->getClass()->getName());
@@ -91,6 +101,8 @@ zqArray* ChartHelpers::getPickableAncestorImpl(const zqArray* object) {
     return out;
 }
 
-void registerChartHelpersClass() { ::chart::framework::registerClass<ChartHelpers>(); }
+void registerChartHelpersClass() {
+    ::chart::framework::registerClass<ChartHelpers>();
+}
 
 }  // namespace graphics::chart::internal

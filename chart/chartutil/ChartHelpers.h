@@ -20,7 +20,7 @@ QVCHART_MESSAGE(getPickableAncestorInvalidObject, "VEXTAL:specgraph:ChartHelpers
 namespace graphics::chart::internal {
 
 class ChartHelpers : public ::chart::framework::PlainClass<ChartHelpers> {
-public:
+  public:
     static const ::chart::framework::ClassDescription& definition();
 
     // Each takes the method's inputs and returns a new array: the answer, or an empty 0-by-0

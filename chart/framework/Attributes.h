@@ -87,6 +87,8 @@ struct traits {
 };
 
 template <class Tag, class Record>
-concept AttributeOf = requires(const Tag& tag, Record& r) { tag.apply(r); };
+concept AttributeOf = requires(const Tag& tag, Record& r) {
+    tag.apply(r);
+};
 
 }  // namespace chart::framework

@@ -52,8 +52,8 @@ void callAndReturn(F&& call, int& nlhs, zqArray* plhs[]) {
 
 // Static method `Fn(const zqArray*...)`: runs only with exactly its input count.
 template <auto Fn, std::size_t... I>
-void invokeStatic(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[],
-                  std::index_sequence<I...>) {
+void invokeStatic(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                  zqArray* prhs[], std::index_sequence<I...>) {
     if (!info.acceptsInputCount(nrhs)) return;
     callAndReturn([&] { return Fn(prhs[I]...); }, nlhs, plhs);
 }
@@ -61,8 +61,8 @@ void invokeStatic(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArra
 // Instance method `T::Fn(const zqArray*...)`: the object is resolved first (raising whatever the
 // count), then the count decides.
 template <class T, auto Fn, std::size_t... I>
-void invokeInstance(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[],
-                    std::index_sequence<I...>) {
+void invokeInstance(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                    zqArray* prhs[], std::index_sequence<I...>) {
     T& object = *static_cast<T*>(info.objectOrRaise(nrhs, prhs));
     if (!info.acceptsInputCount(nrhs)) return;
     callAndReturn([&] { return (object.*Fn)(prhs[I + 1]...); }, nlhs, plhs);
@@ -75,7 +75,7 @@ void completeInputs(MethodRecord& r, std::size_t fixedInputs);
 
 template <class T>
 class ClassDef : public ClassDescription {
-public:
+  public:
     ClassDef(const char* shortName, PackageFn package) {
         this->shortName = shortName;
         this->package = package;
@@ -83,7 +83,9 @@ public:
         deallocate = &deallocateThunk<T>;
         setup = [](void* p, tlox::COSInterfacePtr o) { self<T>(p).Setup(std::move(o)); };
         setupFailed = [](void* p, tlox::COSInterfacePtr o) { self<T>(p).SetupFailed(std::move(o)); };
-        creationComplete = [](void* p, tlox::COSInterfacePtr o) { self<T>(p).CreationComplete(std::move(o)); };
+        creationComplete = [](void* p, tlox::COSInterfacePtr o) {
+            self<T>(p).CreationComplete(std::move(o));
+        };
     }
 
     // A superclass by the name its function gives when the class is defined; the first one
@@ -98,7 +100,8 @@ public:
     }
     template <class... Tags>
     ClassDef&& answers(const Tags&... tags) && {
-        static_assert((AttributeOf<Tags, ClassDescription> && ...), "answers() takes class attributes such as traits");
+        static_assert((AttributeOf<Tags, ClassDescription> && ...),
+                      "answers() takes class attributes such as traits");
         (tags.apply(*this), ...);
         return std::move(*this);
     }
@@ -122,9 +125,11 @@ public:
 
     template <class Kind, class... Tags>
     ClassDef&& property(const char* name, const Tags&... tags) && {
-        static_assert(PropertyKind<Kind, T>, "a property is declared with a kind: Dependent, Mode, Stub or Internal");
-        static_assert((AttributeOf<Tags, PropertyRecord> && ...),
-                      "a property takes only property attributes (type, word, getAccess, setAccess, defaults)");
+        static_assert(PropertyKind<Kind, T>,
+                      "a property is declared with a kind: Dependent, Mode, Stub or Internal");
+        static_assert(
+            (AttributeOf<Tags, PropertyRecord> && ...),
+            "a property takes only property attributes (type, word, getAccess, setAccess, defaults)");
         PropertyRecord r;
         r.name = name;
         r.cast = &castThunk<T>;
@@ -135,7 +140,8 @@ public:
             };
         else
             static_assert(std::is_same_v<Kind, Dependent>,
-                          "stored properties notify through graphics::mixin::Mixin::doPostSet: the class must be a mixin");
+                          "stored properties notify through graphics::mixin::Mixin::doPostSet: the class "
+                          "must be a mixin");
         Kind::template fill<T>(r);
         (tags.apply(r), ...);
         addProperty(std::move(r));
@@ -145,13 +151,15 @@ public:
     template <auto Fn, class... Tags>
     ClassDef&& staticMethod(const char* name, const Tags&... tags) && {
         using F = FunctionTraits<decltype(Fn)>;
-        static_assert(!std::is_member_function_pointer_v<decltype(Fn)>, "a static method is a plain function");
+        static_assert(!std::is_member_function_pointer_v<decltype(Fn)>,
+                      "a static method is a plain function");
         static_assert((AttributeOf<Tags, MethodRecord> && ...), "a method takes only method attributes");
         MethodRecord r;
         r.name = name;
         r.isStatic = true;
         r.declaredInputs = F::arity;
-        r.invoke = [](GeneratedMethodInfo& i, tlox::COSClient* c, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
+        r.invoke = [](GeneratedMethodInfo& i, tlox::COSClient* c, int& nlhs, zqArray* plhs[], int nrhs,
+                      zqArray* prhs[]) {
             detail::invokeStatic<Fn>(i, c, nlhs, plhs, nrhs, prhs, std::make_index_sequence<F::arity>{});
         };
         (tags.apply(r), ...);
@@ -169,7 +177,8 @@ public:
         r.name = name;
         r.declaredInputs = F::arity + 1;
         r.inputs.push_back({"object", "handle scalar"});
-        r.invoke = [](GeneratedMethodInfo& i, tlox::COSClient* c, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
+        r.invoke = [](GeneratedMethodInfo& i, tlox::COSClient* c, int& nlhs, zqArray* plhs[], int nrhs,
+                      zqArray* prhs[]) {
             detail::invokeInstance<T, Fn>(i, c, nlhs, plhs, nrhs, prhs, std::make_index_sequence<F::arity>{});
         };
         (tags.apply(r), ...);

@@ -26,7 +26,8 @@ void ClassDescription::addMethod(MethodRecord record) {
 }
 
 void ClassDescription::addEvent(const char* name) {
-    for (const char* e : events) QVCHART_ASSERT(std::strcmp(e, name) != 0, "a class declares each event once");
+    for (const char* e : events)
+        QVCHART_ASSERT(std::strcmp(e, name) != 0, "a class declares each event once");
     events.push_back(name);
 }
 

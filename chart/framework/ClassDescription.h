@@ -27,8 +27,8 @@ using PostSetFn = void (*)(void* instance, tlox::COSInterface* object, tlox::COS
                            bool second);
 using DefaultBuilder = tlox::COSValue (*)(tlox::COSDataType* type);
 using MakePropInfoFn = tlox::COSPropInfo* (*)(const PropertyRecord& record, tlox::COSInterned className);
-using InvokeFn = void (*)(GeneratedMethodInfo& info, tlox::COSClient* client, int& nlhs, zqArray* plhs[], int nrhs,
-                          zqArray* prhs[]);
+using InvokeFn = void (*)(GeneratedMethodInfo& info, tlox::COSClient* client, int& nlhs, zqArray* plhs[],
+                          int nrhs, zqArray* prhs[]);
 
 // One traced function: its signature text and source line, verbatim as the host sees them.
 struct TraceText {
@@ -70,7 +70,7 @@ struct PropertyRecord {
     tlox::MemberAccess getAccess = 0;
     tlox::MemberAccess setAccess = 0;
     std::uint32_t attributes = 0;
-    bool customSet = true;           // turnOnCustomSet follows the add
+    bool customSet = true;             // turnOnCustomSet follows the add
     bool dependsOnCompanions = false;  // dependent: "<P>_I" and "<P>Mode" must be declared too
     MakePropInfoFn make = nullptr;
 
@@ -82,7 +82,8 @@ struct PropertyRecord {
     // Kind-specific thunks and options.
     std::uint8_t* (*byteField)(void* instance) = nullptr;  // mode byte, on/off byte
     char** (*textField)(void* instance) = nullptr;         // text of an internal text property
-    tlox::COSValue (*stubGet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) = nullptr;
+    tlox::COSValue (*stubGet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*,
+                              tlox::COSInterface*) = nullptr;
     void (*stubSet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
                     tlox::COSValue) = nullptr;
     bool valueNotice = false;               // stub: the first post-set flag

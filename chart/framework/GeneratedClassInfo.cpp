@@ -12,15 +12,19 @@
 namespace chart::framework {
 namespace {
 
-tlox::COSInterned interned(const char* text) { return tlox::internal::makeInterned(text); }
+tlox::COSInterned interned(const char* text) {
+    return tlox::internal::makeInterned(text);
+}
 
 // Each dependent property forwards to "<P>_I" and switches "<P>Mode": both must be declared.
 void checkCompanions(const ClassDescription& d) {
     for (const PropertyRecord& p : d.properties) {
         if (!p.dependsOnCompanions) continue;
         const std::string name(p.name);
-        QVCHART_ASSERT(d.findProperty((name + "_I").c_str()) != nullptr, "a dependent property needs its _I companion");
-        QVCHART_ASSERT(d.findProperty((name + "Mode").c_str()) != nullptr, "a dependent property needs its Mode companion");
+        QVCHART_ASSERT(d.findProperty((name + "_I").c_str()) != nullptr,
+                       "a dependent property needs its _I companion");
+        QVCHART_ASSERT(d.findProperty((name + "Mode").c_str()) != nullptr,
+                       "a dependent property needs its Mode companion");
     }
 }
 
@@ -33,7 +37,8 @@ void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) 
     const tlox::COSInterned className = cls->getName();
 
     for (const SuperclassRecord& s : d.superclasses)
-        if (const tlox::COSInterned name = s.name(); !name.isEmpty()) cls->addSuperclass(name, s.first, s.reserved, s.inherit);
+        if (const tlox::COSInterned name = s.name(); !name.isEmpty())
+            cls->addSuperclass(name, s.first, s.reserved, s.inherit);
 
     if (GraphicsState::gqSealGraphicsClasses())
         for (const char* subclass : d.allowedSubclasses) cls->addAllowedSubclass(interned(subclass));

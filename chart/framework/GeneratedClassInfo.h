@@ -9,7 +9,7 @@
 namespace chart::framework {
 
 class GeneratedClassInfo : public gqutils::BaseObjectCOSInfo {
-public:
+  public:
     explicit GeneratedClassInfo(const ClassDescription& description) : description_(description) {}
     ~GeneratedClassInfo() override = default;
 
@@ -22,18 +22,20 @@ public:
     bool classTraitB() const override { return description_.answers.classTraitB; }
     bool isSealed() const override { return description_.answers.isSealed; }
     bool isConstructedOnLoad() const override { return description_.answers.isConstructedOnLoad; }
-    bool arePropertiesCaseInsensitive() const override { return description_.answers.arePropertiesCaseInsensitive; }
+    bool arePropertiesCaseInsensitive() const override {
+        return description_.answers.arePropertiesCaseInsensitive;
+    }
 
     const ClassDescription& description() const { return description_; }
 
-private:
+  private:
     const ClassDescription& description_;
 };
 
 // The class info of class T; T::definition() is its description.
 template <class T>
 class ClassInfo final : public GeneratedClassInfo {
-public:
+  public:
     ClassInfo() : GeneratedClassInfo(T::definition()) {}
 };
 

@@ -6,7 +6,9 @@
 namespace chart::framework {
 namespace {
 
-tlox::COSInterned interned(const char* text) { return tlox::internal::makeInterned(text); }
+tlox::COSInterned interned(const char* text) {
+    return tlox::internal::makeInterned(text);
+}
 
 }  // namespace
 

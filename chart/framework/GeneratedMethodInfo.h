@@ -8,7 +8,7 @@
 namespace chart::framework {
 
 class GeneratedMethodInfo final : public tlox::COSMethodBase {
-public:
+  public:
     GeneratedMethodInfo(const MethodRecord& record, tlox::COSInterned className);
 
     void invoke(tlox::COSClient* client, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
@@ -26,7 +26,7 @@ public:
     // none, and also when there is no input at all (nothing can be fetched then).
     void* objectOrRaise(int nrhs, zqArray* prhs[]) const;
 
-private:
+  private:
     const MethodRecord& record_;
 };
 

@@ -5,7 +5,8 @@ namespace chart::framework {
 
 void destroyDatatypeFields(const ClassDescription& description, void* instance) {
     for (const DatatypeFieldRecord& field : description.datatypeFields)
-        if (tlox::COSDataType* type = tlox::COSTypeRepository::getType(tlox::internal::makeInterned(field.datatype)))
+        if (tlox::COSDataType* type =
+                tlox::COSTypeRepository::getType(tlox::internal::makeInterned(field.datatype)))
             type->destroyInternal(field.read(instance));
 }
 

@@ -16,15 +16,17 @@ void destroyDatatypeFields(const ClassDescription& description, void* instance);
 
 template <class T>
 class Instance final : public T {
-public:
+  public:
     Instance() {
         const ClassDescription& d = T::definition();
-        const FunctionTraceScope trace(*d.logger, d.traces.constructor.signature, d.sourcePath, d.traces.constructor.line);
+        const FunctionTraceScope trace(*d.logger, d.traces.constructor.signature, d.sourcePath,
+                                       d.traces.constructor.line);
         if constexpr (T::kFillsClassCacheOnConstruction) T::getClassInstance();
     }
     ~Instance() override {
         const ClassDescription& d = T::definition();
-        const FunctionTraceScope trace(*d.logger, d.traces.destructor.signature, d.sourcePath, d.traces.destructor.line);
+        const FunctionTraceScope trace(*d.logger, d.traces.destructor.signature, d.sourcePath,
+                                       d.traces.destructor.line);
         destroyDatatypeFields(d, static_cast<void*>(static_cast<T*>(this)));
     }
 };

@@ -14,7 +14,7 @@ tlox::COSInterned mixinSuperclassName();
 
 template <class T>
 class MixinClass : public graphics::mixin::Mixin {
-public:
+  public:
     using COSInfo = ClassInfo<T>;
     static constexpr bool kFillsClassCacheOnConstruction = true;
 
@@ -41,7 +41,7 @@ public:
         if (followUpAllowed(object)) Mixin::DefaultsApplied(object, value);
     }
 
-protected:
+  protected:
     static FunctionTraceScope traceOf(const TraceText& t) {
         const ClassDescription& d = T::definition();
         return FunctionTraceScope(*d.logger, t.signature, d.sourcePath, t.line);

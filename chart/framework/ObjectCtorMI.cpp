@@ -13,7 +13,9 @@ ObjectCtorMI::ObjectCtorMI(tlox::COSClass* cls, tlox::COSMethodSignature* signat
                            const chart::framework::ClassDescription& description)
     : class_(cls), signature_(signature), description_(description) {}
 
-tlox::COSInterned ObjectCtorMI::getName() const { return class_->getShortName(); }
+tlox::COSInterned ObjectCtorMI::getName() const {
+    return class_->getShortName();
+}
 
 namespace {
 

@@ -18,7 +18,7 @@ struct PrivateConstructorAccess {
 };
 
 class ObjectCtorMI final : public tlox::COSMethodInfo {
-public:
+  public:
     // `signature` becomes the info's own.
     ObjectCtorMI(tlox::COSClass* cls, tlox::COSMethodSignature* signature,
                  const chart::framework::ClassDescription& description);
@@ -29,7 +29,7 @@ public:
     const tlox::COSMethodSignature* getSignature() const override { return signature_.get(); }
     void invoke(tlox::COSClient* client, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
 
-private:
+  private:
     tlox::COSClass* class_;
     std::unique_ptr<tlox::COSMethodSignature> signature_;
     const chart::framework::ClassDescription& description_;

@@ -8,7 +8,7 @@
 namespace chart::framework {
 
 class PlainObject {
-public:
+  public:
     PlainObject() = default;
     PlainObject(const PlainObject&) = delete;
     PlainObject& operator=(const PlainObject&) = delete;
@@ -24,13 +24,13 @@ public:
     tlox::COSInterface* hostObject() const { return host_; }
     void bindHost(tlox::COSInterface* object) { host_ = object; }
 
-private:
+  private:
     tlox::COSInterface* host_ = nullptr;
 };
 
 template <class T>
 class PlainClass : public PlainObject {
-public:
+  public:
     using COSInfo = ClassInfo<T>;
     static constexpr bool kFillsClassCacheOnConstruction = false;
 
@@ -51,7 +51,7 @@ public:
         const FunctionTraceScope trace = traceOf(T::definition().traces.defaultsApplied);
     }
 
-protected:
+  protected:
     static FunctionTraceScope traceOf(const TraceText& t) {
         const ClassDescription& d = T::definition();
         return FunctionTraceScope(*d.logger, t.signature, d.sourcePath, t.line);

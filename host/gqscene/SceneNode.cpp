@@ -10,24 +10,28 @@ namespace {
 using tlox::internal::makeInterned;
 
 class SceneNodeClassInfo final : public tlox::COSClassInfo {
-public:
+  public:
     const char* getName() const override { return "SceneNode"; }
     void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
         cls->addSuperclass(makeInterned("handle"), true, 0, true);
     }
     void* allocateInstance(tlox::COSInterface* object) override { return new SceneNode(object); }
-    void deallocateInstance(tlox::COSInterface*, void* instance) override { delete static_cast<SceneNode*>(instance); }
+    void deallocateInstance(tlox::COSInterface*, void* instance) override {
+        delete static_cast<SceneNode*>(instance);
+    }
 };
 
 class GroupClassInfo final : public tlox::COSClassInfo {
-public:
+  public:
     const char* getName() const override { return "Group"; }
     void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
         cls->addSuperclass(makeInterned(kSceneNodeClass), true, 0, true);
     }
 };
 
-const char* describe(const char*) { return "World primitives"; }
+const char* describe(const char*) {
+    return "World primitives";
+}
 
 }  // namespace
 
@@ -48,7 +52,8 @@ void registerSceneClasses() {
 
 tlox::COSInterfacePtr createSceneNode(const char* shortName) {
     registerSceneClasses();
-    tlox::COSPackage* package = tlox::COSPackage::getNamespace(makeInterned("vextal.graphics.primitive.world"));
+    tlox::COSPackage* package =
+        tlox::COSPackage::getNamespace(makeInterned("vextal.graphics.primitive.world"));
     tlox::COSClass* cls = tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned(shortName), 0));
     if (!cls) zq::raise("VEXTAL:gq", "UnknownSceneClass");
     cls->ensureDefined();

@@ -15,7 +15,7 @@ namespace gq {
 using Extents = std::array<double, 6>;
 
 class SceneNode {
-public:
+  public:
     explicit SceneNode(tlox::COSInterface* object) : object_(object) {}
     SceneNode(const SceneNode&) = delete;
     SceneNode& operator=(const SceneNode&) = delete;
@@ -30,7 +30,7 @@ public:
     // Adopts `child` (a scene node that has no parent yet).
     void addChild(const tlox::COSInterfacePtr& child);
 
-private:
+  private:
     tlox::COSInterface* object_;
     SceneNode* parent_ = nullptr;
     std::vector<tlox::COSInterfacePtr> children_;

@@ -10,7 +10,7 @@
 namespace gqutils {
 
 class BaseObjectCOSInfo : public tlox::COSUseCustomMetaData, public tlox::COSClassInfo {
-public:
+  public:
     BaseObjectCOSInfo() = default;
     ~BaseObjectCOSInfo() override = default;
 
@@ -20,13 +20,13 @@ public:
     tlox::COSClass* classObject() const { return classObject_; }
     tlox::COSValue definitionValue() const { return definitionValue_; }
 
-protected:
+  protected:
     void storeDefinition(tlox::COSClass* cls, tlox::COSValue value) {
         classObject_ = cls;
         definitionValue_ = value;
     }
 
-private:
+  private:
     tlox::COSClass* classObject_ = nullptr;
     tlox::COSValue definitionValue_;
     mutable std::unique_ptr<tlox::COSClient> client_;

@@ -47,5 +47,7 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
 }  // namespace gqutils
 
 namespace host {
-void setPVPairsFailure(bool fail) { gSetPVPairsFails = fail; }
+void setPVPairsFailure(bool fail) {
+    gSetPVPairsFails = fail;
+}
 }  // namespace host

@@ -2,14 +2,14 @@
 // name-value pairs to an object, and the error raised where no Java machine runs.
 #pragma once
 
-#include "host/tlox/COSPackage.h"
 #include "host/tlox/COSInterface.h"
+#include "host/tlox/COSPackage.h"
 #include "host/zq/zqArray.h"
 
 namespace gqutils {
 
 class GQHandle {
-public:
+  public:
     // Adds the class that `info` provides to `package`; the package keeps the info. A null
     // package raises "VEXTAL:gq:NoPackage" (the info is freed).
     static void addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info);

@@ -5,18 +5,18 @@
 #include "host/tlox/COSInterface.h"
 
 class QVObject {
-public:
+  public:
     virtual ~QVObject() = default;
 };
 
 namespace gqutils {
 
 class GQReference : public QVObject {
-public:
+  public:
     void setCOSReference(const tlox::COSInterfacePtr& ref) { object_ = ref.get(); }
     tlox::COSInterfacePtr getCOSReference() const { return tlox::COSInterfacePtr(object_); }
 
-private:
+  private:
     tlox::COSInterface* object_ = nullptr;
 };
 

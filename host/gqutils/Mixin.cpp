@@ -10,14 +10,16 @@ namespace {
 using tlox::internal::makeInterned;
 
 class MixinClassInfo final : public tlox::COSClassInfo {
-public:
+  public:
     const char* getName() const override { return "Mixin"; }
     void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
         cls->addSuperclass(makeInterned("handle"), true, 0, true);
     }
 };
 
-const char* describe(const char*) { return "Graphics mixins"; }
+const char* describe(const char*) {
+    return "Graphics mixins";
+}
 
 }  // namespace
 
@@ -36,15 +38,25 @@ tlox::COSClass* Mixin::getClassInstance() {
     return tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned("Mixin"), 0));
 }
 
-void Mixin::Setup(tlox::COSInterfacePtr) { host::mixinHookCalls().record({"Setup", false}); }
-void Mixin::SetupFailed(tlox::COSInterfacePtr) { host::mixinHookCalls().record({"SetupFailed", false}); }
-void Mixin::CreationComplete(tlox::COSInterfacePtr) { host::mixinHookCalls().record({"CreationComplete", false}); }
-void Mixin::ApplyingDefaults(tlox::COSInterfacePtr) { host::mixinHookCalls().record({"ApplyingDefaults", false}); }
+void Mixin::Setup(tlox::COSInterfacePtr) {
+    host::mixinHookCalls().record({"Setup", false});
+}
+void Mixin::SetupFailed(tlox::COSInterfacePtr) {
+    host::mixinHookCalls().record({"SetupFailed", false});
+}
+void Mixin::CreationComplete(tlox::COSInterfacePtr) {
+    host::mixinHookCalls().record({"CreationComplete", false});
+}
+void Mixin::ApplyingDefaults(tlox::COSInterfacePtr) {
+    host::mixinHookCalls().record({"ApplyingDefaults", false});
+}
 void Mixin::DefaultsApplied(tlox::COSInterfacePtr, bool value) {
     host::mixinHookCalls().record({"DefaultsApplied", value});
 }
 void Mixin::applyDefaultProperties() {}
-void Mixin::doPostSet(gqutils::DirtyFlags) { host::postSetNotices().record({"", false, false}); }
+void Mixin::doPostSet(gqutils::DirtyFlags) {
+    host::postSetNotices().record({"", false, false});
+}
 void Mixin::doPostSet(tlox::COSInterfacePtr, tlox::COSPropInfo* info, bool first, bool second) {
     host::postSetNotices().record({info ? info->getName().str() : std::string(), first, second});
 }

@@ -16,7 +16,7 @@ namespace graphics::mixin {
 tlox::COSPackage* getNamespace();
 
 class Mixin : public gqutils::GQReference {
-public:
+  public:
     ~Mixin() override = default;
 
     virtual void Setup(tlox::COSInterfacePtr object);

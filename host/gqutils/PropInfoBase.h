@@ -10,9 +10,10 @@
 namespace gqutils {
 
 class PropInfoBase : public tlox::COSPropInfo {
-public:
-    PropInfoBase(tlox::COSInterned className, const char* name, tlox::COSDataTypePtr type, tlox::MemberAccess getAccess,
-                 tlox::MemberAccess setAccess, std::uint32_t attributes, std::string description)
+  public:
+    PropInfoBase(tlox::COSInterned className, const char* name, tlox::COSDataTypePtr type,
+                 tlox::MemberAccess getAccess, tlox::MemberAccess setAccess, std::uint32_t attributes,
+                 std::string description)
         : className_(className),
           name_(tlox::internal::makeInterned(name)),
           type_(type),
@@ -29,7 +30,7 @@ public:
     std::uint32_t getAttributeWord() const override { return attributes_; }
     tlox::COSInterned getClassName() const { return className_; }
 
-private:
+  private:
     tlox::COSInterned className_;
     tlox::COSInterned name_;
     tlox::COSDataTypePtr type_;

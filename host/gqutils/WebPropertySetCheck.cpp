@@ -17,12 +17,18 @@ gqutils::CheckWebPropertySetSupport& installed() {
 }  // namespace
 
 namespace gqutils {
-const CheckWebPropertySetSupport& getCheckWebPropertySetSupportFunctor() { return installed(); }
+const CheckWebPropertySetSupport& getCheckWebPropertySetSupportFunctor() {
+    return installed();
+}
 }  // namespace gqutils
 
 namespace host {
-void setCheckWebPropertySetSupportFunctor(gqutils::CheckWebPropertySetSupport check) { installed() = std::move(check); }
-void resetCheckWebPropertySetSupportFunctor() { installed() = defaultCheck(); }
+void setCheckWebPropertySetSupportFunctor(gqutils::CheckWebPropertySetSupport check) {
+    installed() = std::move(check);
+}
+void resetCheckWebPropertySetSupportFunctor() {
+    installed() = defaultCheck();
+}
 Recorder<std::string>& webPropertySetChecks() {
     static Recorder<std::string> r;
     return r;

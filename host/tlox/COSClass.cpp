@@ -68,14 +68,22 @@ void COSClass::ensureDefined() {
 void COSClass::addSuperclass(COSInterned name, bool first, int reserved, bool inherit) {
     superclasses_.push_back({name, first, reserved, inherit});
 }
-void COSClass::addProperty(COSPropInfo* info) { properties_.emplace_back(info); }
+void COSClass::addProperty(COSPropInfo* info) {
+    properties_.emplace_back(info);
+}
 COSMethodInfo* COSClass::addMethod(COSMethodInfo* info) {
     methods_.emplace_back(info);
     return info;
 }
-void COSClass::addEvent(COSEventInfo* info) { events_.emplace_back(info); }
-void COSClass::addAllowedSubclass(COSInterned fullName) { allowedSubclasses_.push_back(fullName); }
-void COSClass::turnOnCustomSet(COSInterned property) { customSet_.push_back(property); }
+void COSClass::addEvent(COSEventInfo* info) {
+    events_.emplace_back(info);
+}
+void COSClass::addAllowedSubclass(COSInterned fullName) {
+    allowedSubclasses_.push_back(fullName);
+}
+void COSClass::turnOnCustomSet(COSInterned property) {
+    customSet_.push_back(property);
+}
 
 const std::vector<COSClass::Superclass>& COSClass::superclasses() {
     ensureDefined();
@@ -172,6 +180,10 @@ COSClass* findClassByName(COSInterned fullName) {
 }  // namespace tlox
 
 namespace host {
-long liveClassInfos() { return tlox::gLiveClassInfos.load(); }
-long liveMethodInfos() { return tlox::gLiveMethodInfos.load(); }
+long liveClassInfos() {
+    return tlox::gLiveClassInfos.load();
+}
+long liveMethodInfos() {
+    return tlox::gLiveMethodInfos.load();
+}
 }  // namespace host

@@ -14,7 +14,7 @@ namespace tlox {
 class COSPackage;
 
 class COSClass : public COSInterface {
-public:
+  public:
     struct Superclass {
         COSInterned name;
         bool first;
@@ -38,9 +38,9 @@ public:
 
     // --- while defined (the class info calls these) ---
     void addSuperclass(COSInterned name, bool first, int reserved, bool inherit);
-    void addProperty(COSPropInfo* info);      // the class keeps the info
+    void addProperty(COSPropInfo* info);            // the class keeps the info
     COSMethodInfo* addMethod(COSMethodInfo* info);  // the class keeps the info; returns it
-    void addEvent(COSEventInfo* info);        // the class keeps the info
+    void addEvent(COSEventInfo* info);              // the class keeps the info
     void addAllowedSubclass(COSInterned fullName);
     void turnOnCustomSet(COSInterned property);
 
@@ -61,7 +61,7 @@ public:
     // The superclasses that name a registered class, in declaration order.
     std::vector<COSClass*> resolvedSuperclasses();
 
-private:
+  private:
     void clearDefinition();
 
     COSPackage* package_;

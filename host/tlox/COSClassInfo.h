@@ -12,7 +12,7 @@ class COSClass;
 class COSInterface;
 
 class COSClassInfo {
-public:
+  public:
     COSClassInfo() = default;
     COSClassInfo(const COSClassInfo&) = delete;
     COSClassInfo& operator=(const COSClassInfo&) = delete;
@@ -37,7 +37,7 @@ public:
 };
 
 class COSUseCustomMetaData {
-public:
+  public:
     virtual ~COSUseCustomMetaData() = default;
     virtual int getMetaClassClassID() const { return 0; }
 };

@@ -7,7 +7,7 @@
 namespace tlox {
 
 class COSClient {
-public:
+  public:
     COSClient(std::string name, bool isPublic) : name_(std::move(name)), public_(isPublic) {}
     COSClient(const COSClient&) = delete;
     COSClient& operator=(const COSClient&) = delete;
@@ -15,7 +15,7 @@ public:
     const std::string& name() const { return name_; }
     bool isPublic() const { return public_; }
 
-private:
+  private:
     std::string name_;
     bool public_;
 };

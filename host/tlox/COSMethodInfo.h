@@ -13,7 +13,7 @@
 namespace tlox {
 
 class COSMethodSignature {
-public:
+  public:
     struct Input {
         COSInterned name;  // empty for a bare type
         COSInterned type;
@@ -33,7 +33,7 @@ public:
     bool hasVariableInputs() const { return variableInputs_; }
     int optionalInputCount() const { return optionalInputs_; }
 
-private:
+  private:
     COSMethodSignature() = default;
     std::vector<Input> inputs_;
     std::vector<COSInterned> outputs_;
@@ -42,7 +42,7 @@ private:
 };
 
 class COSMethodInfo {
-public:
+  public:
     COSMethodInfo() = default;
     COSMethodInfo(const COSMethodInfo&) = delete;
     COSMethodInfo& operator=(const COSMethodInfo&) = delete;
@@ -66,7 +66,7 @@ public:
 
 // A named method of a class, with its signature.
 class COSMethodBase : public COSMethodInfo {
-public:
+  public:
     COSMethodBase(COSInterned className, COSInterned methodName, MemberAccess access, const char* description)
         : className_(className),
           name_(methodName),
@@ -85,7 +85,7 @@ public:
     // (not an object array, empty, no object or an object of another class).
     void* getObject(const zqArray* argument) const;
 
-private:
+  private:
     COSInterned className_;
     COSInterned name_;
     MemberAccess access_;
@@ -95,12 +95,12 @@ private:
 
 // Events that a class declares.
 class COSEventInfo {
-public:
+  public:
     explicit COSEventInfo(COSInterned name) : name_(name) {}
     virtual ~COSEventInfo() = default;
     COSInterned getName() const { return name_; }
 
-private:
+  private:
     COSInterned name_;
 };
 

@@ -18,7 +18,9 @@ void collectParts(COSClass* cls, std::vector<COSClass*>& out) {
 
 COSObject::COSObject(COSClass* cls) : class_(cls) {}
 
-COSObject::~COSObject() { destroy(); }
+COSObject::~COSObject() {
+    destroy();
+}
 
 void* COSObject::getLibraryObject(COSInterned className) const {
     for (const Part& p : parts_)
@@ -33,7 +35,8 @@ void COSObject::allocateParts() {
         for (COSClass* cls : classes) {
             COSClassInfo* info = cls->getClassInfo();
             if (!info) continue;
-            if (void* instance = info->allocateInstance(this)) parts_.push_back({cls->getName(), info, instance});
+            if (void* instance = info->allocateInstance(this))
+                parts_.push_back({cls->getName(), info, instance});
         }
     } catch (...) {
         destroy();
@@ -45,7 +48,8 @@ void COSObject::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     beingDeleted_ = true;
-    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) it->info->deallocateInstance(this, it->instance);
+    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it)
+        it->info->deallocateInstance(this, it->instance);
     parts_.clear();
     deleted_ = true;
 }

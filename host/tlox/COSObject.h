@@ -10,8 +10,9 @@
 namespace tlox {
 
 class COSObject : public COSInterface {
-public:
-    using Listener = std::function<void(COSInterface* source, COSInterned event, const COSInterfacePtr& data)>;
+  public:
+    using Listener =
+        std::function<void(COSInterface* source, COSInterned event, const COSInterfacePtr& data)>;
 
     explicit COSObject(COSClass* cls);
     ~COSObject() override;
@@ -38,7 +39,7 @@ public:
     // An undeclared event raises "VEXTAL:class:UndefinedEvent".
     void notify(COSInterned event, COSClient* client, const COSInterfacePtr& data);
 
-private:
+  private:
     struct Part {
         COSInterned className;
         COSClassInfo* info;

@@ -13,7 +13,7 @@ namespace tlox {
 using MemberAccess = int;
 
 class COSPropInfo : public COSInterface {
-public:
+  public:
     virtual COSInterned getName() const = 0;
     virtual const char* getDescription() const { return ""; }
     virtual COSValue getDefaultValue() { return {}; }
@@ -41,7 +41,7 @@ struct COSPropInfoPtrHelper {
 // The property-info pointer that a class's lookup by name returns: empty when the class has no
 // such property.
 class PropInfoPtr {
-public:
+  public:
     PropInfoPtr() = default;
     explicit PropInfoPtr(tlox::COSInterfacePtr info) : info_(std::move(info)) {}
     PropInfoPtr(const PropInfoPtr&) = default;
@@ -53,7 +53,7 @@ public:
     tlox::COSPropInfo* operator->() const { return get(); }
     const tlox::COSInterfacePtr& reference() const { return info_; }
 
-private:
+  private:
     tlox::COSInterfacePtr info_;
     tlox::COSPropInfoPtrHelper helper_;
 };

@@ -9,9 +9,13 @@ tlox::COSClient* COSGetPublicClient() {
     return &client;
 }
 
-bool omIsTLOX(const zqArray* a) { return a && zqGetClassID(a) == zqOBJECT_CLASS; }
+bool omIsTLOX(const zqArray* a) {
+    return a && zqGetClassID(a) == zqOBJECT_CLASS;
+}
 
-tlox::COSInterfacePtr omGetArrayElement(const zqArray* a, zqIndex i) { return zqGetObjectElement(a, i); }
+tlox::COSInterfacePtr omGetArrayElement(const zqArray* a, zqIndex i) {
+    return zqGetObjectElement(a, i);
+}
 
 void omSetArrayElement(zqArray* a, zqIndex i, tlox::COSInterfacePtr object) {
     zqSetObjectElement(a, i, std::move(object));
@@ -28,15 +32,16 @@ zqArray* omCreateTLOXMatrix(zqIndex m, zqIndex n, tlox::COSInterned className) {
     return zqCreateObjectMatrix(m, n, className.str());
 }
 
-void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs, zqArray* plhs[],
-                  int nrhs, zqArray* prhs[], bool isStatic) {
+void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs,
+                  zqArray* plhs[], int nrhs, zqArray* prhs[], bool isStatic) {
     tlox::COSMethodInfo* info = cls->findMethod(method);
     if (!info) zq::raise("VEXTAL:class", "UndefinedMethod");
     if (info->isStatic() != isStatic) zq::raise("VEXTAL:class", "MethodStaticMismatch");
     info->invoke(client, nlhs, plhs, nrhs, prhs);
 }
 
-zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prhs[], tlox::COSClient* client) {
+zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prhs[],
+                                     tlox::COSClient* client) {
     cls->ensureDefined();
     auto* object = new tlox::COSObject(cls);
     const tlox::COSInterfacePtr ref(object);

@@ -18,8 +18,8 @@ zqArray* omCreateTLOXMatrix(zqIndex m, zqIndex n, tlox::COSInterned className);
 // Calls `method`, found on `cls` or inherited, with the usual invoke arguments. An unknown
 // method raises "VEXTAL:class:UndefinedMethod"; a static call of an instance method (or the
 // reverse) raises "VEXTAL:class:MethodStaticMismatch".
-void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs, zqArray* plhs[],
-                  int nrhs, zqArray* prhs[], bool isStatic);
+void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs,
+                  zqArray* plhs[], int nrhs, zqArray* prhs[], bool isStatic);
 
 // Constructs an object of `cls`: makes the host object, allocates its library objects and runs
 // the class's constructor method with the arguments. Returns a 1-by-1 object array the caller

@@ -10,7 +10,7 @@ namespace {
 using tlox::internal::makeInterned;
 
 class ScriptMethodInfo final : public tlox::COSMethodInfo {
-public:
+  public:
     explicit ScriptMethodInfo(const ScriptMethodDef& def) : name_(makeInterned(def.name)), def_(def) {}
     tlox::COSInterned getName() const override { return name_; }
     bool isStatic() const override { return def_.isStatic; }
@@ -18,30 +18,31 @@ public:
         def_.body(nlhs, plhs, nrhs, prhs);
     }
 
-private:
+  private:
     tlox::COSInterned name_;
     ScriptMethodDef def_;
 };
 
 // The constructor: the first superclass's constructor with the same inputs.
 class ScriptConstructor final : public tlox::COSMethodInfo {
-public:
+  public:
     ScriptConstructor(tlox::COSInterned name, tlox::COSInterned super) : name_(name), super_(super) {}
     tlox::COSInterned getName() const override { return name_; }
     void invoke(tlox::COSClient* client, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
         if (super_.isEmpty()) return;
         tlox::COSClass* super = tlox::findClassByName(super_);
         if (!super) return;
-        if (tlox::COSMethodInfo* ctor = super->findMethod(super->getShortName())) ctor->invoke(client, nlhs, plhs, nrhs, prhs);
+        if (tlox::COSMethodInfo* ctor = super->findMethod(super->getShortName()))
+            ctor->invoke(client, nlhs, plhs, nrhs, prhs);
     }
 
-private:
+  private:
     tlox::COSInterned name_;
     tlox::COSInterned super_;
 };
 
 class ScriptClassInfo final : public tlox::COSClassInfo {
-public:
+  public:
     explicit ScriptClassInfo(ScriptClassDef def) : def_(std::move(def)) {}
     const char* getName() const override { return def_.name.c_str(); }
     void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
@@ -57,11 +58,13 @@ public:
         cls->addMethod(new ScriptConstructor(cls->getShortName(), super));
     }
 
-private:
+  private:
     ScriptClassDef def_;
 };
 
-const char* noDescription(const char*) { return ""; }
+const char* noDescription(const char*) {
+    return "";
+}
 
 }  // namespace
 

@@ -14,6 +14,10 @@ bool GraphicsState::gqSealGraphicsClasses() {
 }
 
 namespace host {
-void setSealGraphicsClasses(bool sealed) { gSealed = sealed; }
-int sealQueries() { return gQueries.load(); }
+void setSealGraphicsClasses(bool sealed) {
+    gSealed = sealed;
+}
+int sealQueries() {
+    return gQueries.load();
+}
 }  // namespace host

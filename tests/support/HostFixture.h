@@ -19,7 +19,7 @@ struct AssertionFailure : std::logic_error {
 
 // Installs, for its lifetime, an assert handler that throws AssertionFailure.
 class ThrowingAsserts {
-public:
+  public:
     ThrowingAsserts() {
         host::setAssertHandler([](const char* condition, const char* message) {
             throw AssertionFailure(std::string(condition) + ": " + message);
@@ -29,7 +29,7 @@ public:
 };
 
 class HostFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::setTloxUsingVRK(true);
         context_ = std::make_unique<host::Context>();
@@ -39,7 +39,7 @@ protected:
 
     host::Context& context() { return *context_; }
 
-private:
+  private:
     ThrowingAsserts asserts_;
     std::unique_ptr<host::Context> context_;
 };

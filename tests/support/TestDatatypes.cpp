@@ -18,14 +18,14 @@ namespace {
 using tlox::COSValue;
 
 class OnOffType final : public tlox::COSDataType {
-public:
+  public:
     const char* getName() const override { return "vextal.graphics.datatype.on_off"; }
     COSValue getDefaultValue() const override { return COSValue::fromByte(0); }
     bool isEqual(COSValue a, COSValue b) const override { return (a.bits() != 0) == (b.bits() != 0); }
 };
 
 class AutoManualType final : public tlox::COSDataType {
-public:
+  public:
     const char* getName() const override { return "vextal.graphics.datatype.AutoManual"; }
     COSValue getDefaultValue() const override {
         static const std::uint8_t autoMode = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class TextType final : public tlox::COSDataType {
-public:
+  public:
     const char* getName() const override { return "asciiString"; }
     COSValue getDefaultValue() const override {
         if (gFailDataDefaults) throw std::runtime_error("no default");
@@ -56,7 +56,7 @@ public:
 };
 
 class DataType final : public tlox::COSDataType {
-public:
+  public:
     explicit DataType(const char* name) : name_(name) {}
     const char* getName() const override { return name_; }
     COSValue getDefaultValue() const override {
@@ -64,7 +64,7 @@ public:
         return COSValue::fromBits(0);
     }
 
-private:
+  private:
     const char* name_;
 };
 

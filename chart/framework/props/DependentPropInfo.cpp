@@ -9,12 +9,14 @@
 
 namespace gqutils {
 
-DependentPropInfo::DependentPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess, record.setAccess,
-                   record.attributes, std::string(record.name) + " PropInfo"),
+DependentPropInfo::DependentPropInfo(const chart::framework::PropertyRecord& record,
+                                     tlox::COSInterned className)
+    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess,
+                   record.setAccess, record.attributes, std::string(record.name) + " PropInfo"),
       record_(record) {}
 
-tlox::COSPropInfo* DependentPropInfo::make(const chart::framework::PropertyRecord& record, tlox::COSInterned className) {
+tlox::COSPropInfo* DependentPropInfo::make(const chart::framework::PropertyRecord& record,
+                                           tlox::COSInterned className) {
     return new DependentPropInfo(record, className);
 }
 
@@ -30,9 +32,13 @@ tlox::COSPropInfo& DependentPropInfo::companion() {
     return *tlox::COSPropInfoPtrHelper::getObject(companion_);
 }
 
-tlox::COSValue DependentPropInfo::getDefaultValue() { return companion().getDefaultValue(); }
+tlox::COSValue DependentPropInfo::getDefaultValue() {
+    return companion().getDefaultValue();
+}
 
-tlox::COSValue DependentPropInfo::getValue(tlox::COSInterface* object) { return companion().getValue(object); }
+tlox::COSValue DependentPropInfo::getValue(tlox::COSInterface* object) {
+    return companion().getValue(object);
+}
 
 void DependentPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) {
     getCheckWebPropertySetSupportFunctor()(tlox::COSInterfacePtr(object), getName().str(), value);
@@ -46,7 +52,8 @@ void DependentPropInfo::releaseValue(tlox::COSInterface* object, tlox::COSValue 
 void DependentPropInfo::afterSet(tlox::COSInterface* object) {
     if (!record_.cast(object)) return;
     tlox::COSClass* cls = record_.classInstance();
-    PropInfoPtr mode = cls ? cls->findPropInfo(tlox::internal::makeInterned(getName().str() + "Mode")) : PropInfoPtr();
+    PropInfoPtr mode =
+        cls ? cls->findPropInfo(tlox::internal::makeInterned(getName().str() + "Mode")) : PropInfoPtr();
     QVCHART_ASSERT(!!mode, "the class declares the Mode companion of each dependent property");
     if (!mode) return;
     std::uint8_t manual = 1;

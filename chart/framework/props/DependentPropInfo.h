@@ -8,7 +8,7 @@
 namespace gqutils {
 
 class DependentPropInfo : public PropInfoBase, public DependentPropertyFactoryDefaultInitializer {
-public:
+  public:
     DependentPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
 
     tlox::COSValue getDefaultValue() override;
@@ -19,9 +19,10 @@ public:
     void releaseValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void afterSet(tlox::COSInterface* object) override;
 
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className);
 
-private:
+  private:
     tlox::COSPropInfo& companion();
 
     const chart::framework::PropertyRecord& record_;

@@ -8,12 +8,14 @@
 namespace gqutils {
 namespace {
 
-tlox::COSValue datatypeDefault(tlox::COSDataType* type) { return type->copyInternal(type->getDefaultValue()); }
+tlox::COSValue datatypeDefault(tlox::COSDataType* type) {
+    return type->copyInternal(type->getDefaultValue());
+}
 
 }  // namespace
 
-tlox::COSValue InternalPropertyFactoryDefaultInitializer::cachedDefault(const chart::framework::PropertyRecord& record,
-                                                                        const tlox::COSDataTypePtr& typePtr) {
+tlox::COSValue InternalPropertyFactoryDefaultInitializer::cachedDefault(
+    const chart::framework::PropertyRecord& record, const tlox::COSDataTypePtr& typePtr) {
     if (computed_) return default_;
     tlox::COSValue built;
     try {
@@ -32,5 +34,7 @@ tlox::COSValue InternalPropertyFactoryDefaultInitializer::cachedDefault(const ch
 }  // namespace gqutils
 
 namespace chart::framework::defaults {
-tlox::COSValue on(tlox::COSDataType* type) { return type->copyInternal(tlox::COSValue::fromByte(1)); }
+tlox::COSValue on(tlox::COSDataType* type) {
+    return type->copyInternal(tlox::COSValue::fromByte(1));
+}
 }  // namespace chart::framework::defaults

@@ -8,35 +8,36 @@ namespace gqutils {
 
 // Dependent kind: the companion "<P>_I" (looked up once) that holds the value.
 class DependentPropertyFactoryDefaultInitializer {
-public:
+  public:
     virtual ~DependentPropertyFactoryDefaultInitializer() = default;
 
-protected:
+  protected:
     tlox::COSInterfacePtr companion_;
     bool lookedUp_ = false;
 };
 
 // Mode kind: the default mode, auto.
 class ModePropertyFactoryDefaultInitializer {
-public:
+  public:
     virtual ~ModePropertyFactoryDefaultInitializer() = default;
 
-protected:
+  protected:
     std::uint8_t defaultMode_ = 0;
 };
 
 // Stub and internal kinds: the built default, cached after the first successful build.
 class InternalPropertyFactoryDefaultInitializer {
-public:
+  public:
     virtual ~InternalPropertyFactoryDefaultInitializer() = default;
 
-protected:
+  protected:
     // Builds the default on the first call (the record's builder, or the datatype's own
     // default copied for internal storage); any failure becomes "VEXTAL:gq:BadInitialValue"
     // with the reported name, and nothing is cached.
-    tlox::COSValue cachedDefault(const chart::framework::PropertyRecord& record, const tlox::COSDataTypePtr& type);
+    tlox::COSValue cachedDefault(const chart::framework::PropertyRecord& record,
+                                 const tlox::COSDataTypePtr& type);
 
-private:
+  private:
     tlox::COSValue default_;
     bool computed_ = false;
 };

@@ -7,12 +7,14 @@
 
 namespace gqutils {
 
-InternalPropInfo::InternalPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess, record.setAccess,
-                   record.attributes, std::string(record.name) + " PropInfo"),
+InternalPropInfo::InternalPropInfo(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className)
+    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess,
+                   record.setAccess, record.attributes, std::string(record.name) + " PropInfo"),
       record_(record) {}
 
-tlox::COSPropInfo* InternalPropInfo::make(const chart::framework::PropertyRecord& record, tlox::COSInterned className) {
+tlox::COSPropInfo* InternalPropInfo::make(const chart::framework::PropertyRecord& record,
+                                          tlox::COSInterned className) {
     return new InternalPropInfo(record, className);
 }
 
@@ -27,7 +29,8 @@ void InternalPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value
     void* instance = record_.cast(object);
     if (!instance) return;
     tlox::COSDataType* type = tlox::COSDataTypePtrHelper::getObject(getDataType());
-    QVCHART_ASSERT(type != nullptr, "the datatype of a stored property is registered before the class is used");
+    QVCHART_ASSERT(type != nullptr,
+                   "the datatype of a stored property is registered before the class is used");
     if (!type) return;
     if (record_.byteField) {
         std::uint8_t& field = *record_.byteField(instance);

@@ -9,7 +9,7 @@
 namespace gqutils {
 
 class InternalPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
-public:
+  public:
     InternalPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
 
     tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
@@ -18,9 +18,10 @@ public:
     void releaseValue(tlox::COSInterface*, tlox::COSValue) override {}
     void afterSet(tlox::COSInterface*) override {}
 
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className);
 
-private:
+  private:
     const chart::framework::PropertyRecord& record_;
 };
 

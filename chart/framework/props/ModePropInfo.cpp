@@ -15,11 +15,12 @@ tlox::COSDataTypePtr autoManualType() {
 }  // namespace
 
 ModePropInfo::ModePropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : PropInfoBase(className, record.name, autoManualType(), record.getAccess, record.setAccess, record.attributes,
-                   std::string(record.name) + " PropInfo"),
+    : PropInfoBase(className, record.name, autoManualType(), record.getAccess, record.setAccess,
+                   record.attributes, std::string(record.name) + " PropInfo"),
       record_(record) {}
 
-tlox::COSPropInfo* ModePropInfo::make(const chart::framework::PropertyRecord& record, tlox::COSInterned className) {
+tlox::COSPropInfo* ModePropInfo::make(const chart::framework::PropertyRecord& record,
+                                      tlox::COSInterned className) {
     return new ModePropInfo(record, className);
 }
 

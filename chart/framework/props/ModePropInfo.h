@@ -8,7 +8,7 @@
 namespace gqutils {
 
 class ModePropInfo : public PropInfoBase, public ModePropertyFactoryDefaultInitializer {
-public:
+  public:
     ModePropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
 
     tlox::COSValue getDefaultValue() override { return tlox::COSValue::fromPointer(&defaultMode_); }
@@ -20,9 +20,10 @@ public:
     // True when either byte is missing; else true only for a change from manual to not manual.
     virtual bool needsPostSet(const std::uint8_t* oldMode, const std::uint8_t* newMode) const;
 
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className);
 
-private:
+  private:
     const chart::framework::PropertyRecord& record_;
 };
 

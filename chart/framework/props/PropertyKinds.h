@@ -44,8 +44,10 @@ struct Mode {
     template <class T>
     static void fill(PropertyRecord& r) {
         using M = MemberOf<decltype(Field)>;
-        static_assert(std::is_same_v<typename M::Value, std::uint8_t>, "a mode property keeps its mode in one byte");
-        static_assert(std::is_base_of_v<typename M::Class, T>, "the mode byte is a field of the class or its base");
+        static_assert(std::is_same_v<typename M::Value, std::uint8_t>,
+                      "a mode property keeps its mode in one byte");
+        static_assert(std::is_base_of_v<typename M::Class, T>,
+                      "the mode byte is a field of the class or its base");
         r.make = &gqutils::ModePropInfo::make;
         r.datatypeFromRepository = true;
         r.datatype = "vextal.graphics.datatype.AutoManual";
@@ -67,10 +69,10 @@ struct Stub {
                                           tlox::COSInterface*, tlox::COSValue>,
                       "a stub setter takes (property info, client, object, value)");
         r.make = &gqutils::StubPropInfo::make;
-        r.stubGet = [](void* p, const tlox::COSPropInfo* info, tlox::COSClient* client, tlox::COSInterface* object) {
-            return (self<T>(p).*Getter)(info, client, object);
-        };
-        r.stubSet = [](void* p, const tlox::COSPropInfo* info, tlox::COSClient* client, tlox::COSInterface* object,
+        r.stubGet = [](void* p, const tlox::COSPropInfo* info, tlox::COSClient* client,
+                       tlox::COSInterface* object) { return (self<T>(p).*Getter)(info, client, object); };
+        r.stubSet = [](void* p, const tlox::COSPropInfo* info, tlox::COSClient* client,
+                       tlox::COSInterface* object,
                        tlox::COSValue value) { (self<T>(p).*Setter)(info, client, object, value); };
     }
 };
@@ -83,8 +85,9 @@ struct Internal {
     static void fill(PropertyRecord& r) {
         using M = MemberOf<decltype(Field)>;
         static_assert(std::is_base_of_v<typename M::Class, T>, "the field belongs to the class or its base");
-        static_assert(std::is_same_v<typename M::Value, std::uint8_t> || std::is_same_v<typename M::Value, char*>,
-                      "an internal property keeps an on/off byte or a text pointer");
+        static_assert(
+            std::is_same_v<typename M::Value, std::uint8_t> || std::is_same_v<typename M::Value, char*>,
+            "an internal property keeps an on/off byte or a text pointer");
         r.make = &gqutils::InternalPropInfo::make;
         if constexpr (std::is_same_v<typename M::Value, std::uint8_t>)
             r.byteField = [](void* p) -> std::uint8_t* { return &(self<T>(p).*Field); };
@@ -94,6 +97,8 @@ struct Internal {
 };
 
 template <class K, class T>
-concept PropertyKind = requires(PropertyRecord& r) { K::template fill<T>(r); };
+concept PropertyKind = requires(PropertyRecord& r) {
+    K::template fill<T>(r);
+};
 
 }  // namespace chart::framework

@@ -8,11 +8,12 @@
 namespace gqutils {
 
 StubPropInfo::StubPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess, record.setAccess,
-                   record.attributes, std::string(record.name) + " PropInfo"),
+    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess,
+                   record.setAccess, record.attributes, std::string(record.name) + " PropInfo"),
       record_(record) {}
 
-tlox::COSPropInfo* StubPropInfo::make(const chart::framework::PropertyRecord& record, tlox::COSInterned className) {
+tlox::COSPropInfo* StubPropInfo::make(const chart::framework::PropertyRecord& record,
+                                      tlox::COSInterned className) {
     return new StubPropInfo(record, className);
 }
 
@@ -26,7 +27,8 @@ void StubPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) {
     void* instance = record_.cast(object);
     if (!instance) return;
     record_.stubSet(instance, this, COSGetPublicClient(), object, value);
-    if (!object->isDeleted() && !object->isBeingDeleted()) record_.postSet(instance, object, this, record_.valueNotice, true);
+    if (!object->isDeleted() && !object->isBeingDeleted())
+        record_.postSet(instance, object, this, record_.valueNotice, true);
 }
 
 }  // namespace gqutils

@@ -11,7 +11,7 @@ namespace gqutils {
 struct NonObjectPropType {};
 
 class StubPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
-public:
+  public:
     StubPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
 
     tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
@@ -25,9 +25,10 @@ public:
         return false;
     }
 
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className);
 
-private:
+  private:
     const chart::framework::PropertyRecord& record_;
 };
 

@@ -39,5 +39,7 @@ void setAssertHandler(foundation::core::diag::AssertHandler h) {
     std::lock_guard lock(gMutex);
     handler() = std::move(h);
 }
-void resetAssertHandler() { setAssertHandler(abortHandler); }
+void resetAssertHandler() {
+    setAssertHandler(abortHandler);
+}
 }  // namespace host

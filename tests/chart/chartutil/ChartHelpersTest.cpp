@@ -4,13 +4,13 @@
 
 #include "chart/chartutil/ChartHelpers.h"
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
+#include "host/foundation/log/DiagnosticLogger.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
 #include "host/zq/Recorders.h"
 #include "host/zq/matrix.h"
-#include "host/foundation/log/DiagnosticLogger.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
@@ -22,7 +22,7 @@ using tlox::internal::makeInterned;
 namespace fw = chart::framework;
 
 class ChartHelpersTest : public HostFixture {
-protected:
+  protected:
     void SetUp() override {
         HostFixture::SetUp();
         graphics::chart::internal::registerChartHelpersClass();
@@ -43,8 +43,8 @@ protected:
     // Calls a ChartHelpers method through the host as the host language would.
     matrix::unique_array call(const char* name, std::vector<zqArray*> inputs, int nlhs = 1) {
         zqArray* outputs[2] = {nullptr, nullptr};
-        omCallMethod(cls, makeInterned(name), COSGetPublicClient(), nlhs, outputs, static_cast<int>(inputs.size()),
-                     inputs.data(), true);
+        omCallMethod(cls, makeInterned(name), COSGetPublicClient(), nlhs, outputs,
+                     static_cast<int>(inputs.size()), inputs.data(), true);
         matrix::destroyArray(outputs[1]);
         return matrix::unique_array(outputs[0]);
     }
@@ -84,7 +84,8 @@ TEST_F(ChartHelpersTest, ClassTable) {
         ASSERT_EQ(m->getSignature()->outputs().size(), 1u);
         EXPECT_EQ(m->getSignature()->outputs()[0].str(), "any");
     }
-    EXPECT_EQ(cls->findMethod(makeInterned("getChildExtentsWithExclusion"))->getSignature()->inputs().size(), 2u);
+    EXPECT_EQ(cls->findMethod(makeInterned("getChildExtentsWithExclusion"))->getSignature()->inputs().size(),
+              2u);
     auto* info = fw::getClassInfo<ChartHelpers>();
     ASSERT_NE(info, nullptr);
     EXPECT_STREQ(info->getName(), "ChartHelpers");
@@ -128,15 +129,28 @@ TEST_F(ChartHelpersTest, ArgumentFaultsInOrder) {
         {"getChildExtents", {pair.get()}, p + "getChildExtentsInvalidNonScalarObject"},
         {"getChildExtents", {number.get()}, p + "getChildExtentsInvalidNonHandleObject"},
         {"getChildExtents", {helpers.get()}, p + "getChildExtentsInvalidObject"},
-        {"getChildExtentsWithExclusion", {pair.get(), node.get()}, p + "getChildExtentsInvalidNonScalarObject"},
-        {"getChildExtentsWithExclusion", {number.get(), node.get()}, p + "getChildExtentsInvalidNonHandleObject"},
+        {"getChildExtentsWithExclusion",
+         {pair.get(), node.get()},
+         p + "getChildExtentsInvalidNonScalarObject"},
+        {"getChildExtentsWithExclusion",
+         {number.get(), node.get()},
+         p + "getChildExtentsInvalidNonHandleObject"},
         {"getChildExtentsWithExclusion", {helpers.get(), node.get()}, p + "getChildExtentsInvalidObject"},
-        {"getChildExtentsWithExclusion", {number.get(), number.get()}, p + "getChildExtentsInvalidNonHandleObject"},
-        {"getChildExtentsWithExclusion", {node.get(), emptyDouble.get()},
+        {"getChildExtentsWithExclusion",
+         {number.get(), number.get()},
+         p + "getChildExtentsInvalidNonHandleObject"},
+        {"getChildExtentsWithExclusion",
+         {node.get(), emptyDouble.get()},
          p + "getChildExtentsInvalidNonScalarExcludedObject"},
-        {"getChildExtentsWithExclusion", {node.get(), pair.get()}, p + "getChildExtentsInvalidNonScalarExcludedObject"},
-        {"getChildExtentsWithExclusion", {node.get(), number.get()}, p + "getChildExtentsInvalidNonHandleExcludedObject"},
-        {"getChildExtentsWithExclusion", {node.get(), helpers.get()}, p + "getChildExtentsInvalidExcludedObject"},
+        {"getChildExtentsWithExclusion",
+         {node.get(), pair.get()},
+         p + "getChildExtentsInvalidNonScalarExcludedObject"},
+        {"getChildExtentsWithExclusion",
+         {node.get(), number.get()},
+         p + "getChildExtentsInvalidNonHandleExcludedObject"},
+        {"getChildExtentsWithExclusion",
+         {node.get(), helpers.get()},
+         p + "getChildExtentsInvalidExcludedObject"},
         {"getPickableAncestor", {pair.get()}, p + "getPickableAncestorInvalidNonScalarObject"},
         {"getPickableAncestor", {number.get()}, p + "getPickableAncestorInvalidNonHandleObject"},
         {"getPickableAncestor", {helpers.get()}, p + "getPickableAncestorInvalidObject"},
@@ -150,7 +164,8 @@ TEST_F(ChartHelpersTest, ArgumentFaultsInOrder) {
 
 TEST_F(ChartHelpersTest, ChildExtentsOfTheScene) {
     const matrix::unique_array rootArray(wrap(root));
-    EXPECT_EQ(values(call("getChildExtents", {rootArray.get()}).get()), (std::vector<double>{-2, 1, 0, 4, 0, 5}));
+    EXPECT_EQ(values(call("getChildExtents", {rootArray.get()}).get()),
+              (std::vector<double>{-2, 1, 0, 4, 0, 5}));
     const matrix::unique_array excluded(wrap(b));
     EXPECT_EQ(values(call("getChildExtentsWithExclusion", {rootArray.get(), excluded.get()}).get()),
               (std::vector<double>{0, 1, 0, 1, 0, 0}));
@@ -202,20 +217,22 @@ TEST_F(ChartHelpersTest, ObjectLifeTracesAndHoldsItsHostObject) {
     }
     logger->setFlags(0);
     const std::string ns = "graphics::chart::internal::ChartHelpers::";
-    EXPECT_EQ(entries, (std::vector<std::string>{
-                           "void *__cdecl " + ns + "COSInfo::allocateInstance(class tlox::COSInterface *)",
-                           "__cdecl " + ns + "ChartHelpers(void)",
-                           "void __cdecl " + ns + "Setup(class tlox::COSInterfacePtr)",
-                           "void __cdecl " + ns + "CreationComplete(class tlox::COSInterfacePtr)",
-                           "void __cdecl " + ns + "COSInfo::deallocateInstance(class tlox::COSInterface *,void *)",
-                           "__cdecl " + ns + "~ChartHelpers(void)",
-                       }));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{
+                  "void *__cdecl " + ns + "COSInfo::allocateInstance(class tlox::COSInterface *)",
+                  "__cdecl " + ns + "ChartHelpers(void)",
+                  "void __cdecl " + ns + "Setup(class tlox::COSInterfacePtr)",
+                  "void __cdecl " + ns + "CreationComplete(class tlox::COSInterfacePtr)",
+                  "void __cdecl " + ns + "COSInfo::deallocateInstance(class tlox::COSInterface *,void *)",
+                  "__cdecl " + ns + "~ChartHelpers(void)",
+              }));
 }
 
 // A host-language subclass replaces a query by name; calls on the subclass reach its own method.
 TEST_F(ChartHelpersTest, HostLanguageSubclassOverridesAQuery) {
     int calls = 0;
-    host::ScriptClassDef def{"test.scripts", "MyHelpers", {"vextal.graphics.chart.internal.ChartHelpers"}, {}, {}};
+    host::ScriptClassDef def{
+        "test.scripts", "MyHelpers", {"vextal.graphics.chart.internal.ChartHelpers"}, {}, {}};
     def.methods.push_back({"getChildExtents",
                            [&](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
                                ++calls;

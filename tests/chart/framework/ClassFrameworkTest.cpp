@@ -35,7 +35,9 @@ std::vector<std::string> hooks() {
     for (const auto& h : host::mixinHookCalls().items()) out.push_back(h.hook);
     return out;
 }
-tlox::COSMethodInfo* method(tlox::COSClass* cls, const char* name) { return cls->findMethod(makeInterned(name)); }
+tlox::COSMethodInfo* method(tlox::COSClass* cls, const char* name) {
+    return cls->findMethod(makeInterned(name));
+}
 
 using ClassDefinition = TestChartableFixture;
 
@@ -45,8 +47,8 @@ TEST_F(ClassDefinition, DeclaresEverythingInTableOrderWithTheConstructorLast) {
     EXPECT_EQ(cls->superclasses()[0].name.str(), "vextal.graphics.mixin.Mixin");
     EXPECT_TRUE(cls->superclasses()[0].first);
     EXPECT_EQ(names(cls->properties()),
-              (std::vector<std::string>{"XData", "XDataMode", "XData_I", "XDataCache", "XDataSource", "XDataSourceMode",
-                                        "XDataSource_I", "RecomputeNeeded"}));
+              (std::vector<std::string>{"XData", "XDataMode", "XData_I", "XDataCache", "XDataSource",
+                                        "XDataSourceMode", "XDataSource_I", "RecomputeNeeded"}));
     for (auto* p : cls->properties()) EXPECT_TRUE(cls->isCustomSetOn(p->getName())) << p->getName().str();
     EXPECT_EQ(names(cls->methods()), (std::vector<std::string>{"countCalls", "TestChartable"}));
     ASSERT_EQ(cls->events().size(), 1u);
@@ -114,15 +116,16 @@ TEST_F(MethodInvoke, InstanceMethodRaisesInvalidObjectHandleWhateverTheCount) {
         int nrhs;
     };
     const Case cases[] = {
-        {"number, right count", number.get(), 1},   {"number, wrong count", number.get(), 3},
-        {"other class", otherClass.get(), 1},       {"other class, wrong count", otherClass.get(), 0 + 2},
+        {"number, right count", number.get(), 1},     {"number, wrong count", number.get(), 3},
+        {"other class", otherClass.get(), 1},         {"other class, wrong count", otherClass.get(), 0 + 2},
         {"empty object array", emptyObject.get(), 1}, {"no input at all", nullptr, 0},
     };
     for (const Case& c : cases) {
         zqArray* inputs[3] = {c.first, c.first, c.first};
         zqArray* outputs[1] = {nullptr};
         int nlhs = 1;
-        EXPECT_MSGID(method(cls, "countCalls")->invoke(COSGetPublicClient(), nlhs, outputs, c.nrhs, c.nrhs ? inputs : nullptr),
+        EXPECT_MSGID(method(cls, "countCalls")
+                         ->invoke(COSGetPublicClient(), nlhs, outputs, c.nrhs, c.nrhs ? inputs : nullptr),
                      "VEXTAL:gq:InvalidObjectHandle")
             << c.what;
         EXPECT_EQ(outputs[0], nullptr);
@@ -196,7 +199,8 @@ TEST_F(Construction, ConstructorWithoutOutputOrObjectDoesNothing) {
         int nlhs;
         zqArray* out;
     };
-    for (const Case& c : {Case{0, self.get()}, Case{-1, self.get()}, Case{1, empty.get()}, Case{1, hole.get()}}) {
+    for (const Case& c :
+         {Case{0, self.get()}, Case{-1, self.get()}, Case{1, empty.get()}, Case{1, hole.get()}}) {
         zqArray* outputs[1] = {c.out};
         int nlhs = c.nlhs;
         ctor->invoke(COSGetPublicClient(), nlhs, outputs, 0, nullptr);
@@ -265,7 +269,8 @@ TEST_F(Hooks, MixinHooksForwardOnlyWhileTheObjectIsLive) {
 }
 
 TEST_F(Hooks, TracesUseTheTableTexts) {
-    foundation::log::diagnostic_logger* logger = foundation::log::findLogger("testing_support::TestChartable::gqclassgen");
+    foundation::log::diagnostic_logger* logger =
+        foundation::log::findLogger("testing_support::TestChartable::gqclassgen");
     ASSERT_NE(logger, nullptr);
     logger->setFlags(foundation::log::kTraceFlag);
     std::vector<std::string> entries;
@@ -273,13 +278,15 @@ TEST_F(Hooks, TracesUseTheTableTexts) {
         host::LogCapture capture;
         construct();
         for (const auto& r : capture.records())
-            if (r.channel == "testing_support::TestChartable::gqclassgen" && r.severity == chart::kTraceEntrySeverity)
+            if (r.channel == "testing_support::TestChartable::gqclassgen" &&
+                r.severity == chart::kTraceEntrySeverity)
                 entries.push_back(r.message);
     }
     logger->setFlags(0);
-    EXPECT_EQ(entries, (std::vector<std::string>{"allocateInstance", "__cdecl testing_support::TestChartable::TestChartable(void)",
-                                                 "Setup", "CreationComplete", "deallocateInstance",
-                                                 "__cdecl testing_support::TestChartable::~TestChartable(void)"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{
+                           "allocateInstance", "__cdecl testing_support::TestChartable::TestChartable(void)",
+                           "Setup", "CreationComplete", "deallocateInstance",
+                           "__cdecl testing_support::TestChartable::~TestChartable(void)"}));
 }
 
 using Lookups = HostFixture;
@@ -345,7 +352,7 @@ TEST_F(Lookups, DroppedContextFreesItsInfos) {
 }
 
 class ProcessWideLookups : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { host::setTloxUsingVRK(false); }
     void TearDown() override { host::setTloxUsingVRK(true); }
     ThrowingAsserts asserts_;
@@ -376,7 +383,9 @@ TEST_F(ProcessWideLookups, AFailedFirstLookupStaysNull) {
 struct Homeless : fw::PlainClass<Homeless> {
     static const fw::ClassDescription& definition();
 };
-tlox::COSPackage* noPackage() { return nullptr; }
+tlox::COSPackage* noPackage() {
+    return nullptr;
+}
 const fw::ClassDescription& Homeless::definition() {
     static const auto def = fw::ClassDef<Homeless>("Homeless", &noPackage).logger("Homeless::gqclassgen");
     return def;
@@ -398,7 +407,8 @@ TEST(ClassDeclaration, DuplicateNamesFailTheInternalCheck) {
     EXPECT_THROW(fw::ClassDef<Homeless>("Twice", &noPackage).staticMethod<&TestParented::wrap>("Twice"),
                  AssertionFailure);
     EXPECT_THROW(fw::ClassDef<Homeless>("Twice", &noPackage).event("E").event("E"), AssertionFailure);
-    EXPECT_THROW(fw::ClassDef<Homeless>("Twice", &noPackage).staticMethod<&TestParented::wrap>("m", fw::inputs{"a", "b"}),
+    EXPECT_THROW(fw::ClassDef<Homeless>("Twice", &noPackage)
+                     .staticMethod<&TestParented::wrap>("m", fw::inputs{"a", "b"}),
                  AssertionFailure);
 }
 

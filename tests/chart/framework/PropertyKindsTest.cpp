@@ -48,7 +48,8 @@ TEST_F(PropertyKinds, ModeSetPostsOnlyWhenLeavingManual) {
         host::postSetNotices().clear();
         setMode("XDataMode", c.to);
         EXPECT_EQ(lib().XDataMode, c.to);
-        EXPECT_EQ(noticeNames(), c.posts ? std::vector<std::string>{"XDataMode:FT"} : std::vector<std::string>{})
+        EXPECT_EQ(noticeNames(),
+                  c.posts ? std::vector<std::string>{"XDataMode:FT"} : std::vector<std::string>{})
             << int(c.from) << "->" << int(c.to);
     }
 }
@@ -126,8 +127,8 @@ TEST_F(PropertyKinds, FailedDefaultRaisesBadInitialValueWithTheReportedNameAndCa
         const char* property;
         const char* reported;
     };
-    for (const Case& c : {Case{"XData_I", "XData"}, Case{"XData", "XData"}, Case{"XDataSource_I", "XDataSource_I"},
-                          Case{"XDataCache", "XDataCache"}}) {
+    for (const Case& c : {Case{"XData_I", "XData"}, Case{"XData", "XData"},
+                          Case{"XDataSource_I", "XDataSource_I"}, Case{"XDataCache", "XDataCache"}}) {
         host::legacyErrors().clear();
         try {
             info(c.property)->getDefaultValue();
@@ -149,7 +150,8 @@ TEST_F(PropertyKinds, ObjectOfAnotherClass) {
     EXPECT_TRUE(info("RecomputeNeeded")->getValue(node.get()).isEmpty());
     host::webPropertySetChecks().clear();
     node->setProperty(COSGetPublicClient(), info("XData"), COSValue::fromBits(1));
-    EXPECT_EQ(host::webPropertySetChecks().items(), std::vector<std::string>{"XData"});  // checked, then nothing
+    EXPECT_EQ(host::webPropertySetChecks().items(),
+              std::vector<std::string>{"XData"});  // checked, then nothing
     std::uint8_t manual = 1;
     node->setProperty(COSGetPublicClient(), info("XDataMode"), COSValue::fromPointer(&manual));
     EXPECT_EQ(host::webPropertySetChecks().size(), 1u);  // the mode kind returns before its check

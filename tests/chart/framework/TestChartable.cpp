@@ -31,24 +31,28 @@ const fw::ClassDef<T> kTestChartable =
         })
         .property<fw::Dependent>("XData", fw::type{kAnyData}, fw::word{0x2B44})
         .property<fw::Mode<&T::XDataMode>>("XDataMode", fw::word{0xB4C})
-        .property<fw::Stub<&T::getXDataImpl, &T::setXDataImpl>>("XData_I", fw::type{kAnyData}, fw::word{0x24C},
-                                                                fw::valueNotice, fw::reportsAs{"XData"})
+        .property<fw::Stub<&T::getXDataImpl, &T::setXDataImpl>>(
+            "XData_I", fw::type{kAnyData}, fw::word{0x24C}, fw::valueNotice, fw::reportsAs{"XData"})
         .property<fw::Stub<&T::getXDataCacheImpl, &T::setXDataCacheImpl>>(
             "XDataCache", fw::type{"vextal.graphics.datatype.VectorData"}, fw::setAccess{1}, fw::word{0x324})
         .property<fw::Dependent>("XDataSource", fw::type{"asciiString"}, fw::word{0x2F44})
         .property<fw::Mode<&T::XDataSourceMode>>("XDataSourceMode", fw::word{0x24C})
         .property<fw::Internal<&T::XDataSource_I>>("XDataSource_I", fw::type{"asciiString"}, fw::word{0x64C})
-        .property<fw::Internal<&T::RecomputeNeeded>>("RecomputeNeeded", fw::type{"vextal.graphics.datatype.on_off"},
-                                                     fw::getAccess{2}, fw::setAccess{2}, fw::word{0xF4C},
-                                                     fw::defaultFrom{&fw::defaults::on})
+        .property<fw::Internal<&T::RecomputeNeeded>>(
+            "RecomputeNeeded", fw::type{"vextal.graphics.datatype.on_off"}, fw::getAccess{2},
+            fw::setAccess{2}, fw::word{0xF4C}, fw::defaultFrom{&fw::defaults::on})
         .method<&T::countCalls>("countCalls", fw::hidden, fw::outputs{"any"})
         .event("DataChanged")
         .datatypeField<&T::XDataSource_I>("asciiString");
 
 }  // namespace
 
-const chart::framework::ClassDescription& TestChartable::definition() { return kTestChartable; }
+const chart::framework::ClassDescription& TestChartable::definition() {
+    return kTestChartable;
+}
 
-void registerTestChartableClass() { chart::framework::registerClass<TestChartable>(); }
+void registerTestChartableClass() {
+    chart::framework::registerClass<TestChartable>();
+}
 
 }  // namespace testing_support

@@ -11,14 +11,21 @@
 namespace testing_support {
 
 class TestChartable : public chart::framework::MixinClass<TestChartable> {
-public:
+  public:
     static const chart::framework::ClassDescription& definition();
 
     // Hand-written accessors of the stubs.
-    tlox::COSValue getXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) { return xData; }
-    void setXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*, tlox::COSValue v) { xData = v; }
-    tlox::COSValue getXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) { return cache; }
-    void setXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*, tlox::COSValue v) {
+    tlox::COSValue getXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) {
+        return xData;
+    }
+    void setXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*, tlox::COSValue v) {
+        xData = v;
+    }
+    tlox::COSValue getXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) {
+        return cache;
+    }
+    void setXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
+                           tlox::COSValue v) {
         cache = v;
     }
 

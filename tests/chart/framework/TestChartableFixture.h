@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class TestChartableFixture : public HostFixture {
-protected:
+  protected:
     void SetUp() override {
         HostFixture::SetUp();
         registerTestDatatypes();

@@ -10,20 +10,27 @@ namespace {
 namespace fw = chart::framework;
 using T = TestParented;
 
-const fw::ClassDef<T> kTestParented = fw::ClassDef<T>("TestParented", &graphics::mixin::getNamespace)
-                                          .superclass(&fw::mixinSuperclassName)
-                                          .logger("testing_support::TestParented::gqclassgen")
-                                          .source("tests/chart/framework/TestParented")
-                                          .constructor<gqutils::PrivateConstructorAccess>()
-                                          .property<fw::Stub<&T::getParent, &T::setParent>>("Parent", fw::type{"any"})
-                                          .staticMethod<&T::wrap>("wrap", fw::outputs{"any"});
+const fw::ClassDef<T> kTestParented =
+    fw::ClassDef<T>("TestParented", &graphics::mixin::getNamespace)
+        .superclass(&fw::mixinSuperclassName)
+        .logger("testing_support::TestParented::gqclassgen")
+        .source("tests/chart/framework/TestParented")
+        .constructor<gqutils::PrivateConstructorAccess>()
+        .property<fw::Stub<&T::getParent, &T::setParent>>("Parent", fw::type{"any"})
+        .staticMethod<&T::wrap>("wrap", fw::outputs{"any"});
 
 }  // namespace
 
-const chart::framework::ClassDescription& TestParented::definition() { return kTestParented; }
+const chart::framework::ClassDescription& TestParented::definition() {
+    return kTestParented;
+}
 
-zqArray* TestParented::wrap(const zqArray* object) { return omCreateTLOXScalar(omGetArrayElement(object, 0)); }
+zqArray* TestParented::wrap(const zqArray* object) {
+    return omCreateTLOXScalar(omGetArrayElement(object, 0));
+}
 
-void registerTestParentedClass() { chart::framework::registerClass<TestParented>(); }
+void registerTestParentedClass() {
+    chart::framework::registerClass<TestParented>();
+}
 
 }  // namespace testing_support

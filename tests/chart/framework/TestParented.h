@@ -10,7 +10,7 @@
 namespace testing_support {
 
 class TestParented : public chart::framework::MixinClass<TestParented> {
-public:
+  public:
     static const chart::framework::ClassDescription& definition();
 
     tlox::COSValue getParent(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) { return {}; }

@@ -58,11 +58,13 @@ struct CountingInfo final : tlox::COSClassInfo {
 };
 
 class ClassObjectSystem : public HostFixture {
-protected:
+  protected:
     void SetUp() override {
         HostFixture::SetUp();
-        base = host::defineScriptClass({"test.pkg", "Base", {"handle"}, {{"who", answer(1), true}, {"only", answer(10), true}}, {}});
-        other = host::defineScriptClass({"test.pkg", "Other", {}, {{"who", answer(2), true}, {"extra", answer(20), true}}, {}});
+        base = host::defineScriptClass(
+            {"test.pkg", "Base", {"handle"}, {{"who", answer(1), true}, {"only", answer(10), true}}, {}});
+        other = host::defineScriptClass(
+            {"test.pkg", "Other", {}, {{"who", answer(2), true}, {"extra", answer(20), true}}, {}});
         derived = host::defineScriptClass(
             {"test.pkg", "Derived", {"test.pkg.Base", "test.pkg.Other"}, {{"who", answer(3), true}}, {}});
     }
@@ -88,10 +90,12 @@ TEST_F(ClassObjectSystem, MethodsResolveOwnFirstThenSuperclassesInOrder) {
     EXPECT_EQ(callStatic(derived, "extra"), 20);
     zqArray* out[1] = {nullptr};
     int nlhs = 1;
-    EXPECT_MSGID(omCallMethod(derived, makeInterned("none"), COSGetPublicClient(), nlhs, out, 0, nullptr, true),
-                 "VEXTAL:class:UndefinedMethod");
-    EXPECT_MSGID(omCallMethod(derived, makeInterned("who"), COSGetPublicClient(), nlhs, out, 0, nullptr, false),
-                 "VEXTAL:class:MethodStaticMismatch");
+    EXPECT_MSGID(
+        omCallMethod(derived, makeInterned("none"), COSGetPublicClient(), nlhs, out, 0, nullptr, true),
+        "VEXTAL:class:UndefinedMethod");
+    EXPECT_MSGID(
+        omCallMethod(derived, makeInterned("who"), COSGetPublicClient(), nlhs, out, 0, nullptr, false),
+        "VEXTAL:class:MethodStaticMismatch");
 }
 
 TEST_F(ClassObjectSystem, PackagesFindClassesByShortName) {
@@ -148,10 +152,11 @@ TEST_F(ClassObjectSystem, EventsReachListenersOnlyWhenDeclared) {
     matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
     auto* object = static_cast<tlox::COSObject*>(omGetArrayElement(made.get(), 0).get());
     int heard = 0;
-    object->addListener(makeInterned("Changed"), [&](tlox::COSInterface* source, tlox::COSInterned, const auto&) {
-        EXPECT_EQ(source, object);
-        ++heard;
-    });
+    object->addListener(makeInterned("Changed"),
+                        [&](tlox::COSInterface* source, tlox::COSInterned, const auto&) {
+                            EXPECT_EQ(source, object);
+                            ++heard;
+                        });
     object->notify(makeInterned("Changed"), COSGetPublicClient(), tlox::COSInterfacePtr());
     EXPECT_EQ(heard, 1);
     EXPECT_MSGID(object->notify(makeInterned("Other"), COSGetPublicClient(), tlox::COSInterfacePtr()),
