@@ -208,6 +208,16 @@ TEST_F(Construction, ConstructorWithoutOutputOrObjectDoesNothing) {
     EXPECT_TRUE(hooks().empty());
 }
 
+TEST_F(Construction, ConstructorOnAnObjectOfAnotherClassRaisesInsteadOfReachingThroughNull) {
+    const tlox::COSInterfacePtr node = gq::createSceneNode("SceneNode");
+    const matrix::unique_array out(omCreateTLOXScalar(node));
+    zqArray* outputs[1] = {out.get()};
+    int nlhs = 1;
+    EXPECT_MSGID(method(cls, "TestChartable")->invoke(COSGetPublicClient(), nlhs, outputs, 0, nullptr),
+                 "VEXTAL:gq:InvalidObjectHandle");
+    EXPECT_TRUE(hooks().empty());
+}
+
 TEST_F(Construction, FailedPairsRunSetupFailedAndPassTheErrorOn) {
     host::setPVPairsFailure(true);
     EXPECT_MSGID(construct(), "VEXTAL:gq:SetPVPairsFailed");  // the class has no "Parent"
@@ -215,23 +225,50 @@ TEST_F(Construction, FailedPairsRunSetupFailedAndPassTheErrorOn) {
     EXPECT_EQ(hooks(), (std::vector<std::string>{"Setup", "SetupFailed"}));
 }
 
-TEST_F(Construction, FailedPairsResetParentToAnEmptyDouble) {
-    registerTestParentedClass();
-    tlox::COSClass* parented = fw::getClassPtr<TestParented>();
+// Runs TestParented's constructor method on a fresh object with one unknown name-value pair.
+class FailedConstruction : public TestChartableFixture {
+protected:
+    void SetUp() override {
+        TestChartableFixture::SetUp();
+        registerTestParentedClass();
+        parented = fw::getClassPtr<TestParented>();
+        auto* raw = new tlox::COSObject(parented);
+        made = tlox::COSInterfacePtr(raw);
+        raw->allocateParts();
+    }
+    void TearDown() override {
+        TestParented::goneAfterSetup = false;
+        made.reset();
+        TestChartableFixture::TearDown();
+    }
+    std::string construct() {
+        const matrix::unique_array out(omCreateTLOXScalar(made));
+        zqArray* outputs[1] = {out.get()};
+        const matrix::unique_array name(zqCreateString("NoSuchProperty"));
+        const matrix::unique_array value(zqCreateDoubleScalar(1));
+        zqArray* pairs[2] = {name.get(), value.get()};
+        int nlhs = 1;
+        return raisedIdentifier(
+            [&] { method(parented, "TestParented")->invoke(COSGetPublicClient(), nlhs, outputs, 2, pairs); });
+    }
+    TestParented& lib() { return *static_cast<TestParented*>(made->getLibraryObject(parented->getName())); }
+
+    tlox::COSClass* parented = nullptr;
     tlox::COSInterfacePtr made;
-    auto* raw = new tlox::COSObject(parented);
-    made = tlox::COSInterfacePtr(raw);
-    raw->allocateParts();
-    matrix::unique_array out(omCreateTLOXScalar(made));
-    zqArray* outputs[1] = {out.get()};
-    const matrix::unique_array name(zqCreateString("NoSuchProperty"));
-    const matrix::unique_array value(zqCreateDoubleScalar(1));
-    zqArray* pairs[2] = {name.get(), value.get()};
-    int nlhs = 1;
-    EXPECT_MSGID(method(parented, "TestParented")->invoke(COSGetPublicClient(), nlhs, outputs, 2, pairs),
-                 "VEXTAL:class:InvalidProperty");
-    EXPECT_EQ(fw::castTo<TestParented>(made.get())->parentSets, std::vector<int>{0});
+};
+
+TEST_F(FailedConstruction, ResetsParentToAnEmptyDouble) {
+    EXPECT_EQ(construct(), "VEXTAL:class:InvalidProperty");
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"Setup", "SetupFailed"}));
+    EXPECT_EQ(lib().parentSets, std::vector<int>{0});
     EXPECT_EQ(method(parented, "TestParented")->getMemberAccess(), 2);
+}
+
+TEST_F(FailedConstruction, OfAGoneObjectSkipsSetupFailedAndTheReset) {
+    TestParented::goneAfterSetup = true;
+    EXPECT_EQ(construct(), "VEXTAL:class:InvalidProperty");
+    EXPECT_EQ(hooks(), std::vector<std::string>{"Setup"});
+    EXPECT_TRUE(lib().parentSets.empty());
 }
 
 TEST_F(Construction, PairsAreSetThroughTheProperties) {
@@ -396,6 +433,18 @@ TEST_F(Lookups, RegistrationWithoutPackageRaisesAndFreesTheInfo) {
     EXPECT_MSGID(fw::registerClass<Homeless>(), "VEXTAL:gq:NoPackage");
     EXPECT_EQ(host::liveClassInfos(), before);
     EXPECT_EQ(fw::getClassPtr<Homeless>(), nullptr);
+}
+
+TEST_F(Lookups, StoredPropertyWithoutItsDatatypeFailsTheInternalCheck) {
+    registerTestChartableClass();  // no datatypes registered in this context
+    tlox::COSClass* cls = fw::getClassPtr<TestChartable>();
+    matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
+    const tlox::COSInterfacePtr object = omGetArrayElement(made.get(), 0);
+    PropInfoPtr recompute = cls->findPropInfo(makeInterned("RecomputeNeeded"));
+    EXPECT_THROW(object->setProperty(COSGetPublicClient(), recompute.get(), tlox::COSValue::fromByte(0)),
+                 AssertionFailure);
+    EXPECT_EQ(fw::castTo<TestChartable>(object.get())->RecomputeNeeded, 1);
+    EXPECT_MSGID(recompute->getDefaultValue(), "VEXTAL:gq:BadInitialValue");
 }
 
 TEST(ClassDeclaration, DuplicateNamesFailTheInternalCheck) {

@@ -25,6 +25,11 @@ const chart::framework::ClassDescription& TestParented::definition() {
     return kTestParented;
 }
 
+void TestParented::Setup(tlox::COSInterfacePtr object) {
+    MixinClass::Setup(object);
+    if (goneAfterSetup) static_cast<tlox::COSObject*>(object.get())->setStateFlags(true, false);
+}
+
 zqArray* TestParented::wrap(const zqArray* object) {
     return omCreateTLOXScalar(omGetArrayElement(object, 0));
 }

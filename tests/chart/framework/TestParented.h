@@ -19,6 +19,10 @@ class TestParented : public chart::framework::MixinClass<TestParented> {
         parentSets.push_back(array ? int(zqGetM(array) * 10 + zqGetN(array)) : -1);
     }
 
+    // While set, Setup marks the host object gone (as if it was deleted during set-up).
+    static inline bool goneAfterSetup = false;
+    void Setup(tlox::COSInterfacePtr object) override;
+
     // Static method "wrap": a new 1-by-1 object array holding the object of input 1.
     static zqArray* wrap(const zqArray* object);
 
