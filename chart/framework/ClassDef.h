@@ -41,7 +41,7 @@ struct FunctionTraits<R (C::*)(A...)> {
 
 namespace detail {
 
-template <class F, class... Args>
+template <class F>
 void callAndReturn(F&& call, int& nlhs, zqArray* plhs[]) {
     if constexpr (std::is_void_v<decltype(call())>) {
         call();

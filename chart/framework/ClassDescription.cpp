@@ -39,9 +39,10 @@ const PropertyRecord* ClassDescription::findProperty(const char* name) const {
 
 foundation::log::diagnostic_logger& classLogger(const char* channel) {
     static std::mutex mutex;
-    static auto* loggers = new std::map<std::string, std::unique_ptr<foundation::log::diagnostic_logger>>();
+    // Destroyed with the library; each logger then leaves the host's index.
+    static std::map<std::string, std::unique_ptr<foundation::log::diagnostic_logger>> loggers;
     std::lock_guard lock(mutex);
-    auto& slot = (*loggers)[channel];
+    auto& slot = loggers[channel];
     if (!slot) slot = std::make_unique<foundation::log::diagnostic_logger>(channel);
     return *slot;
 }

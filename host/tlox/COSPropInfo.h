@@ -54,6 +54,5 @@ class PropInfoPtr {
     const tlox::COSInterfacePtr& reference() const { return info_; }
 
   private:
-    tlox::COSInterfacePtr info_;
-    tlox::COSPropInfoPtrHelper helper_;
+    tlox::COSInterfacePtr info_;  // read through tlox::COSPropInfoPtrHelper
 };
