@@ -37,7 +37,10 @@ const char* describe(const char*) {
 
 void SceneNode::addChild(const tlox::COSInterfacePtr& child) {
     SceneNode* node = asSceneNode(child);
-    if (!node || node->parent_ || node == this) zq::raise("VEXTAL:gq", "InvalidChild");
+    if (!node || node->parent_) zq::raise("VEXTAL:gq", "InvalidChild");
+    // A node may not become a child of itself or of its own descendant: the tree stays a tree.
+    for (const SceneNode* up = this; up; up = up->parent_)
+        if (up == node) zq::raise("VEXTAL:gq", "InvalidChild");
     node->parent_ = this;
     children_.push_back(child);
 }

@@ -27,7 +27,8 @@ class SceneNode {
     bool pickable = false;
     std::optional<Extents> ownExtents;  // none: the node draws nothing of its own
 
-    // Adopts `child` (a scene node that has no parent yet).
+    // Adopts `child`: a scene node without a parent that is neither this node nor one of its
+    // ancestors; anything else raises "VEXTAL:gq:InvalidChild".
     void addChild(const tlox::COSInterfacePtr& child);
 
   private:
