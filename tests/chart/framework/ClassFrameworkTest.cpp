@@ -167,7 +167,9 @@ TEST_F(MethodInvoke, StaticResultGoesToOutputOneOrIsFreed) {
     for (const Case& c : {Case{0, 1, true}, Case{1, 1, true}, Case{2, 2, false}}) {
         zqArray* outputs[2] = {nullptr, nullptr};
         int nlhs = c.nlhs;
+        const int calls = TestParented::wrapCalls;
         method(parented, "wrap")->invoke(COSGetPublicClient(), nlhs, outputs, 1, inputs);
+        EXPECT_EQ(TestParented::wrapCalls, calls + 1);  // it runs whatever it is asked for
         EXPECT_EQ(nlhs, c.nlhsAfter);
         EXPECT_EQ(outputs[0] != nullptr, c.returned);
         if (!c.returned) {
@@ -177,8 +179,10 @@ TEST_F(MethodInvoke, StaticResultGoesToOutputOneOrIsFreed) {
     }
     zqArray* outputs[1] = {nullptr};
     int nlhs = 1;
+    const int calls = TestParented::wrapCalls;
     method(parented, "wrap")->invoke(COSGetPublicClient(), nlhs, outputs, 0, inputs);  // wrong count
     EXPECT_EQ(outputs[0], nullptr);
+    EXPECT_EQ(TestParented::wrapCalls, calls);
     EXPECT_TRUE(method(parented, "wrap")->isStatic());
 }
 
@@ -227,7 +231,7 @@ TEST_F(Construction, FailedPairsRunSetupFailedAndPassTheErrorOn) {
 
 // Runs TestParented's constructor method on a fresh object with one unknown name-value pair.
 class FailedConstruction : public TestChartableFixture {
-protected:
+  protected:
     void SetUp() override {
         TestChartableFixture::SetUp();
         registerTestParentedClass();

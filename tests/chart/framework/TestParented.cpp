@@ -31,6 +31,7 @@ void TestParented::Setup(tlox::COSInterfacePtr object) {
 }
 
 zqArray* TestParented::wrap(const zqArray* object) {
+    ++wrapCalls;
     return omCreateTLOXScalar(omGetArrayElement(object, 0));
 }
 

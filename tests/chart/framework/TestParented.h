@@ -25,6 +25,7 @@ class TestParented : public chart::framework::MixinClass<TestParented> {
 
     // Static method "wrap": a new 1-by-1 object array holding the object of input 1.
     static zqArray* wrap(const zqArray* object);
+    static inline int wrapCalls = 0;
 
     std::vector<int> parentSets;  // each set's value as rows*10+columns
 };
