@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "chart/chartutil/ChartHelpers.h"
 #include "chart/datatypes/ChartDatatypeRegistration.h"
 
 namespace chart {
@@ -14,6 +15,7 @@ namespace {
 // when it is built.
 using chart::datatypes::registerTypeConversions;
 constexpr auto kRegistrations = std::to_array<RegistrationFn>({
+    &graphics::chart::internal::registerChartHelpersClass,
     // The 26 chart datatypes.
     &registerTypeConversions<specgraph::ArrowAlignmentType>,
     &registerTypeConversions<scribe::ArrowHeadType>,

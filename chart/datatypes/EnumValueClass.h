@@ -51,7 +51,7 @@
     };                                                                                                      \
     }                                                                                                       \
     template <>                                                                                             \
-    struct chart::datatypes::EnumTraits<Namespace::Name> {                                                  \
+    struct chart::datatypes::EnumTraits<Namespace::Name> {                                                    \
         static constexpr const char* shortName = #Name;                                                     \
         static constexpr EnumEntry entries[] = {QVCHART_ENUM_##Name(QVCHART_ENUM_ENTRY_, Name)};            \
         static_assert(predicatesFollowTexts(entries), "a predicate name does not follow its text");         \

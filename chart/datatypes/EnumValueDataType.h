@@ -48,13 +48,13 @@ EnumValueDataType<T>::~EnumValueDataType() = default;
 
 template <class T>
 const char* EnumValueDataType<T>::getDeclarationName() const {
-    static const std::string name = std::string(chart::datatypes::EnumTraits<T>::shortName) + "*";
+    static const std::string name = std::string(::chart::datatypes::EnumTraits<T>::shortName) + "*";
     return name.c_str();
 }
 
 template <class T>
 const char* EnumValueDataType<T>::getName() const {
-    return chart::datatypes::EnumTraits<T>::shortName;
+    return ::chart::datatypes::EnumTraits<T>::shortName;
 }
 
 template <class T>

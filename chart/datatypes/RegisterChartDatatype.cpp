@@ -26,11 +26,11 @@ void registerInPackage(tlox::COSDataType* type) {
 }  // namespace chart::datatypes
 
 void specgraph::registerChartDatatype(tlox::COSDataType* type) {
-    chart::datatypes::registerInPackage(type);
+    ::chart::datatypes::registerInPackage(type);
 }
 void scribe::registerChartDatatype(tlox::COSDataType* type) {
-    chart::datatypes::registerInPackage(type);
+    ::chart::datatypes::registerInPackage(type);
 }
 void chart::registerChartDatatype(tlox::COSDataType* type) {
-    chart::datatypes::registerInPackage(type);
+    ::chart::datatypes::registerInPackage(type);
 }

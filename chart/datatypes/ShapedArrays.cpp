@@ -4,10 +4,10 @@
 #include "chart/datatypes/ShapedArrayDataType.tpp"
 
 #define QVCHART_INSTANTIATE_SHAPED_ARRAY_(Name)                             \
-    template class chart::datatypes::ShapedArrayValue<scribe::Name::Shape>; \
-    template class chart::datatypes::ShapedArrayDataType<scribe::Name>;     \
-    template class chart::datatypes::ShapedArrayQC<scribe::Name>;           \
-    template class chart::datatypes::ShapedArraySC<scribe::Name>;
+    template class ::chart::datatypes::ShapedArrayValue<scribe::Name::Shape>; \
+    template class ::chart::datatypes::ShapedArrayDataType<scribe::Name>;     \
+    template class ::chart::datatypes::ShapedArrayQC<scribe::Name>;           \
+    template class ::chart::datatypes::ShapedArraySC<scribe::Name>;
 QVCHART_SHAPED_ARRAYS(QVCHART_INSTANTIATE_SHAPED_ARRAY_)
 
 // The named checks differ only in name; each answers the shared check of its type.

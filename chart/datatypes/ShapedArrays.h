@@ -9,7 +9,7 @@
 namespace scribe {
 
 class QVCHART_DATATYPE_EXPORT ColorbarTickLength
-    : public chart::datatypes::ShapedArrayValue<chart::datatypes::ColorbarTickLengthShape> {
+    : public ::chart::datatypes::ShapedArrayValue<::chart::datatypes::ColorbarTickLengthShape> {
 public:
     using ShapedArrayValue::ShapedArrayValue;
     ColorbarTickLength();
@@ -22,7 +22,7 @@ public:
 };
 
 class QVCHART_DATATYPE_EXPORT ScribePosition
-    : public chart::datatypes::ShapedArrayValue<chart::datatypes::ScribePositionShape> {
+    : public ::chart::datatypes::ShapedArrayValue<::chart::datatypes::ScribePositionShape> {
 public:
     using ShapedArrayValue::ShapedArrayValue;
     ScribePosition();
@@ -35,7 +35,7 @@ public:
 };
 
 class QVCHART_DATATYPE_EXPORT TipInterpolationFactorType
-    : public chart::datatypes::ShapedArrayValue<chart::datatypes::TipInterpolationFactorShape> {
+    : public ::chart::datatypes::ShapedArrayValue<::chart::datatypes::TipInterpolationFactorShape> {
 public:
     using ShapedArrayValue::ShapedArrayValue;
     TipInterpolationFactorType();
@@ -47,15 +47,15 @@ public:
     bool isFactor() const;
 };
 
-using ColorbarTickLengthDataType = chart::datatypes::ShapedArrayDataType<ColorbarTickLength>;
-using ColorbarTickLengthQC = chart::datatypes::ShapedArrayQC<ColorbarTickLength>;
-using ColorbarTickLengthSC = chart::datatypes::ShapedArraySC<ColorbarTickLength>;
-using ScribePositionDataType = chart::datatypes::ShapedArrayDataType<ScribePosition>;
-using ScribePositionQC = chart::datatypes::ShapedArrayQC<ScribePosition>;
-using ScribePositionSC = chart::datatypes::ShapedArraySC<ScribePosition>;
-using TipInterpolationFactorTypeDataType = chart::datatypes::ShapedArrayDataType<TipInterpolationFactorType>;
-using TipInterpolationFactorTypeQC = chart::datatypes::ShapedArrayQC<TipInterpolationFactorType>;
-using TipInterpolationFactorTypeSC = chart::datatypes::ShapedArraySC<TipInterpolationFactorType>;
+using ColorbarTickLengthDataType = ::chart::datatypes::ShapedArrayDataType<ColorbarTickLength>;
+using ColorbarTickLengthQC = ::chart::datatypes::ShapedArrayQC<ColorbarTickLength>;
+using ColorbarTickLengthSC = ::chart::datatypes::ShapedArraySC<ColorbarTickLength>;
+using ScribePositionDataType = ::chart::datatypes::ShapedArrayDataType<ScribePosition>;
+using ScribePositionQC = ::chart::datatypes::ShapedArrayQC<ScribePosition>;
+using ScribePositionSC = ::chart::datatypes::ShapedArraySC<ScribePosition>;
+using TipInterpolationFactorTypeDataType = ::chart::datatypes::ShapedArrayDataType<TipInterpolationFactorType>;
+using TipInterpolationFactorTypeQC = ::chart::datatypes::ShapedArrayQC<TipInterpolationFactorType>;
+using TipInterpolationFactorTypeSC = ::chart::datatypes::ShapedArraySC<TipInterpolationFactorType>;
 
 }  // namespace scribe
 
@@ -65,9 +65,9 @@ using TipInterpolationFactorTypeSC = chart::datatypes::ShapedArraySC<TipInterpol
     S(TipInterpolationFactorType)
 
 #define QVCHART_EXTERN_SHAPED_ARRAY_(Name)                                         \
-    extern template class chart::datatypes::ShapedArrayValue<scribe::Name::Shape>; \
-    extern template class chart::datatypes::ShapedArrayDataType<scribe::Name>;     \
-    extern template class chart::datatypes::ShapedArrayQC<scribe::Name>;           \
-    extern template class chart::datatypes::ShapedArraySC<scribe::Name>;
+    extern template class ::chart::datatypes::ShapedArrayValue<scribe::Name::Shape>; \
+    extern template class ::chart::datatypes::ShapedArrayDataType<scribe::Name>;     \
+    extern template class ::chart::datatypes::ShapedArrayQC<scribe::Name>;           \
+    extern template class ::chart::datatypes::ShapedArraySC<scribe::Name>;
 QVCHART_SHAPED_ARRAYS(QVCHART_EXTERN_SHAPED_ARRAY_)
 #undef QVCHART_EXTERN_SHAPED_ARRAY_

@@ -1,5 +1,7 @@
-// A host object: reference counting.
+// A host object interface: reference counting and the property road shared by every object.
 #include "host/tlox/COSInterface.h"
+
+#include "host/tlox/COSPropInfo.h"
 
 namespace tlox {
 
@@ -8,5 +10,12 @@ void intrusive_ptr_add_ref(COSInterface* obj) noexcept { obj->refs_.fetch_add(1,
 void intrusive_ptr_release(COSInterface* obj) noexcept {
     if (obj->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete obj;
 }
+
+void COSInterface::setProperty(COSClient*, COSPropInfo* info, COSValue value) {
+    info->setValue(this, value);
+    info->afterSet(this);
+}
+
+COSValue COSInterface::getProperty(COSClient*, COSPropInfo* info) { return info->getValue(this); }
 
 }  // namespace tlox

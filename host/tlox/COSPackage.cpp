@@ -2,6 +2,7 @@
 #include "host/tlox/COSPackage.h"
 
 #include "host/foundation/vrk/Detail.h"
+#include "host/tlox/COSClass.h"
 
 namespace tlox {
 
@@ -26,6 +27,34 @@ static PackageRegistry* registry(bool create) {
     void* winner = Detail::findOrInsert(id, typeid(PackageRegistry), owner);
     if (winner != fresh) delete fresh;
     return static_cast<PackageRegistry*>(winner);
+}
+
+COSInterfacePtr COSPackage::findClass(COSInterned shortName, int) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [name, cls] : classes_)
+        if (name == shortName) return cls;
+    return COSInterfacePtr();
+}
+
+COSInterfacePtr COSPackage::addClassInfo(COSClassInfo* info) {
+    const COSInterned shortName = internal::makeInterned(info->getName());
+    const COSInterned fullName = internal::makeInterned(name_.str() + "." + shortName.str());
+    COSInterfacePtr cls(new COSClass(this, fullName, shortName, info));
+    std::lock_guard lock(mutex_);
+    for (auto& [name, existing] : classes_)
+        if (name == shortName) {
+            existing = cls;
+            return cls;
+        }
+    classes_.emplace_back(shortName, cls);
+    return cls;
+}
+
+std::vector<std::string> COSPackage::classNames() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& entry : classes_) out.push_back(entry.first.str());
+    return out;
 }
 
 COSPackage* COSPackage::getNamespace(COSInterned name) {

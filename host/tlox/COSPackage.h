@@ -6,9 +6,13 @@
 #include <mutex>
 #include <string>
 
+#include "host/tlox/COSInterfacePtr.h"
 #include "host/tlox/Interned.h"
+#include <vector>
 
 namespace tlox {
+
+class COSClassInfo;
 
 class COSPackage {
 public:
@@ -24,6 +28,14 @@ public:
     std::string getDescription() const { return describe_ ? describe_(name_.c_str()) : ""; }
     std::string getDetails() const { return details_ ? details_(name_.c_str()) : ""; }
 
+    // The class of that short name, or empty. `flags` is the host's and unused here.
+    COSInterfacePtr findClass(COSInterned shortName, int flags) const;
+    // Adds a class "<package>.<info's name>" provided by `info`, which the class keeps from
+    // now on. A second class of one name replaces the first.
+    COSInterfacePtr addClassInfo(COSClassInfo* info);
+    // The short names of the classes, in the order they were added.
+    std::vector<std::string> classNames() const;
+
     // The registered package of that name in the current context (or the process), or null.
     static COSPackage* getNamespace(COSInterned name);
     // Registers a new package; a second registration of one name replaces the first.
@@ -35,6 +47,8 @@ private:
     COSInterned name_;
     DescribeFn describe_;
     DescribeFn details_;
+    mutable std::mutex mutex_;
+    std::vector<std::pair<COSInterned, COSInterfacePtr>> classes_;
 };
 
 }  // namespace tlox

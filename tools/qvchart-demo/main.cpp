@@ -1,7 +1,8 @@
 // qvchart-demo plays the host: it makes a context, loads libqvchart.so as the host's loader
 // would, and prints what the library registered.
 //
-//   qvchart-demo            load, initialise, list packages, classes and datatypes, terminate
+//   qvchart-demo            load, initialise, list packages, classes and datatypes, run the
+//                           ChartHelpers queries on a small scene, terminate
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "host/foundation/vrk/Detail.h"
 #include "host/gqdatatypes/RegisterDatatype.h"
 #include "host/tlox/COSPackage.h"
+#include "tools/qvchart-demo/ChartHelpersCommand.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ void printRegistered() {
     std::printf("packages:\n");
     for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
         std::printf("  %s  (%s)\n", name.c_str(), package->getDescription().c_str());
+    std::printf("classes:\n");
+    for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
+        for (const std::string& cls : package->classNames()) std::printf("  %s.%s\n", name.c_str(), cls.c_str());
     const std::string datatypePackage = "vextal.graphics.chart.datatype";
     std::vector<std::string> datatypes;
     for (const auto& registered : graphics::datatype::registeredDatatypes(datatypePackage))
@@ -82,7 +87,8 @@ int main() {
     initialize();
     std::printf("loaded %s\n", path.c_str());
     printRegistered();
+    const bool helpersOk = demo::runChartHelpersCommand();
     terminate();
     std::printf("terminated\n");
-    return 0;
+    return helpersOk ? 0 : 1;
 }

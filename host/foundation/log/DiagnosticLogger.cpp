@@ -39,6 +39,15 @@ basic_diagnostic_logger<CharT>::basic_diagnostic_logger(std::string channel)
 }
 
 template <class CharT>
+basic_diagnostic_logger<CharT>::~basic_diagnostic_logger() {
+    // A library that is unloaded takes its loggers with it: the index must not keep them.
+    LoggerIndex& index = loggerIndex();
+    std::lock_guard lock(index.mutex);
+    auto it = index.loggers.find(channel_);
+    if (it != index.loggers.end() && it->second == this) index.loggers.erase(it);
+}
+
+template <class CharT>
 boost::log::record basic_diagnostic_logger<CharT>::openRecord(int severity) {
     tCurrentSeverity = severity;
     boost::log::attribute_set withSeverity = attributes_;

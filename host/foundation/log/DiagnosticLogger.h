@@ -38,6 +38,7 @@ template <class CharT>
 class basic_diagnostic_logger {
 public:
     explicit basic_diagnostic_logger(std::string channel);
+    ~basic_diagnostic_logger();
     basic_diagnostic_logger(const basic_diagnostic_logger&) = delete;
     basic_diagnostic_logger& operator=(const basic_diagnostic_logger&) = delete;
 

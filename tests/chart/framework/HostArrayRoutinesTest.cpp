@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/MsgIdAssertions.h"
+#include "tests/support/MessageIdAssertions.h"
 
 namespace {
 
@@ -70,14 +70,14 @@ unique_array stringArray(std::vector<std::size_t> dims) { return unique_array(Va
 
 TEST(HostArrayRoutines, TextArgumentStrictShapes) {
     const char* mustBe = "VEXTAL:string:MustBeStringScalarOrCharacterVector";
-    EXPECT_RAISES_ID(chart::readTextArgument(charArray(2, 3).get(), true), mustBe);
+    EXPECT_MSGID(chart::readTextArgument(charArray(2, 3).get(), true), mustBe);
     EXPECT_EQ(chart::readTextArgument(charArray(0, 0).get(), true), u"");
     EXPECT_EQ(chart::readTextArgument(charArray(1, 0).get(), true), u"");
     EXPECT_EQ(chart::readTextArgument(charArray(1, 3).get(), true), u"abc");
-    EXPECT_RAISES_ID(chart::readTextArgument(stringArray({1, 2}).get(), true), mustBe);
-    EXPECT_RAISES_ID(chart::readTextArgument(stringArray({1, 1}).get(), true), "VEXTAL:string:MissingNotSupported");
-    EXPECT_RAISES_ID(chart::readTextArgument(unique_array(zqCreateDoubleScalar(1)).get(), true), mustBe);
-    EXPECT_RAISES_ID(chart::readTextArgument(nullptr, true), mustBe);
+    EXPECT_MSGID(chart::readTextArgument(stringArray({1, 2}).get(), true), mustBe);
+    EXPECT_MSGID(chart::readTextArgument(stringArray({1, 1}).get(), true), "VEXTAL:string:MissingNotSupported");
+    EXPECT_MSGID(chart::readTextArgument(unique_array(zqCreateDoubleScalar(1)).get(), true), mustBe);
+    EXPECT_MSGID(chart::readTextArgument(nullptr, true), mustBe);
 
     unique_array scalar(Vantorium::String::createStringScalar(u"name"));
     EXPECT_EQ(chart::readTextArgumentCopy(scalar.get(), true), u"name");

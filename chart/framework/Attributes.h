@@ -1,0 +1,94 @@
+// Attribute words of class tables: small tag types, each folded into the one record kind it
+// belongs to (a tag on the wrong kind of record does not compile).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "chart/framework/ClassDescription.h"
+
+namespace chart::framework {
+
+// --- property attributes ---
+struct type {
+    const char* name;
+    void apply(PropertyRecord& r) const { r.datatype = name; }
+};
+struct word {
+    std::uint32_t bits;
+    void apply(PropertyRecord& r) const { r.attributes = bits; }
+};
+struct getAccess {
+    tlox::MemberAccess value;
+    void apply(PropertyRecord& r) const { r.getAccess = value; }
+};
+struct setAccess {
+    tlox::MemberAccess value;
+    void apply(PropertyRecord& r) const { r.setAccess = value; }
+};
+// The default builder of a stub or internal property (the datatype's own default otherwise).
+struct defaultFrom {
+    DefaultBuilder builder;
+    void apply(PropertyRecord& r) const { r.buildDefault = builder; }
+};
+// The name a failed default reports, where it is not the property's own.
+struct reportsAs {
+    const char* name;
+    void apply(PropertyRecord& r) const { r.reportedName = name; }
+};
+// A stub whose post-set notice carries true as its first flag (a value, not a cache).
+inline constexpr struct valueNotice_t {
+    void apply(PropertyRecord& r) const { r.valueNotice = true; }
+} valueNotice{};
+inline constexpr struct noCustomSet_t {
+    void apply(PropertyRecord& r) const { r.customSet = false; }
+} noCustomSet{};
+
+// --- method attributes ---
+inline constexpr struct hidden_t {
+    void apply(MethodRecord& r) const { r.hidden = true; }
+} hidden{};
+inline constexpr struct sealed_t {
+    void apply(MethodRecord& r) const { r.sealed = true; }
+} sealed{};
+struct access {
+    tlox::MemberAccess value;
+    void apply(MethodRecord& r) const { r.access = value; }
+};
+struct describedAs {
+    const char* text;
+    void apply(MethodRecord& r) const { r.description = text; }
+};
+// The input types after the object (all "any" when not given).
+struct inputs {
+    std::vector<const char*> types;
+    inputs(std::initializer_list<const char*> list) : types(list) {}
+    void apply(MethodRecord& r) const;
+};
+struct outputs {
+    std::vector<const char*> types;
+    outputs(std::initializer_list<const char*> list) : types(list) {}
+    void apply(MethodRecord& r) const { r.outputs = types; }
+};
+struct optionalInputs {
+    int count;
+    void apply(MethodRecord& r) const { r.optionalInputs = count; }
+};
+
+// --- class attributes ---
+struct traits {
+    bool classTraitA;
+    bool classTraitB;
+    void apply(ClassDescription& d) const {
+        d.answers.classTraitA = classTraitA;
+        d.answers.classTraitB = classTraitB;
+    }
+};
+
+template <class Tag, class Record>
+concept AttributeOf = requires(const Tag& tag, Record& r) {
+    tag.apply(r);
+};
+
+}  // namespace chart::framework

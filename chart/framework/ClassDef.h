@@ -1,0 +1,207 @@
+// The declaration of a generated class, read top to bottom: identity, answers, trace texts,
+// then properties, methods and events in host-visible order.
+//
+//   const ClassDef<Widget> kWidget = ClassDef<Widget>("Widget", &graphics::chart::getNamespace)
+//       .superclass(&mixinSuperclassName)
+//       .answers(traits{true, true})
+//       .logger("graphics::chart::Widget::gqclassgen").source("chart/objects/Widget")
+//       .traces({...})
+//       .property<Dependent>("Size", type{"vextal.graphics.datatype.AnyData"}, word{0x2B44})
+//       .staticMethod<&Widget::measureImpl>("measure", hidden, outputs{"any"});
+//
+// Templates only turn member pointers into thunks; the records are plain and every check and
+// every use of them is written once, out of line.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "chart/framework/Attributes.h"
+#include "chart/framework/GeneratedMethodInfo.h"
+#include "chart/framework/Instance.h"
+#include "chart/framework/ObjectCtorMI.h"
+#include "chart/framework/props/PropertyKinds.h"
+#include "host/gqutils/Mixin.h"
+
+namespace chart::framework {
+
+template <class F>
+struct FunctionTraits;
+template <class R, class... A>
+struct FunctionTraits<R (*)(A...)> {
+    using Result = R;
+    static constexpr int arity = sizeof...(A);
+};
+template <class C, class R, class... A>
+struct FunctionTraits<R (C::*)(A...)> {
+    using Class = C;
+    using Result = R;
+    static constexpr int arity = sizeof...(A);
+};
+
+namespace detail {
+
+template <class F>
+void callAndReturn(F&& call, int& nlhs, zqArray* plhs[]) {
+    if constexpr (std::is_void_v<decltype(call())>) {
+        call();
+    } else {
+        returnResult(nlhs, plhs, matrix::unique_array(call()));
+    }
+}
+
+// Static method `Fn(const zqArray*...)`: runs only with exactly its input count.
+template <auto Fn, std::size_t... I>
+void invokeStatic(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                  zqArray* prhs[], std::index_sequence<I...>) {
+    if (!info.acceptsInputCount(nrhs)) return;
+    callAndReturn([&] { return Fn(prhs[I]...); }, nlhs, plhs);
+}
+
+// Instance method `T::Fn(const zqArray*...)`: the object is resolved first (raising whatever the
+// count), then the count decides.
+template <class T, auto Fn, std::size_t... I>
+void invokeInstance(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                    zqArray* prhs[], std::index_sequence<I...>) {
+    T& object = *static_cast<T*>(info.objectOrRaise(nrhs, prhs));
+    if (!info.acceptsInputCount(nrhs)) return;
+    callAndReturn([&] { return (object.*Fn)(prhs[I + 1]...); }, nlhs, plhs);
+}
+
+// Fills the trailing input types with "any" when the declaration gave none, and checks the count.
+void completeInputs(MethodRecord& r, std::size_t fixedInputs);
+
+}  // namespace detail
+
+template <class T>
+class ClassDef : public ClassDescription {
+  public:
+    ClassDef(const char* shortName, PackageFn package) {
+        this->shortName = shortName;
+        this->package = package;
+        allocate = &allocateThunk<T>;
+        deallocate = &deallocateThunk<T>;
+        setup = [](void* p, tlox::COSInterfacePtr o) { self<T>(p).Setup(std::move(o)); };
+        setupFailed = [](void* p, tlox::COSInterfacePtr o) { self<T>(p).SetupFailed(std::move(o)); };
+        creationComplete = [](void* p, tlox::COSInterfacePtr o) {
+            self<T>(p).CreationComplete(std::move(o));
+        };
+    }
+
+    // A superclass by the name its function gives when the class is defined; the first one
+    // declared carries the first-superclass flag.
+    ClassDef&& superclass(SuperclassNameFn name) && {
+        superclasses.push_back({name, superclasses.empty(), 0, true});
+        return std::move(*this);
+    }
+    ClassDef&& allowedSubclass(const char* fullName) && {
+        allowedSubclasses.push_back(fullName);
+        return std::move(*this);
+    }
+    template <class... Tags>
+    ClassDef&& answers(const Tags&... tags) && {
+        static_assert((AttributeOf<Tags, ClassDescription> && ...),
+                      "answers() takes class attributes such as traits");
+        (tags.apply(*this), ...);
+        return std::move(*this);
+    }
+    ClassDef&& logger(const char* channel) && {
+        ClassDescription::logger = &classLogger(channel);
+        return std::move(*this);
+    }
+    ClassDef&& source(const char* path) && {
+        sourcePath = path;
+        return std::move(*this);
+    }
+    ClassDef&& traces(const TraceTexts& texts) && {
+        ClassDescription::traces = texts;
+        return std::move(*this);
+    }
+    template <class Access>
+    ClassDef&& constructor() && {
+        constructorAccess = Access::value;
+        return std::move(*this);
+    }
+
+    template <class Kind, class... Tags>
+    ClassDef&& property(const char* name, const Tags&... tags) && {
+        static_assert(PropertyKind<Kind, T>,
+                      "a property is declared with a kind: Dependent, Mode, Stub or Internal");
+        static_assert(
+            (AttributeOf<Tags, PropertyRecord> && ...),
+            "a property takes only property attributes (type, word, getAccess, setAccess, defaults)");
+        PropertyRecord r;
+        r.name = name;
+        r.cast = &castThunk<T>;
+        r.classInstance = &framework::getClassInstance<T>;
+        if constexpr (std::is_base_of_v<graphics::mixin::Mixin, T>)
+            r.postSet = [](void* p, tlox::COSInterface* object, tlox::COSPropInfo* info, bool a, bool b) {
+                self<T>(p).doPostSet(tlox::COSInterfacePtr(object), info, a, b);
+            };
+        else
+            static_assert(std::is_same_v<Kind, Dependent>,
+                          "stored properties notify through graphics::mixin::Mixin::doPostSet: the class "
+                          "must be a mixin");
+        Kind::template fill<T>(r);
+        (tags.apply(r), ...);
+        addProperty(std::move(r));
+        return std::move(*this);
+    }
+
+    template <auto Fn, class... Tags>
+    ClassDef&& staticMethod(const char* name, const Tags&... tags) && {
+        using F = FunctionTraits<decltype(Fn)>;
+        static_assert(!std::is_member_function_pointer_v<decltype(Fn)>,
+                      "a static method is a plain function");
+        static_assert((AttributeOf<Tags, MethodRecord> && ...), "a method takes only method attributes");
+        MethodRecord r;
+        r.name = name;
+        r.isStatic = true;
+        r.declaredInputs = F::arity;
+        r.invoke = [](GeneratedMethodInfo& i, tlox::COSClient* c, int& nlhs, zqArray* plhs[], int nrhs,
+                      zqArray* prhs[]) {
+            detail::invokeStatic<Fn>(i, c, nlhs, plhs, nrhs, prhs, std::make_index_sequence<F::arity>{});
+        };
+        (tags.apply(r), ...);
+        detail::completeInputs(r, 0);
+        addMethod(std::move(r));
+        return std::move(*this);
+    }
+
+    template <auto Fn, class... Tags>
+    ClassDef&& method(const char* name, const Tags&... tags) && {
+        using F = FunctionTraits<decltype(Fn)>;
+        static_assert(std::is_base_of_v<typename F::Class, T>, "an instance method is a member of the class");
+        static_assert((AttributeOf<Tags, MethodRecord> && ...), "a method takes only method attributes");
+        MethodRecord r;
+        r.name = name;
+        r.declaredInputs = F::arity + 1;
+        r.inputs.push_back({"object", "handle scalar"});
+        r.invoke = [](GeneratedMethodInfo& i, tlox::COSClient* c, int& nlhs, zqArray* plhs[], int nrhs,
+                      zqArray* prhs[]) {
+            detail::invokeInstance<T, Fn>(i, c, nlhs, plhs, nrhs, prhs, std::make_index_sequence<F::arity>{});
+        };
+        (tags.apply(r), ...);
+        detail::completeInputs(r, 1);
+        addMethod(std::move(r));
+        return std::move(*this);
+    }
+
+    // A pointer field holding a value in a host datatype's internal form, freed by the destructor.
+    template <auto Field>
+    ClassDef&& datatypeField(const char* datatype) && {
+        using M = MemberOf<decltype(Field)>;
+        static_assert(std::is_pointer_v<typename M::Value>,
+                      "a datatype-held field is a pointer in the datatype's internal form");
+        datatypeFields.push_back(
+            {datatype, [](void* p) { return tlox::COSValue::fromPointer(self<T>(p).*Field); }});
+        return std::move(*this);
+    }
+
+    ClassDef&& event(const char* name) && {
+        addEvent(name);
+        return std::move(*this);
+    }
+};
+
+}  // namespace chart::framework

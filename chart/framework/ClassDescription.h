@@ -1,0 +1,154 @@
+// The plain records that describe a generated class to the framework: its identity, answers,
+// trace texts, properties, methods and events. Templates (ClassDef.h) fill them from member
+// pointers; everything that reads them is written once, out of line.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/foundation/log/DiagnosticLogger.h"
+#include "host/tlox/COSClass.h"
+
+namespace chart::framework {
+
+struct MethodRecord;
+struct PropertyRecord;
+class GeneratedMethodInfo;
+
+// --- thunks made by the templates ---
+using ObjectCast = void* (*)(tlox::COSInterface* object);  // the library object of the class, or null
+using ClassInstanceFn = tlox::COSClass* (*)();
+using PackageFn = tlox::COSPackage* (*)();
+using SuperclassNameFn = tlox::COSInterned (*)();
+using HookFn = void (*)(void* instance, tlox::COSInterfacePtr object);
+using AllocateFn = void* (*)(tlox::COSInterface* object);
+using DeallocateFn = void (*)(void* instance);
+using PostSetFn = void (*)(void* instance, tlox::COSInterface* object, tlox::COSPropInfo* info, bool first,
+                           bool second);
+using DefaultBuilder = tlox::COSValue (*)(tlox::COSDataType* type);
+using MakePropInfoFn = tlox::COSPropInfo* (*)(const PropertyRecord& record, tlox::COSInterned className);
+using InvokeFn = void (*)(GeneratedMethodInfo& info, tlox::COSClient* client, int& nlhs, zqArray* plhs[],
+                          int nrhs, zqArray* prhs[]);
+
+// One traced function: its signature text and source line, verbatim as the host sees them.
+struct TraceText {
+    const char* signature = "";
+    int line = 0;
+};
+
+struct TraceTexts {
+    TraceText constructor;
+    TraceText destructor;
+    TraceText allocateInstance;
+    TraceText deallocateInstance;
+    TraceText setup;
+    TraceText applyingDefaults;
+    TraceText defaultsApplied;
+    TraceText creationComplete;
+};
+
+// What the class info answers the host.
+struct ClassAnswers {
+    bool classTraitA = false;
+    bool classTraitB = false;
+    bool isSealed = false;
+    bool isConstructedOnLoad = true;
+    bool arePropertiesCaseInsensitive = false;
+};
+
+struct SuperclassRecord {
+    SuperclassNameFn name;
+    bool first;
+    int reserved;
+    bool inherit;
+};
+
+struct PropertyRecord {
+    const char* name = "";
+    const char* datatype = "";
+    bool datatypeFromRepository = false;  // the mode kind takes its datatype from the repository
+    tlox::MemberAccess getAccess = 0;
+    tlox::MemberAccess setAccess = 0;
+    std::uint32_t attributes = 0;
+    bool customSet = true;             // turnOnCustomSet follows the add
+    bool dependsOnCompanions = false;  // dependent: "<P>_I" and "<P>Mode" must be declared too
+    MakePropInfoFn make = nullptr;
+
+    // Filled for every kind from the class.
+    ObjectCast cast = nullptr;
+    ClassInstanceFn classInstance = nullptr;
+    PostSetFn postSet = nullptr;
+
+    // Kind-specific thunks and options.
+    std::uint8_t* (*byteField)(void* instance) = nullptr;  // mode byte, on/off byte
+    char** (*textField)(void* instance) = nullptr;         // text of an internal text property
+    tlox::COSValue (*stubGet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*,
+                              tlox::COSInterface*) = nullptr;
+    void (*stubSet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
+                    tlox::COSValue) = nullptr;
+    bool valueNotice = false;               // stub: the first post-set flag
+    DefaultBuilder buildDefault = nullptr;  // null: the datatype's own default
+    const char* reportedName = nullptr;     // BadInitialValue names this instead of `name`
+};
+
+struct MethodInput {
+    const char* name;  // null for a bare type
+    const char* type;
+};
+
+struct MethodRecord {
+    const char* name = "";
+    const char* description = nullptr;  // null: the method's own name
+    tlox::MemberAccess access = 0;
+    bool isStatic = false;
+    bool sealed = false;
+    bool hidden = false;
+    std::vector<MethodInput> inputs;  // the object input of an instance method included
+    std::vector<const char*> outputs;
+    int declaredInputs = 0;  // the object included
+    int optionalInputs = 0;  // trailing inputs that may be left out
+    InvokeFn invoke = nullptr;
+};
+
+// A field that holds a value in a host datatype's internal form; the destructor frees it with
+// the datatype's destroyInternal.
+struct DatatypeFieldRecord {
+    const char* datatype;
+    tlox::COSValue (*read)(void* instance);
+};
+
+struct ClassDescription {
+    const char* shortName = "";
+    const char* description = "";
+    PackageFn package = nullptr;
+    std::vector<SuperclassRecord> superclasses;
+    std::vector<const char*> allowedSubclasses;
+    ClassAnswers answers;
+    foundation::log::diagnostic_logger* logger = nullptr;
+    const char* sourcePath = "";
+    TraceTexts traces;
+    std::vector<PropertyRecord> properties;
+    std::vector<MethodRecord> methods;
+    std::vector<const char*> events;
+    std::vector<DatatypeFieldRecord> datatypeFields;
+    tlox::MemberAccess constructorAccess = 0;
+
+    AllocateFn allocate = nullptr;
+    DeallocateFn deallocate = nullptr;
+    HookFn setup = nullptr;
+    HookFn setupFailed = nullptr;
+    HookFn creationComplete = nullptr;
+
+    // Appends a record, checking that its name is new among its kind (assert otherwise).
+    void addProperty(PropertyRecord record);
+    void addMethod(MethodRecord record);
+    void addEvent(const char* name);
+    // The declared record of that name, or null.
+    const PropertyRecord* findProperty(const char* name) const;
+};
+
+// The logger of a generated class ("<namespace>::<Class>::gqclassgen"), one per channel name,
+// living as long as the library.
+foundation::log::diagnostic_logger& classLogger(const char* channel);
+
+}  // namespace chart::framework

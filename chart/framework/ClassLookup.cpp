@@ -1,0 +1,37 @@
+// Finding a generated class again, registering it, and casting host objects to it.
+#include "chart/framework/ClassLookup.h"
+
+#include <memory>
+
+#include "host/gqutils/GQHandle.h"
+
+namespace chart::framework {
+
+tlox::COSClass* fillClassPtr(ClassPtrSlot& slot, const ClassDescription& description) {
+    if (!slot.ptr)
+        if (tlox::COSPackage* package = description.package())
+            slot.ptr = package->findClass(tlox::internal::makeInterned(description.shortName), 0);
+    return tlox::COSClassPtrHelper::getObject(slot.ptr);
+}
+
+GeneratedClassInfo* classInfoOf(tlox::COSClass* cls, const ClassDescription& description) {
+    if (!cls) return nullptr;
+    auto* info = dynamic_cast<GeneratedClassInfo*>(cls->getClassInfo());
+    return info && &info->description() == &description ? info : nullptr;
+}
+
+void registerClassInfo(GeneratedClassInfo* info, tlox::COSClass* (*lookup)()) {
+    std::unique_ptr<GeneratedClassInfo> owned(info);  // freed if the package cannot be had
+    tlox::COSPackage* package = owned->description().package();
+    gqutils::GQHandle::addClassToNamespace(package, owned.release());
+    lookup();
+}
+
+void* libraryObjectOf(tlox::COSInterface* object, tlox::COSClass* cls) {
+    if (!cls || !object || object->isDeleted()) return nullptr;
+    tlox::COSClass* own = object->getClass();
+    if (!own || !own->isA(cls->getName())) return nullptr;
+    return object->getLibraryObject(cls->getName());
+}
+
+}  // namespace chart::framework

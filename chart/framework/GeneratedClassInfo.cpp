@@ -1,0 +1,74 @@
+// The class info of a generated class: the class definition and the object's allocation.
+#include "chart/framework/GeneratedClassInfo.h"
+
+#include <cstring>
+
+#include "chart/framework/Assert.h"
+#include "chart/framework/FunctionTraceScope.h"
+#include "chart/framework/GeneratedMethodInfo.h"
+#include "chart/framework/ObjectCtorMI.h"
+#include "host/util/GraphicsState.h"
+
+namespace chart::framework {
+namespace {
+
+tlox::COSInterned interned(const char* text) {
+    return tlox::internal::makeInterned(text);
+}
+
+// Each dependent property forwards to "<P>_I" and switches "<P>Mode": both must be declared.
+void checkCompanions(const ClassDescription& d) {
+    for (const PropertyRecord& p : d.properties) {
+        if (!p.dependsOnCompanions) continue;
+        const std::string name(p.name);
+        QVCHART_ASSERT(d.findProperty((name + "_I").c_str()) != nullptr,
+                       "a dependent property needs its _I companion");
+        QVCHART_ASSERT(d.findProperty((name + "Mode").c_str()) != nullptr,
+                       "a dependent property needs its Mode companion");
+    }
+}
+
+}  // namespace
+
+void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) {
+    const ClassDescription& d = description_;
+    checkCompanions(d);
+    storeDefinition(cls, value);
+    const tlox::COSInterned className = cls->getName();
+
+    for (const SuperclassRecord& s : d.superclasses)
+        if (const tlox::COSInterned name = s.name(); !name.isEmpty())
+            cls->addSuperclass(name, s.first, s.reserved, s.inherit);
+
+    if (GraphicsState::gqSealGraphicsClasses())
+        for (const char* subclass : d.allowedSubclasses) cls->addAllowedSubclass(interned(subclass));
+
+    for (const PropertyRecord& p : d.properties) {
+        cls->addProperty(p.make(p, className));
+        if (p.customSet) tlox::COSCustomMetaClass::turnOnCustomSet(cls, p.name);
+    }
+
+    for (const MethodRecord& m : d.methods) cls->addMethod(new GeneratedMethodInfo(m, className));
+
+    for (const char* event : d.events) cls->addEvent(new tlox::COSEventInfo(interned(event)));
+
+    tlox::COSMethodSignature* signature = tlox::COSMethodSignature::createMethodSignature();
+    signature->addInput(interned("any"));
+    signature->setVariableInputs(true);
+    signature->addOutput(className);
+    cls->addMethod(new gqutils::ObjectCtorMI(cls, signature, d));
+}
+
+void* GeneratedClassInfo::allocateInstance(tlox::COSInterface* object) {
+    const TraceText& t = description_.traces.allocateInstance;
+    const FunctionTraceScope trace(*description_.logger, t.signature, description_.sourcePath, t.line);
+    return description_.allocate(object);
+}
+
+void GeneratedClassInfo::deallocateInstance(tlox::COSInterface*, void* instance) {
+    const TraceText& t = description_.traces.deallocateInstance;
+    const FunctionTraceScope trace(*description_.logger, t.signature, description_.sourcePath, t.line);
+    if (instance) description_.deallocate(instance);
+}
+
+}  // namespace chart::framework

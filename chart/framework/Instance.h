@@ -1,0 +1,46 @@
+// The most-derived form of a generated library object: its constructor traces after the base
+// and the fields are made (a mixin fills its class cache inside that trace); its destructor
+// traces and frees the datatype-held fields before the fields themselves go. Allocation and
+// deallocation thunks of the class info.
+#pragma once
+
+#include "chart/framework/ClassLookup.h"
+#include "chart/framework/FunctionTraceScope.h"
+#include "host/tlox/COSDataType.h"
+
+namespace chart::framework {
+
+// Frees each field the description lists with its datatype's destroyInternal (a datatype the
+// repository lacks frees nothing).
+void destroyDatatypeFields(const ClassDescription& description, void* instance);
+
+template <class T>
+class Instance final : public T {
+  public:
+    Instance() {
+        const ClassDescription& d = T::definition();
+        const FunctionTraceScope trace(*d.logger, d.traces.constructor.signature, d.sourcePath,
+                                       d.traces.constructor.line);
+        if constexpr (T::kFillsClassCacheOnConstruction) T::getClassInstance();
+    }
+    ~Instance() override {
+        const ClassDescription& d = T::definition();
+        const FunctionTraceScope trace(*d.logger, d.traces.destructor.signature, d.sourcePath,
+                                       d.traces.destructor.line);
+        destroyDatatypeFields(d, static_cast<void*>(static_cast<T*>(this)));
+    }
+};
+
+// The library object is handed around as T* converted to void*, everywhere the same way.
+template <class T>
+void* allocateThunk(tlox::COSInterface* object) {
+    T* instance = new Instance<T>();
+    instance->bindHost(object);
+    return static_cast<void*>(instance);
+}
+template <class T>
+void deallocateThunk(void* instance) {
+    delete static_cast<T*>(instance);
+}
+
+}  // namespace chart::framework

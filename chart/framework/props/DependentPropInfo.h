@@ -1,0 +1,31 @@
+// The dependent property kind: a public property that stores nothing; it forwards to its "<P>_I"
+// companion, and a set ends with "<P>Mode" switched to manual.
+#pragma once
+
+#include "chart/framework/props/FactoryDefault.h"
+#include "host/gqutils/PropInfoBase.h"
+
+namespace gqutils {
+
+class DependentPropInfo : public PropInfoBase, public DependentPropertyFactoryDefaultInitializer {
+  public:
+    DependentPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+
+    tlox::COSValue getDefaultValue() override;
+    tlox::COSValue getValue(tlox::COSInterface* object) override;
+    // The web property-set check first (it may raise; nothing is stored then), then the
+    // companion's set for an object of the class.
+    void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
+    void releaseValue(tlox::COSInterface* object, tlox::COSValue value) override;
+    void afterSet(tlox::COSInterface* object) override;
+
+    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className);
+
+  private:
+    tlox::COSPropInfo& companion();
+
+    const chart::framework::PropertyRecord& record_;
+};
+
+}  // namespace gqutils

@@ -1,0 +1,50 @@
+// Factory default initializers of the generated property infos: a default built once per
+// property info and kept, and the BadInitialValue failure of a builder.
+#pragma once
+
+#include "chart/framework/ClassDescription.h"
+
+namespace gqutils {
+
+// Dependent kind: the companion "<P>_I" (looked up once) that holds the value.
+class DependentPropertyFactoryDefaultInitializer {
+  public:
+    virtual ~DependentPropertyFactoryDefaultInitializer() = default;
+
+  protected:
+    tlox::COSInterfacePtr companion_;
+    bool lookedUp_ = false;
+};
+
+// Mode kind: the default mode, auto.
+class ModePropertyFactoryDefaultInitializer {
+  public:
+    virtual ~ModePropertyFactoryDefaultInitializer() = default;
+
+  protected:
+    std::uint8_t defaultMode_ = 0;
+};
+
+// Stub and internal kinds: the built default, cached after the first successful build.
+class InternalPropertyFactoryDefaultInitializer {
+  public:
+    virtual ~InternalPropertyFactoryDefaultInitializer() = default;
+
+  protected:
+    // Builds the default on the first call (the record's builder, or the datatype's own
+    // default copied for internal storage); any failure becomes "VEXTAL:gq:BadInitialValue"
+    // with the reported name, and nothing is cached.
+    tlox::COSValue cachedDefault(const chart::framework::PropertyRecord& record,
+                                 const tlox::COSDataTypePtr& type);
+
+  private:
+    tlox::COSValue default_;
+    bool computed_ = false;
+};
+
+}  // namespace gqutils
+
+namespace chart::framework::defaults {
+// The builder of an on/off property whose default is on.
+tlox::COSValue on(tlox::COSDataType* type);
+}  // namespace chart::framework::defaults

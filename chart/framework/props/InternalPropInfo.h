@@ -1,0 +1,28 @@
+// The internal kind: a value kept in a field of the library object, an on/off byte or a text
+// owned in the datatype's internal form. A changed on/off value is followed by a post-set
+// notice; a text never is.
+#pragma once
+
+#include "chart/framework/props/FactoryDefault.h"
+#include "host/gqutils/PropInfoBase.h"
+
+namespace gqutils {
+
+class InternalPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
+  public:
+    InternalPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+
+    tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
+    tlox::COSValue getValue(tlox::COSInterface* object) override;
+    void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
+    void releaseValue(tlox::COSInterface*, tlox::COSValue) override {}
+    void afterSet(tlox::COSInterface*) override {}
+
+    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className);
+
+  private:
+    const chart::framework::PropertyRecord& record_;
+};
+
+}  // namespace gqutils

@@ -1,0 +1,51 @@
+// The mode kind.
+#include "chart/framework/props/ModePropInfo.h"
+
+#include <string>
+
+#include "host/gqutils/WebPropertySetCheck.h"
+
+namespace gqutils {
+namespace {
+
+tlox::COSDataTypePtr autoManualType() {
+    return tlox::COSDataTypePtr(tlox::internal::makeInterned("vextal.graphics.datatype.AutoManual"));
+}
+
+}  // namespace
+
+ModePropInfo::ModePropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
+    : PropInfoBase(className, record.name, autoManualType(), record.getAccess, record.setAccess,
+                   record.attributes, std::string(record.name) + " PropInfo"),
+      record_(record) {}
+
+tlox::COSPropInfo* ModePropInfo::make(const chart::framework::PropertyRecord& record,
+                                      tlox::COSInterned className) {
+    return new ModePropInfo(record, className);
+}
+
+tlox::COSValue ModePropInfo::getValue(tlox::COSInterface* object) {
+    void* instance = record_.cast(object);
+    if (!instance) return getDefaultValue();
+    return tlox::COSValue::fromPointer(record_.byteField(instance));
+}
+
+void ModePropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) {
+    void* instance = record_.cast(object);
+    if (!instance) return;
+    getCheckWebPropertySetSupportFunctor()(tlox::COSInterfacePtr(object), getName().str(), value);
+    std::uint8_t* field = record_.byteField(instance);
+    const auto* newMode = value.isEmpty() ? nullptr : value.as<const std::uint8_t>();
+    const bool post = needsPostSet(field, newMode);
+    // A value without a mode byte stores nothing (reading through it would reach a null byte).
+    if (newMode) *field = *newMode;
+    if (post) record_.postSet(instance, object, this, false, true);
+}
+
+bool ModePropInfo::needsPostSet(const std::uint8_t* oldMode, const std::uint8_t* newMode) const {
+    if (!oldMode || !newMode) return true;
+    if (*oldMode == 0) return false;
+    return *newMode != 1;
+}
+
+}  // namespace gqutils

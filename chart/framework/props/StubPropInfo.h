@@ -1,0 +1,35 @@
+// The stub kind: a stored value reached through the class's hand-written getter and setter;
+// every set (while the object is neither gone nor going) is followed by a post-set notice.
+#pragma once
+
+#include "chart/framework/props/FactoryDefault.h"
+#include "host/gqutils/PropInfoBase.h"
+
+namespace gqutils {
+
+// The value of a stub property is not an object (the only stub form in use).
+struct NonObjectPropType {};
+
+class StubPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
+  public:
+    StubPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+
+    tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
+    tlox::COSValue getValue(tlox::COSInterface* object) override;
+    void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
+    // The values are the library object's own fields: nothing to free.
+    void releaseValue(tlox::COSInterface* object, tlox::COSValue) override { record_.cast(object); }
+    void afterSet(tlox::COSInterface*) override {}
+    bool canContainInterfaces() const override {
+        PropInfoBase::canContainInterfaces();
+        return false;
+    }
+
+    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
+                                   tlox::COSInterned className);
+
+  private:
+    const chart::framework::PropertyRecord& record_;
+};
+
+}  // namespace gqutils

@@ -1,0 +1,15 @@
+// Catalog texts of the class-object system's own errors ("VEXTAL:class:...").
+#include "host/foundation/MessageCatalog.h"
+
+namespace {
+
+const foundation::catalog::Entry kEntries[] = {
+    {"VEXTAL:class:UndefinedMethod", "No such method for this class."},
+    {"VEXTAL:class:MethodStaticMismatch", "The method is called as static where it is not, or the reverse."},
+    {"VEXTAL:class:UndefinedEvent", "No such event for this class."},
+    {"VEXTAL:class:InvalidProperty", "No such property for this class."},
+};
+
+const foundation::catalog::Registrar r{kEntries};
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Scene nodes of the graphics core.
+#include "host/gqscene/SceneNode.h"
+
+#include "host/tlox/COSPackage.h"
+#include "host/zq/zqErrors.h"
+
+namespace gq {
+namespace {
+
+using tlox::internal::makeInterned;
+
+class SceneNodeClassInfo final : public tlox::COSClassInfo {
+  public:
+    const char* getName() const override { return "SceneNode"; }
+    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
+        cls->addSuperclass(makeInterned("handle"), true, 0, true);
+    }
+    void* allocateInstance(tlox::COSInterface* object) override { return new SceneNode(object); }
+    void deallocateInstance(tlox::COSInterface*, void* instance) override {
+        delete static_cast<SceneNode*>(instance);
+    }
+};
+
+class GroupClassInfo final : public tlox::COSClassInfo {
+  public:
+    const char* getName() const override { return "Group"; }
+    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
+        cls->addSuperclass(makeInterned(kSceneNodeClass), true, 0, true);
+    }
+};
+
+const char* describe(const char*) {
+    return "World primitives";
+}
+
+}  // namespace
+
+void SceneNode::addChild(const tlox::COSInterfacePtr& child) {
+    SceneNode* node = asSceneNode(child);
+    if (!node || node->parent_) zq::raise("VEXTAL:gq", "InvalidChild");
+    // A node may not become a child of itself or of its own descendant: the tree stays a tree.
+    for (const SceneNode* up = this; up; up = up->parent_)
+        if (up == node) zq::raise("VEXTAL:gq", "InvalidChild");
+    node->parent_ = this;
+    children_.push_back(child);
+}
+
+void registerSceneClasses() {
+    const tlox::COSInterned name = makeInterned("vextal.graphics.primitive.world");
+    if (tlox::COSPackage::getNamespace(name)) return;
+    tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
+    package->addClassInfo(new SceneNodeClassInfo());
+    package->addClassInfo(new GroupClassInfo());
+}
+
+tlox::COSInterfacePtr createSceneNode(const char* shortName) {
+    registerSceneClasses();
+    tlox::COSPackage* package =
+        tlox::COSPackage::getNamespace(makeInterned("vextal.graphics.primitive.world"));
+    tlox::COSClass* cls = tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned(shortName), 0));
+    if (!cls) zq::raise("VEXTAL:gq", "UnknownSceneClass");
+    cls->ensureDefined();
+    auto* object = new tlox::COSObject(cls);
+    tlox::COSInterfacePtr ref(object);
+    object->allocateParts();
+    return ref;
+}
+
+SceneNode* asSceneNode(const tlox::COSInterfacePtr& object) {
+    if (!object || object->isDeleted()) return nullptr;
+    return static_cast<SceneNode*>(object->getLibraryObject(makeInterned(kSceneNodeClass)));
+}
+
+}  // namespace gq

@@ -1,0 +1,33 @@
+// The graphics utility library's handle services: adding a class to a package, applying
+// name-value pairs to an object, and the error raised where no Java machine runs.
+#pragma once
+
+#include "host/tlox/COSInterface.h"
+#include "host/tlox/COSPackage.h"
+#include "host/zq/zqArray.h"
+
+namespace gqutils {
+
+class GQHandle {
+  public:
+    // Adds the class that `info` provides to `package`; the package keeps the info. A null
+    // package raises "VEXTAL:gq:NoPackage" (the info is freed).
+    static void addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info);
+    // Sets each (name, value) pair of `args` on `object` through its property set with `client`:
+    // names are char rows, values go through the ("any", datatype) conversion when the type
+    // repository has one, else as the array itself. An odd count raises
+    // "VEXTAL:gq:UnmatchedPVPairs", an unknown name "VEXTAL:class:InvalidProperty".
+    static void setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, int nargs, zqArray* args[]);
+};
+
+struct ErrorWithoutJVM {
+    // The host runs without a Java machine here, so there is nothing to raise.
+    static void throwErrorWithoutJVM() {}
+};
+
+}  // namespace gqutils
+
+namespace host {
+// While on, every setPVPairs call raises "VEXTAL:gq:SetPVPairsFailed" before it sets anything.
+void setPVPairsFailure(bool fail);
+}  // namespace host

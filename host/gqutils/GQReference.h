@@ -1,0 +1,23 @@
+// The link between a library object and its host object. The link does not keep the host
+// object alive (the host object owns the library object); each get hands out a counted reference.
+#pragma once
+
+#include "host/tlox/COSInterface.h"
+
+class QVObject {
+  public:
+    virtual ~QVObject() = default;
+};
+
+namespace gqutils {
+
+class GQReference : public QVObject {
+  public:
+    void setCOSReference(const tlox::COSInterfacePtr& ref) { object_ = ref.get(); }
+    tlox::COSInterfacePtr getCOSReference() const { return tlox::COSInterfacePtr(object_); }
+
+  private:
+    tlox::COSInterface* object_ = nullptr;
+};
+
+}  // namespace gqutils

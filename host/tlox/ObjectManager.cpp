@@ -1,0 +1,61 @@
+// The host's object manager.
+#include "host/tlox/ObjectManager.h"
+
+#include "host/tlox/COSClient.h"
+#include "host/zq/matrix.h"
+
+tlox::COSClient* COSGetPublicClient() {
+    static tlox::COSClient client("public", true);
+    return &client;
+}
+
+bool omIsTLOX(const zqArray* a) {
+    return a && zqGetClassID(a) == zqOBJECT_CLASS;
+}
+
+tlox::COSInterfacePtr omGetArrayElement(const zqArray* a, zqIndex i) {
+    return zqGetObjectElement(a, i);
+}
+
+void omSetArrayElement(zqArray* a, zqIndex i, tlox::COSInterfacePtr object) {
+    zqSetObjectElement(a, i, std::move(object));
+}
+
+zqArray* omCreateTLOXScalar(const tlox::COSInterfacePtr& object) {
+    tlox::COSClass* cls = object ? object->getClass() : nullptr;
+    zqArray* a = zqCreateObjectMatrix(1, 1, cls ? cls->getName().str() : std::string());
+    zqSetObjectElement(a, 0, object);
+    return a;
+}
+
+zqArray* omCreateTLOXMatrix(zqIndex m, zqIndex n, tlox::COSInterned className) {
+    return zqCreateObjectMatrix(m, n, className.str());
+}
+
+void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs,
+                  zqArray* plhs[], int nrhs, zqArray* prhs[], bool isStatic) {
+    tlox::COSMethodInfo* info = cls->findMethod(method);
+    if (!info) zq::raise("VEXTAL:class", "UndefinedMethod");
+    if (info->isStatic() != isStatic) zq::raise("VEXTAL:class", "MethodStaticMismatch");
+    info->invoke(client, nlhs, plhs, nrhs, prhs);
+}
+
+zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prhs[],
+                                     tlox::COSClient* client) {
+    cls->ensureDefined();
+    auto* object = new tlox::COSObject(cls);
+    const tlox::COSInterfacePtr ref(object);
+    object->allocateParts();
+    matrix::unique_array out(omCreateTLOXScalar(ref));
+    try {
+        if (tlox::COSMethodInfo* ctor = cls->findMethod(cls->getShortName())) {
+            int nlhs = 1;
+            zqArray* outputs[1] = {out.get()};
+            ctor->invoke(client, nlhs, outputs, nrhs, prhs);
+        }
+    } catch (...) {
+        object->destroy();
+        throw;
+    }
+    return out.release();
+}

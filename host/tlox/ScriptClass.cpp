@@ -1,0 +1,78 @@
+// Host-language classes that drivers define.
+#include "host/tlox/ScriptClass.h"
+
+#include "host/tlox/COSPackage.h"
+#include "host/tlox/ObjectManager.h"
+
+namespace host {
+namespace {
+
+using tlox::internal::makeInterned;
+
+class ScriptMethodInfo final : public tlox::COSMethodInfo {
+  public:
+    explicit ScriptMethodInfo(const ScriptMethodDef& def) : name_(makeInterned(def.name)), def_(def) {}
+    tlox::COSInterned getName() const override { return name_; }
+    bool isStatic() const override { return def_.isStatic; }
+    void invoke(tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
+        def_.body(nlhs, plhs, nrhs, prhs);
+    }
+
+  private:
+    tlox::COSInterned name_;
+    ScriptMethodDef def_;
+};
+
+// The constructor: the first superclass's constructor with the same inputs.
+class ScriptConstructor final : public tlox::COSMethodInfo {
+  public:
+    ScriptConstructor(tlox::COSInterned name, tlox::COSInterned super) : name_(name), super_(super) {}
+    tlox::COSInterned getName() const override { return name_; }
+    void invoke(tlox::COSClient* client, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
+        if (super_.isEmpty()) return;
+        tlox::COSClass* super = tlox::findClassByName(super_);
+        if (!super) return;
+        if (tlox::COSMethodInfo* ctor = super->findMethod(super->getShortName()))
+            ctor->invoke(client, nlhs, plhs, nrhs, prhs);
+    }
+
+  private:
+    tlox::COSInterned name_;
+    tlox::COSInterned super_;
+};
+
+class ScriptClassInfo final : public tlox::COSClassInfo {
+  public:
+    explicit ScriptClassInfo(ScriptClassDef def) : def_(std::move(def)) {}
+    const char* getName() const override { return def_.name.c_str(); }
+    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
+        bool first = true;
+        for (const std::string& s : def_.superclasses) {
+            cls->addSuperclass(makeInterned(s), first, 0, true);
+            first = false;
+        }
+        for (const ScriptMethodDef& m : def_.methods) cls->addMethod(new ScriptMethodInfo(m));
+        for (const std::string& e : def_.events) cls->addEvent(new tlox::COSEventInfo(makeInterned(e)));
+        const tlox::COSInterned super =
+            def_.superclasses.empty() ? tlox::COSInterned() : makeInterned(def_.superclasses.front());
+        cls->addMethod(new ScriptConstructor(cls->getShortName(), super));
+    }
+
+  private:
+    ScriptClassDef def_;
+};
+
+const char* noDescription(const char*) {
+    return "";
+}
+
+}  // namespace
+
+tlox::COSClass* defineScriptClass(const ScriptClassDef& def) {
+    const tlox::COSInterned packageName = makeInterned(def.package);
+    tlox::COSPackage* package = tlox::COSPackage::getNamespace(packageName);
+    if (!package) package = tlox::COSPackage::registerNamespace(packageName, noDescription, noDescription);
+    return tlox::COSClassPtrHelper::getObject(package->addClassInfo(new ScriptClassInfo(def)));
+}
+
+}  // namespace host

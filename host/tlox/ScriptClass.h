@@ -1,0 +1,33 @@
+// Host-language classes that drivers define: classes whose methods are C++ callables, so that a
+// test can stand in for the host's own classes (and override a library method by name).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/tlox/COSClass.h"
+
+namespace host {
+
+using ScriptMethod = std::function<void(int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[])>;
+
+struct ScriptMethodDef {
+    std::string name;
+    ScriptMethod body;
+    bool isStatic = false;
+};
+
+struct ScriptClassDef {
+    std::string package;                    // registered on demand
+    std::string name;                       // short name
+    std::vector<std::string> superclasses;  // full names, in order
+    std::vector<ScriptMethodDef> methods;
+    std::vector<std::string> events;
+};
+
+// Adds the class to its package in the current context (or the process) and returns it.
+// Constructing an object runs the first superclass's constructor method with the same inputs.
+tlox::COSClass* defineScriptClass(const ScriptClassDef& def);
+
+}  // namespace host

@@ -1,0 +1,182 @@
+// The host class-object system: lazy definition, multiple superclasses, is-a by name, lookups
+// through inheritance, object parts, state flags, events and object arrays.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "host/tlox/COSClient.h"
+#include "host/tlox/COSPackage.h"
+#include "host/tlox/ObjectManager.h"
+#include "host/tlox/ScriptClass.h"
+#include "host/zq/matrix.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/MessageIdAssertions.h"
+
+namespace testing_support {
+namespace {
+
+using tlox::internal::makeInterned;
+
+host::ScriptMethod answer(double value) {
+    return [value](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
+        plhs[0] = zqCreateDoubleScalar(value);
+        nlhs = 1;
+    };
+}
+
+double callStatic(tlox::COSClass* cls, const char* method) {
+    zqArray* out[1] = {nullptr};
+    int nlhs = 1;
+    omCallMethod(cls, makeInterned(method), COSGetPublicClient(), nlhs, out, 0, nullptr, true);
+    const matrix::unique_array result(out[0]);
+    return zqGetScalar(result.get());
+}
+
+// A class info that counts its definitions and can be told to fail, with a library object that
+// counts itself.
+struct CountingInfo final : tlox::COSClassInfo {
+    static inline int definitions = 0;
+    static inline int liveObjects = 0;
+    static inline bool failDefinition = false;
+    static inline bool failAllocation = false;
+    const char* getName() const override { return "Counting"; }
+    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
+        ++definitions;
+        cls->addSuperclass(makeInterned("test.pkg.Base"), true, 0, true);
+        cls->addEvent(new tlox::COSEventInfo(makeInterned("Changed")));
+        if (failDefinition) throw std::runtime_error("definition failed");
+    }
+    void* allocateInstance(tlox::COSInterface*) override {
+        if (failAllocation) throw std::runtime_error("allocation failed");
+        ++liveObjects;
+        return new int(7);
+    }
+    void deallocateInstance(tlox::COSInterface*, void* p) override {
+        --liveObjects;
+        delete static_cast<int*>(p);
+    }
+};
+
+class ClassObjectSystem : public HostFixture {
+  protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        base = host::defineScriptClass(
+            {"test.pkg", "Base", {"handle"}, {{"who", answer(1), true}, {"only", answer(10), true}}, {}});
+        other = host::defineScriptClass(
+            {"test.pkg", "Other", {}, {{"who", answer(2), true}, {"extra", answer(20), true}}, {}});
+        derived = host::defineScriptClass(
+            {"test.pkg", "Derived", {"test.pkg.Base", "test.pkg.Other"}, {{"who", answer(3), true}}, {}});
+    }
+    tlox::COSClass* base = nullptr;
+    tlox::COSClass* other = nullptr;
+    tlox::COSClass* derived = nullptr;
+};
+
+TEST_F(ClassObjectSystem, IsAFollowsEverySuperclassByName) {
+    EXPECT_TRUE(derived->isA(makeInterned("test.pkg.Derived")));
+    EXPECT_TRUE(derived->isA(makeInterned("test.pkg.Base")));
+    EXPECT_TRUE(derived->isA(makeInterned("test.pkg.Other")));
+    EXPECT_TRUE(derived->isA(makeInterned("handle")));  // declared name, no class behind it
+    EXPECT_FALSE(base->isA(makeInterned("test.pkg.Derived")));
+    ASSERT_EQ(derived->superclasses().size(), 2u);
+    EXPECT_TRUE(derived->superclasses()[0].first);
+    EXPECT_FALSE(derived->superclasses()[1].first);
+}
+
+TEST_F(ClassObjectSystem, MethodsResolveOwnFirstThenSuperclassesInOrder) {
+    EXPECT_EQ(callStatic(derived, "who"), 3);
+    EXPECT_EQ(callStatic(derived, "only"), 10);
+    EXPECT_EQ(callStatic(derived, "extra"), 20);
+    zqArray* out[1] = {nullptr};
+    int nlhs = 1;
+    EXPECT_MSGID(
+        omCallMethod(derived, makeInterned("none"), COSGetPublicClient(), nlhs, out, 0, nullptr, true),
+        "VEXTAL:class:UndefinedMethod");
+    EXPECT_MSGID(
+        omCallMethod(derived, makeInterned("who"), COSGetPublicClient(), nlhs, out, 0, nullptr, false),
+        "VEXTAL:class:MethodStaticMismatch");
+}
+
+TEST_F(ClassObjectSystem, PackagesFindClassesByShortName) {
+    tlox::COSPackage* package = tlox::COSPackage::getNamespace(makeInterned("test.pkg"));
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(package->classNames(), (std::vector<std::string>{"Base", "Other", "Derived"}));
+    EXPECT_EQ(tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned("Other"), 0)), other);
+    EXPECT_TRUE(package->findClass(makeInterned("Missing"), 0).isEmpty());
+    EXPECT_EQ(tlox::findClassByName(makeInterned("test.pkg.Derived")), derived);
+    EXPECT_EQ(tlox::findClassByName(makeInterned("nodots")), nullptr);
+}
+
+TEST_F(ClassObjectSystem, DefinitionIsLazyOnceAndAFailedOneIsRetried) {
+    CountingInfo::definitions = 0;
+    tlox::COSPackage* package = tlox::COSPackage::getNamespace(makeInterned("test.pkg"));
+    auto* cls = tlox::COSClassPtrHelper::getObject(package->addClassInfo(new CountingInfo()));
+    EXPECT_EQ(CountingInfo::definitions, 0);
+    CountingInfo::failDefinition = true;
+    EXPECT_THROW(cls->ensureDefined(), std::runtime_error);
+    EXPECT_FALSE(cls->isDefined());
+    CountingInfo::failDefinition = false;
+    EXPECT_TRUE(cls->isA(makeInterned("test.pkg.Base")));
+    EXPECT_EQ(cls->superclasses().size(), 1u);  // the failed attempt left nothing behind
+    cls->ensureDefined();
+    EXPECT_EQ(CountingInfo::definitions, 2);
+}
+
+TEST_F(ClassObjectSystem, ObjectsHoldOnePartPerClassAndFreeThemOnce) {
+    tlox::COSPackage* package = tlox::COSPackage::getNamespace(makeInterned("test.pkg"));
+    auto* counting = tlox::COSClassPtrHelper::getObject(package->addClassInfo(new CountingInfo()));
+    auto* sub = host::defineScriptClass({"test.pkg", "Sub", {"test.pkg.Counting"}, {}, {}});
+    CountingInfo::liveObjects = 0;
+    {
+        matrix::unique_array made(omConstructObjectWithClient(sub, 0, nullptr, COSGetPublicClient()));
+        const tlox::COSInterfacePtr object = omGetArrayElement(made.get(), 0);
+        EXPECT_EQ(object->getClass(), sub);
+        EXPECT_EQ(*static_cast<int*>(object->getLibraryObject(counting->getName())), 7);
+        EXPECT_EQ(object->getLibraryObject(sub->getName()), nullptr);
+        EXPECT_EQ(CountingInfo::liveObjects, 1);
+        static_cast<tlox::COSObject*>(object.get())->destroy();
+        EXPECT_TRUE(object->isDeleted());
+        EXPECT_EQ(CountingInfo::liveObjects, 0);
+    }
+    EXPECT_EQ(CountingInfo::liveObjects, 0);
+
+    CountingInfo::failAllocation = true;
+    EXPECT_THROW(omConstructObjectWithClient(sub, 0, nullptr, COSGetPublicClient()), std::runtime_error);
+    CountingInfo::failAllocation = false;
+}
+
+TEST_F(ClassObjectSystem, EventsReachListenersOnlyWhenDeclared) {
+    tlox::COSPackage* package = tlox::COSPackage::getNamespace(makeInterned("test.pkg"));
+    auto* cls = tlox::COSClassPtrHelper::getObject(package->addClassInfo(new CountingInfo()));
+    matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
+    auto* object = static_cast<tlox::COSObject*>(omGetArrayElement(made.get(), 0).get());
+    int heard = 0;
+    object->addListener(makeInterned("Changed"),
+                        [&](tlox::COSInterface* source, tlox::COSInterned, const auto&) {
+                            EXPECT_EQ(source, object);
+                            ++heard;
+                        });
+    object->notify(makeInterned("Changed"), COSGetPublicClient(), tlox::COSInterfacePtr());
+    EXPECT_EQ(heard, 1);
+    EXPECT_MSGID(object->notify(makeInterned("Other"), COSGetPublicClient(), tlox::COSInterfacePtr()),
+                 "VEXTAL:class:UndefinedEvent");
+}
+
+TEST_F(ClassObjectSystem, ObjectArrays) {
+    matrix::unique_array made(omConstructObjectWithClient(base, 0, nullptr, COSGetPublicClient()));
+    const tlox::COSInterfacePtr object = omGetArrayElement(made.get(), 0);
+    EXPECT_TRUE(omIsTLOX(made.get()));
+    EXPECT_STREQ(zqGetClassName(made.get()), "test.pkg.Base");
+    const matrix::unique_array grid(omCreateTLOXMatrix(2, 3, makeInterned("test.pkg.Base")));
+    EXPECT_EQ(zqGetNumberOfElements(grid.get()), 6u);
+    EXPECT_TRUE(omGetArrayElement(grid.get(), 5).isEmpty());
+    omSetArrayElement(grid.get(), 5, object);
+    EXPECT_EQ(omGetArrayElement(grid.get(), 5), object);
+    const matrix::unique_array number(zqCreateDoubleScalar(1));
+    EXPECT_FALSE(omIsTLOX(number.get()));
+    EXPECT_FALSE(omIsTLOX(nullptr));
+}
+
+}  // namespace
+}  // namespace testing_support
