@@ -3,13 +3,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "chart/builtins/Isosurface.h"
 #include "chart/builtins/IsosurfaceErrors.h"
 #include "chart/builtins/IsosurfaceKernel.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "host/util/utUtil.h"
+#include "host/zq/zqSetData.h"
 
 namespace chart::isosurface {
 namespace {
@@ -45,9 +45,14 @@ void checkInputs(int nlhs, int nrhs, const zqArray* const prhs[]) {
     }
 }
 
-matrix::unique_array copyToMatrix(const DoubleBuffer& buffer, std::size_t rows, std::uint64_t columns) {
-    matrix::unique_array out(zqCreateDoubleMatrix(rows, columns, zqREAL));
-    if (rows != 0 && columns != 0) std::memcpy(zqGetPr(out.get()), buffer.data(), rows * columns * sizeof(double));
+// The buffer's block becomes the data of a new rows-by-columns double matrix, without a copy.
+matrix::unique_array adoptIntoMatrix(DoubleBuffer& buffer, std::size_t rows, std::uint64_t columns) {
+    matrix::unique_array out(zqCreateDoubleMatrix(0, 0, zqREAL));
+    if (rows == 0 || columns == 0) {
+        zqSetDataAndSize(out.get(), nullptr, rows, columns);
+        return out;
+    }
+    zqSetDataAndSize(out.get(), buffer.release(rows * columns), rows, columns);
     return out;
 }
 
@@ -92,11 +97,11 @@ QVCHART_BUILTIN void isosurf(int nlhs, zqArray* plhs[], int nrhs, const zqArray*
         utPrintf("ISOSURFACE: number of vertices=%llu   number of triangles=%llu\n",
                  static_cast<unsigned long long>(mesh.vertexCount), static_cast<unsigned long long>(mesh.faceCount));
 
-    matrix::unique_array vertices = copyToMatrix(mesh.vertices, 3, mesh.vertexCount);
-    matrix::unique_array faces = nlhs >= 2 ? copyToMatrix(mesh.faces, 3, mesh.faceCount) : nullptr;
+    matrix::unique_array vertices = adoptIntoMatrix(mesh.vertices, 3, mesh.vertexCount);
+    matrix::unique_array faces = nlhs >= 2 ? adoptIntoMatrix(mesh.faces, 3, mesh.faceCount) : nullptr;
     matrix::unique_array colorRow;
     if (nlhs >= 3)
-        colorRow = hasColors ? copyToMatrix(mesh.colors, 1, mesh.vertexCount)
+        colorRow = hasColors ? adoptIntoMatrix(mesh.colors, 1, mesh.vertexCount)
                              : matrix::unique_array(zqCreateDoubleMatrix(0, 0, zqREAL));
     plhs[0] = vertices.release();
     if (nlhs >= 2) plhs[1] = faces.release();

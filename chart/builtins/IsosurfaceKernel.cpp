@@ -34,20 +34,33 @@
 
 namespace chart::isosurface {
 
+DoubleBuffer::~DoubleBuffer() { utFree(data_); }
+
 bool DoubleBuffer::reserve(std::size_t needed) {
     if (needed <= capacity_) return true;
     constexpr std::size_t kFirstRoom = 3 * 20000;
     const std::size_t room = std::max({needed, capacity_ * 2, kFirstRoom});
-    std::unique_ptr<double[]> grown(new (std::nothrow) double[room]);
+    if (room > std::numeric_limits<std::size_t>::max() / sizeof(double)) return false;
+    void* grown = utRealloc(data_, room * sizeof(double));
     if (!grown) return false;
-    if (capacity_) std::memcpy(grown.get(), data_.get(), capacity_ * sizeof(double));
-    data_ = std::move(grown);
+    data_ = static_cast<double*>(grown);
     capacity_ = room;
     return true;
 }
 
+double* DoubleBuffer::release(std::size_t used) {
+    double* block = data_;
+    if (block && used < capacity_) {
+        // Shrinking in place or by moving; the larger block stays valid when it cannot.
+        if (void* shrunk = utRealloc(block, (used ? used : 1) * sizeof(double))) block = static_cast<double*>(shrunk);
+    }
+    data_ = nullptr;
+    capacity_ = 0;
+    return block;
+}
+
 double clampToFiniteRange(double value) {
-    constexpr double kLimit = std::numeric_limits<double>::max() / 3;
+    constexpr double kLimit = std::numeric_limits<double>::max() / 3;  // 5.992310449541053e+307
     // Argument order keeps NaN: std::max(NaN, x) and std::min(NaN, x) answer NaN.
     return std::min(std::max(value, -kLimit), kLimit);
 }
@@ -58,7 +71,8 @@ using vertex_id = std::uint32_t;
 // Vertex numbers are kept as 32-bit in the weld tables; beyond that the vertices could not be
 // stored anyway (24 bytes each).
 constexpr std::uint64_t kMaxSharedVertices = std::numeric_limits<vertex_id>::max() - 64;
-constexpr std::uint8_t kNanBit = 16;
+constexpr unsigned kNanBits = 0xF0;  // the NaN bits of a square code
+constexpr double kClampLimit = std::numeric_limits<double>::max() / 3;
 
 class Extractor {
 public:
@@ -80,6 +94,7 @@ public:
             if (opt_.printDots) utPrintf(".");
             computeSquares(k + 1, squaresHi_);
             visitPage(k);
+            if (k == 0) reserveForAllPages();
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             pendingPolls_ = 0;
             advanceLayers();
@@ -87,6 +102,17 @@ public:
     }
 
 private:
+    // Room for every page as large as the first: large blocks are mapped lazily, so room that
+    // stays unused costs no memory traffic, while growing a block step by step copies it.
+    void reserveForAllPages() {
+        const std::uint64_t pages = v_.pages - 1;
+        const std::uint64_t vertices = mesh_.vertexCount * pages + 64, faces = mesh_.faceCount * pages + 64;
+        if (vertices > (std::uint64_t{1} << 40) || faces > (std::uint64_t{1} << 40)) return;
+        mesh_.vertices.reserve(3 * vertices);
+        if (v_.colors) mesh_.colors.reserve(vertices);
+        mesh_.faces.reserve(3 * faces);
+    }
+
     // --- classification ---
     void tick(index_t work) {
         pendingPolls_ += work;
@@ -100,18 +126,32 @@ private:
         bits_.resize(layer_);
         const double* values = v_.values + page * layer_;
         const double iso = opt_.isovalue;
-        for (index_t n = 0; n < layer_; ++n) {
-            const double value = clampToFiniteRange(values[n]);
-            bits_[n] = static_cast<std::uint8_t>((value > iso ? 1 : 0) | (std::isnan(value) ? kNanBit : 0));
+        std::uint8_t* bits = bits_.data();
+        // The clamp changes a classification only for an isovalue at or beyond its limit.
+        if (std::fabs(iso) < kClampLimit) {
+            for (index_t n = 0; n < layer_; ++n) {
+                const double value = values[n];
+                bits[n] = static_cast<std::uint8_t>(static_cast<unsigned>(value > iso) |
+                                                    (static_cast<unsigned>(value != value) << 4));
+            }
+        } else {
+            for (index_t n = 0; n < layer_; ++n) {
+                const double value = clampToFiniteRange(values[n]);
+                bits[n] = static_cast<std::uint8_t>(static_cast<unsigned>(value > iso) |
+                                                    (static_cast<unsigned>(value != value) << 4));
+            }
         }
+        // A pair of nodes side by side (columns i, i+1) has its above bits in 0..1 and its NaN
+        // bits in 4..5; a square is the pair of row j with the pair of row j+1 shifted by 2.
         for (index_t i = 0; i + 1 < d1_; ++i) {
-            const std::uint8_t* left = bits_.data() + i * d0_;
+            const std::uint8_t* left = bits + i * d0_;
             const std::uint8_t* right = left + d0_;
             std::uint8_t* out = squares.data() + i * d0_;
+            unsigned pair = left[0] | (right[0] << 1);
             for (index_t j = 0; j + 1 < d0_; ++j) {
-                const unsigned b0 = left[j], b1 = right[j], b2 = left[j + 1], b3 = right[j + 1];
-                out[j] = static_cast<std::uint8_t>((b0 & 1) | ((b1 & 1) << 1) | ((b2 & 1) << 2) | ((b3 & 1) << 3) |
-                                                   ((b0 | b1 | b2 | b3) & kNanBit));
+                const unsigned next = left[j + 1] | (right[j + 1] << 1);
+                out[j] = static_cast<std::uint8_t>(pair | (next << 2));
+                pair = next;
             }
             tick(d0_);
         }
@@ -140,16 +180,36 @@ private:
     }
 
     void visitColumn(index_t i, index_t j0, index_t j1, index_t k) {
+        if (!opt_.noShare) beginWeldColumn(i);
         const std::uint8_t* lo = squaresLo_.data() + i * d0_;
         const std::uint8_t* hi = squaresHi_.data() + i * d0_;
-        for (index_t j = j0; j < j1; ++j) {
+        index_t j = j0;
+        // Eight cubes at a time: a cube is skipped when both its squares are all below (0) or
+        // all above (15); byte b of `busy` is nonzero for a cube that needs a look.
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        for (; j + 8 <= j1; j += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, lo + j, 8);
+            std::memcpy(&b, hi + j, 8);
+            std::uint64_t busy = (a ^ b) | (a ^ ((a & kOnes) * 0x0F));
+            while (busy) {
+                const int byte = __builtin_ctzll(busy) >> 3;
+                visitCube(lo[j + byte], hi[j + byte], i, j + byte, k);
+                busy &= ~(0xFFull << (8 * byte));
+            }
+        }
+        for (; j < j1; ++j) {
             const unsigned a = lo[j], b = hi[j];
             if (a == b && (a == 0 || a == 15)) continue;
-            if ((a | b) & kNanBit)
-                polygonizeGeneral(i, j, k);
-            else
-                polygonizeCase(a | (b << 4), i, j, k);
+            visitCube(a, b, i, j, k);
         }
+    }
+
+    void visitCube(unsigned a, unsigned b, index_t i, index_t j, index_t k) {
+        if ((a | b) & kNanBits)
+            polygonizeGeneral(i, j, k);
+        else
+            polygonizeCase(a | (b << 4), i, j, k);
     }
 
     void polygonizeCase(unsigned cubeCase, index_t i, index_t j, index_t k) {
@@ -243,30 +303,27 @@ private:
         }
     }
 
-    // The weld slot of edge e of the current cube, and the base its numbers must exceed.
-    vertex_id* edgeSlot(int e, std::uint64_t& base) {
-        const EdgeRecord& edge = kEdgeTable[e];
-        const index_t slot = (cj_ + edge.baseOffset[1]) + (ci_ + edge.baseOffset[0]) * d0_;
-        const bool high = edge.baseOffset[2] != 0;
-        switch (edge.axis) {
-            case 0: base = high ? baseHi_ : baseLo_; return (high ? xHi_ : xLo_).data() + slot;
-            case 1: base = high ? baseHi_ : baseLo_; return (high ? yHi_ : yLo_).data() + slot;
-            default: base = baseHi_; return zMid_.data() + slot;
+    // The weld slots of column i: slot of edge e (or corner n) in row j is column pointer + j,
+    // valid when its number exceeds the base of its table.
+    void beginWeldColumn(index_t i) {
+        for (int e = 0; e < 12; ++e) {
+            const EdgeRecord& edge = kEdgeTable[e];
+            const bool high = edge.baseOffset[2] != 0;
+            std::vector<vertex_id>& table = edge.axis == 2 ? zMid_ : edge.axis == 0 ? (high ? xHi_ : xLo_) : (high ? yHi_ : yLo_);
+            edgeColumn_[e] = table.data() + (i + edge.baseOffset[0]) * d0_ + edge.baseOffset[1];
+            edgeBase_[e] = (edge.axis == 2 || high) ? baseHi_ : baseLo_;
         }
-    }
-
-    vertex_id* nodeSlot(int corner, std::uint64_t& base) {
-        const index_t slot = (cj_ + ((corner >> 1) & 1)) + (ci_ + (corner & 1)) * d0_;
-        const bool high = (corner >> 2) & 1;
-        base = high ? baseHi_ : baseLo_;
-        return (high ? nodeHi_ : nodeLo_).data() + slot;
+        for (int n = 0; n < 8; ++n) {
+            const bool high = (n >> 2) & 1;
+            nodeColumn_[n] = (high ? nodeHi_ : nodeLo_).data() + (i + (n & 1)) * d0_ + ((n >> 1) & 1);
+            nodeBase_[n] = high ? baseHi_ : baseLo_;
+        }
     }
 
     // The 1-based number of the shared vertex of edge e, appending it when it is new.
     std::uint64_t sharedVertex(int e) {
-        std::uint64_t edgeBase = 0;
-        vertex_id* slot = edgeSlot(e, edgeBase);
-        if (*slot > edgeBase) return *slot;
+        vertex_id* slot = edgeColumn_[e] + cj_;
+        if (*slot > edgeBase_[e]) return *slot;
         const EdgeRecord& edge = kEdgeTable[e];
         const double t = edgeFraction(e);
         const EdgePoint p = edgePoint(e, t);
@@ -274,9 +331,9 @@ private:
         const double start = static_cast<double>((edge.axis == 0 ? ci_ : edge.axis == 1 ? cj_ : ck_) + 1);
         std::uint64_t id;
         if (along == start || along == start + 1.0) {
-            std::uint64_t nodeBase = 0;
-            vertex_id* node = nodeSlot(along == start ? edge.cornerA : edge.cornerB, nodeBase);
-            if (*node <= nodeBase) {
+            const int corner = along == start ? edge.cornerA : edge.cornerB;
+            vertex_id* node = nodeColumn_[corner] + cj_;
+            if (*node <= nodeBase_[corner]) {
                 appendVertex(p);
                 *node = static_cast<vertex_id>(mesh_.vertexCount);
             }
@@ -318,6 +375,10 @@ private:
     std::vector<std::uint8_t> bits_, squaresLo_, squaresHi_;
     std::vector<vertex_id> nodeLo_, nodeHi_, xLo_, xHi_, yLo_, yHi_, zMid_;
     std::uint64_t baseLo_ = 0, baseHi_ = 0;
+    vertex_id* edgeColumn_[12] = {};
+    std::uint64_t edgeBase_[12] = {};
+    vertex_id* nodeColumn_[8] = {};
+    std::uint64_t nodeBase_[8] = {};
     index_t pendingPolls_ = 0;
     index_t ci_ = 0, cj_ = 0, ck_ = 0, node0_ = 0;
 };

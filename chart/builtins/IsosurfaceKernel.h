@@ -24,17 +24,25 @@ struct ExtractOptions {
     bool printDots = false;  // one "." per page through the host's printing call
 };
 
-// A growable block of doubles without initialisation of the spare room; grows geometrically.
+// A growable block of doubles from the host allocator; grows geometrically (with the allocator's
+// resize, which moves large blocks without copying) and hands its block over to an output array.
 class DoubleBuffer {
 public:
-    double* data() { return data_.get(); }
-    const double* data() const { return data_.get(); }
+    DoubleBuffer() = default;
+    DoubleBuffer(const DoubleBuffer&) = delete;  // owns its block
+    DoubleBuffer& operator=(const DoubleBuffer&) = delete;
+    ~DoubleBuffer();
+
+    double* data() { return data_; }
+    const double* data() const { return data_; }
     std::size_t capacity() const { return capacity_; }
     // Makes room for at least `needed` doubles; false when memory runs out (contents kept).
     bool reserve(std::size_t needed);
+    // Gives up the block (null when none), shrunk to `used` doubles, to a new owner.
+    double* release(std::size_t used);
 
 private:
-    std::unique_ptr<double[]> data_;
+    double* data_ = nullptr;
     std::size_t capacity_ = 0;
 };
 
