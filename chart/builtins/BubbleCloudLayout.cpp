@@ -1,0 +1,473 @@
+// The bubble-cloud layout kernel.
+//
+// Vocabulary. Circle j has centre (x_j, y_j) = (xy[2j], xy[2j+1]) and radius r_j; circle i is
+// the one being placed. A candidate of the pair p < q is a point where a circle of radius r_i
+// touches both (the intersections of the grown circles of radius r_p + r_i and r_q + r_i); its
+// key is hypot(x, ratio*y) and its generation order is (p, q, which of the two). Circle i goes
+// to the candidate with the smallest (key, generation order) that overlaps no placed circle:
+// circle j overlaps c when r_j + r_i > hypot(x_j - c_x, y_j - c_y) + 1e-6. That is what a
+// stable sort of the candidates in generation order followed by a first-fit scan selects.
+//
+// Pruning (results unchanged). Placed circles never move, so the room around a circle only
+// shrinks; and a circle that fits touching circle p fits there with every smaller radius. So
+// once every spot touching p is certified taken for the smallest radius still to come, p is
+// "closed" for good: every candidate of a pair with p overlaps, and its pairs are skipped. The
+// certificate uses margins far above rounding, so it never closes a circle that still has room.
+// Among the open circles, the search runs in the order of a lower bound of their candidates'
+// keys and stops when no remaining circle can give a smaller key than the best fit found.
+#include "chart/builtins/BubbleCloudLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "host/util/utUtil.h"
+
+namespace chart::bubblecloud {
+namespace {
+
+constexpr double kBelowRatio = 1.0;       // a ratio below it lays the first circles along y
+constexpr double kBigRadiusRatio = 1.41;  // r_0 / r_1 above it puts circle 0 at the origin
+constexpr double kOverlapTolerance = 1e-6;
+// Inputs the spatial index holds: finite, non-negative radii and coordinates up to this size.
+constexpr double kIndexLimit = 1e12;
+
+struct Point {
+    double x, y;
+};
+
+struct Candidate {
+    double key, x, y;
+    std::uint64_t order;  // generation order: p, q, which of the two
+};
+
+std::uint64_t generationOrder(index_t p, index_t q, int which) {
+    return (static_cast<std::uint64_t>(p) << 33) | (static_cast<std::uint64_t>(q) << 1) | static_cast<std::uint64_t>(which);
+}
+
+// Keys in ascending order; a NaN key (from a non-finite ratio) after every number.
+bool keyLess(double a, double b) {
+    if (std::isnan(a)) return false;
+    if (std::isnan(b)) return true;
+    return a < b;
+}
+bool candidateBefore(const Candidate& a, const Candidate& b) {
+    if (keyLess(a.key, b.key)) return true;
+    if (keyLess(b.key, a.key)) return false;
+    return a.order < b.order;
+}
+
+double candidateKey(double x, double y, double ratio) { return std::hypot(x, ratio * y); }
+
+// The two points where a circle touches circle p (grown to rp) and circle q (grown to rq).
+// False when the grown circles do not reach each other (only when `testReach`), when the
+// centres coincide (no direction) or when one grown circle lies inside the other (negative
+// radicand): such pairs have no tangent point.
+bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Point out[2]) {
+    const double d = std::hypot(cq.x - cp.x, cq.y - cp.y);
+    if (testReach && !(rq + rp > d)) return false;
+    if (!(d != 0)) return false;
+    const double ex = (cq.x - cp.x) / d, ey = (cq.y - cp.y) / d;
+    const double a = (rp * rp - rq * rq + d * d) / (2 * d);
+    const double radicand = rp * rp - a * a;
+    if (!(radicand >= 0)) return false;
+    const double h = std::sqrt(radicand);
+    out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
+    out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
+    return true;
+}
+
+class Circles {
+public:
+    Circles(double* xy, const double* radii) : xy_(xy), r_(radii) {}
+    Point centre(index_t j) const { return {xy_[2 * j], xy_[2 * j + 1]}; }
+    double radius(index_t j) const { return r_[j]; }
+    void place(index_t j, Point c) {
+        xy_[2 * j] = c.x;
+        xy_[2 * j + 1] = c.y;
+    }
+    bool overlaps(index_t j, Point c, double ri) const {
+        return r_[j] + ri > std::hypot(xy_[2 * j] - c.x, xy_[2 * j + 1] - c.y) + kOverlapTolerance;
+    }
+
+private:
+    double* xy_;
+    const double* r_;
+};
+
+void placeFirstThreeBubbles(Circles& c, double ratio, index_t k, index_t n) {
+    const bool below = ratio < kBelowRatio;
+    const bool big = n >= 2 && c.radius(0) / c.radius(1) > kBigRadiusRatio;
+    if (k == 0) {
+        Point c0{0, 0};
+        if (!big && n >= 2) (below ? c0.y : c0.x) = -c.radius(0);
+        c.place(0, c0);
+    }
+    const Point c0 = c.centre(0);
+    if (n >= 2 && k <= 1) {
+        c.place(1, below ? Point{0, c0.y + c.radius(0) + c.radius(1)} : Point{c0.x + c.radius(0) + c.radius(1), 0});
+    }
+    if (n >= 3 && k <= 2) {
+        if (big) {
+            c.place(2, below ? Point{0, c0.y - c.radius(0) - c.radius(2)} : Point{c0.x - c.radius(0) - c.radius(2), 0});
+        } else {
+            // Touching circles 0 and 1; when they give no tangent point circle 2 stays put.
+            Point t[2];
+            if (tangentPoints(c0, c.centre(1), c.radius(2) + c.radius(0), c.radius(2) + c.radius(1), false, t))
+                c.place(2, t[0]);
+        }
+    }
+}
+
+// --- the plain rule ---
+
+void placePlain(Circles& c, double ratio, index_t start, index_t n) {
+    std::vector<Candidate> candidates;
+    for (index_t i = start; i < n; ++i) {
+        utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
+        const double ri = c.radius(i);
+        candidates.clear();
+        for (index_t p = 0; p < i; ++p)
+            for (index_t q = p + 1; q < i; ++q) {
+                Point t[2];
+                if (!tangentPoints(c.centre(p), c.centre(q), c.radius(p) + ri, c.radius(q) + ri, true, t)) continue;
+                for (int s = 0; s < 2; ++s)
+                    candidates.push_back({candidateKey(t[s].x, t[s].y, ratio), t[s].x, t[s].y, generationOrder(p, q, s)});
+            }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return keyLess(a.key, b.key); });
+        for (const Candidate& cand : candidates) {
+            bool free = true;
+            for (index_t j = 0; j < i && free; ++j) free = !c.overlaps(j, {cand.x, cand.y}, ri);
+            if (free) {
+                c.place(i, {cand.x, cand.y});
+                break;
+            }
+        }
+    }
+}
+
+// --- the indexed rule ---
+
+// A uniform grid over the placed circles with finite centres; it grows as circles land
+// outside it. Cells hold singly linked lists of circle numbers.
+class CircleGrid {
+public:
+    CircleGrid(double cell, index_t n) : cell_(cell), next_(n, kNone) {}
+
+    // False when the circles have spread over more cells than the grid keeps; it then stops.
+    bool usable() const { return !overflow_; }
+
+    void insert(index_t j, Point c) {
+        if (overflow_) return;
+        const std::int64_t cx = cellOf(c.x), cy = cellOf(c.y);
+        if (heads_.empty() || cx < x0_ || cy < y0_ || cx >= x0_ + w_ || cy >= y0_ + h_) grow(cx, cy);
+        if (overflow_) return;
+        std::uint32_t& head = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))];
+        next_[j] = head;
+        head = static_cast<std::uint32_t>(j);
+        members_.push_back({j, c});
+    }
+
+    // Calls f(j) for every circle in the cells that meet the square of half-side `reach`.
+    template <class F>
+    void forEachNear(Point c, double reach, F&& f) const {
+        if (heads_.empty()) return;
+        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_), xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
+        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_), yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
+        for (std::int64_t cy = ya; cy <= yb; ++cy)
+            for (std::int64_t cx = xa; cx <= xb; ++cx)
+                for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))]; j != kNone;
+                     j = next_[j])
+                    f(static_cast<index_t>(j));
+    }
+
+private:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::int64_t kMaxSide = 2048;  // cells per side: 16 MB of list heads at most
+    struct Member {
+        index_t j;
+        Point c;
+    };
+
+    std::int64_t cellOf(double v) const { return static_cast<std::int64_t>(std::floor(v / cell_)); }
+
+    void grow(std::int64_t cx, std::int64_t cy) {
+        std::int64_t xa = heads_.empty() ? cx : std::min(x0_, cx), xb = heads_.empty() ? cx : std::max(x0_ + w_ - 1, cx);
+        std::int64_t ya = heads_.empty() ? cy : std::min(y0_, cy), yb = heads_.empty() ? cy : std::max(y0_ + h_ - 1, cy);
+        const std::int64_t padX = (xb - xa + 1) / 2 + 4, padY = (yb - ya + 1) / 2 + 4;
+        if ((xb - xa + 1 + 2 * padX) > kMaxSide || (yb - ya + 1 + 2 * padY) > kMaxSide) {
+            overflow_ = true;
+            heads_.clear();
+            members_.clear();
+            return;
+        }
+        x0_ = xa - padX;
+        y0_ = ya - padY;
+        w_ = xb - xa + 1 + 2 * padX;
+        h_ = yb - ya + 1 + 2 * padY;
+        heads_.assign(static_cast<std::size_t>(w_ * h_), kNone);
+        std::vector<Member> members;
+        members.swap(members_);
+        for (const Member& m : members) insert(m.j, m.c);
+    }
+
+    double cell_;
+    bool overflow_ = false;
+    std::int64_t x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
+    std::vector<std::uint32_t> heads_;
+    std::vector<std::uint32_t> next_;
+    std::vector<Member> members_;
+};
+
+class IndexedPlacement {
+public:
+    IndexedPlacement(Circles& c, const double* radii, index_t n, double ratio)
+        : c_(c), n_(n), ratio_(ratio), rmax_(*std::max_element(radii, radii + n)),
+          grid_(std::max(2 * rmax_, 1e-3), n), open_(n, 0), processed_(n, 0), smallestToCome_(n + 1) {
+        smallestToCome_[n] = std::numeric_limits<double>::infinity();
+        for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
+        keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
+    }
+
+    void run(index_t start) {
+        for (index_t j = 0; j < start; ++j) add(j);
+        for (index_t j = 0; j < start; ++j) reviewOpen(j, smallestToCome_[start]);
+        for (index_t i = start; i < n_; ++i) {
+            // Circles spread too far apart for the grid: the plain rule places the rest.
+            if (!grid_.usable()) return placePlain(c_, ratio_, i, n_);
+            utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
+            placeCircle(i);
+            add(i);
+            if (isIndexed(i)) {
+                const double rho = smallestToCome_[i + 1];
+                const Point ci = c_.centre(i);
+                grid_.forEachNear(ci, c_.radius(i) + 2 * rmax_ + 2 * rho, [&](index_t p) {
+                    if (open_[p]) reviewOpen(p, rho);
+                });
+            }
+        }
+    }
+
+private:
+    bool isIndexed(index_t j) const {
+        const Point c = c_.centre(j);
+        return std::isfinite(c.x) && std::isfinite(c.y);
+    }
+
+    void add(index_t j) {
+        if (!isIndexed(j)) return;  // a non-finite centre never overlaps and gives no candidate
+        grid_.insert(j, c_.centre(j));
+        open_[j] = 1;
+        openList_.push_back(j);
+    }
+
+    // Closes p when every spot touching it is taken for a circle of radius rho (and so for
+    // every larger one): the ring of radius r_p + rho around it is covered by open arcs, each
+    // the part of the ring inside a neighbour's overlap zone shrunk by a margin.
+    void reviewOpen(index_t p, double rho) {
+        if (!std::isfinite(rho)) return;
+        const Point cp = c_.centre(p);
+        const double ring = c_.radius(p) + rho;
+        if (!(ring > 0)) return;
+        const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
+        constexpr double kAngleMargin = 1e-9;
+        arcs_.clear();
+        bool whole = false;
+        grid_.forEachNear(cp, ring + rmax_ + rho, [&](index_t k) {
+            if (k == p || whole) return;
+            const Point ck = c_.centre(k);
+            const double zone = c_.radius(k) + rho - kOverlapTolerance - margin;
+            if (!(zone > 0)) return;
+            const double dx = ck.x - cp.x, dy = ck.y - cp.y, dist = std::hypot(dx, dy);
+            if (dist + ring < zone) {
+                whole = true;
+                return;
+            }
+            if (!(dist > 0) || !(dist < ring + zone) || !(dist > ring - zone)) return;
+            // Half-width w of the arc: 1 - cos w = (zone^2 - (ring - dist)^2) / (2 ring dist).
+            const double oneMinusCos = (zone - (ring - dist)) * (zone + (ring - dist)) / (2 * ring * dist);
+            if (!(oneMinusCos > 0)) return;
+            const double w = 2 * std::asin(std::min(1.0, std::sqrt(oneMinusCos / 2))) - kAngleMargin;
+            if (!(w > 0)) return;
+            double from = std::atan2(dy, dx) - w;
+            if (from < 0) from += 2 * std::numbers::pi;
+            arcs_.push_back({from, from + 2 * w});
+        });
+        if (whole || coversCircle()) close(p);
+    }
+
+    // Whether the open arcs (start in [0, 2 pi)) cover the whole circle: with each arc also
+    // shifted by a turn, every point of [0, 2 pi] must lie strictly inside one of them.
+    bool coversCircle() {
+        if (arcs_.empty()) return false;
+        const double turn = 2 * std::numbers::pi;
+        const std::size_t m = arcs_.size();
+        for (std::size_t a = 0; a < m; ++a) arcs_.push_back({arcs_[a].from - turn, arcs_[a].to - turn});
+        std::sort(arcs_.begin(), arcs_.end(), [](const Arc& a, const Arc& b) { return a.from < b.from; });
+        double point = 0;  // the first point not known to be covered
+        std::size_t next = 0;
+        for (;;) {
+            double reach = point;
+            while (next < arcs_.size() && arcs_[next].from < point) reach = std::max(reach, arcs_[next++].to);
+            if (!(reach > point)) return false;
+            point = reach;
+            if (point > turn) return true;
+        }
+    }
+
+    void close(index_t p) {
+        open_[p] = 0;
+        openList_.erase(std::find(openList_.begin(), openList_.end(), p));
+    }
+
+    void placeCircle(index_t i) {
+        const double ri = c_.radius(i);
+        found_ = false;
+        if (keyScale_ > 0)
+            searchNearestFirst(ri);
+        else
+            searchAll(ri);
+        if (found_) c_.place(i, {best_.x, best_.y});
+    }
+
+    bool isFree(Point c, double ri) const {
+        bool free = true;
+        grid_.forEachNear(c, ri + rmax_, [&](index_t j) {
+            if (free && c_.overlaps(j, c, ri)) free = false;
+        });
+        return free;
+    }
+
+    void consider(const Candidate& cand, double ri) {
+        if (found_ && !candidateBefore(cand, best_)) return;
+        if (!isFree({cand.x, cand.y}, ri)) return;
+        best_ = cand;
+        found_ = true;
+    }
+
+    template <class F>
+    void forEachPartner(index_t u, double ri, F&& f) {
+        const Point cu = c_.centre(u);
+        grid_.forEachNear(cu, c_.radius(u) + rmax_ + 2 * ri, [&](index_t v) {
+            if (v != u && open_[v]) f(v);
+        });
+    }
+
+    void pairCandidates(index_t u, index_t v, double ri, Candidate out[2], int& count) {
+        const index_t p = std::min(u, v), q = std::max(u, v);
+        Point t[2];
+        count = 0;
+        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t)) return;
+        for (int s = 0; s < 2; ++s) out[s] = {candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y, generationOrder(p, q, s)};
+        count = 2;
+    }
+
+    // Open circles in the order of a lower bound of their candidates' keys: a candidate lies at
+    // r_u + r_i from centre u, and the key is a norm at most keyScale times the Euclidean one.
+    void searchNearestFirst(double ri) {
+        order_.clear();
+        for (index_t u : openList_) {
+            const Point cu = c_.centre(u);
+            const double reach = keyScale_ * (c_.radius(u) + ri);
+            const double bound = candidateKey(cu.x, cu.y, ratio_) - reach;
+            order_.push_back({bound - 1e-9 * (1 + std::fabs(bound) + reach), u});
+        }
+        std::sort(order_.begin(), order_.end(), [](const Bound& a, const Bound& b) { return a.bound < b.bound; });
+        for (const Bound& b : order_) {
+            if (found_ && b.bound > best_.key) break;
+            processed_[b.u] = 1;
+            forEachPartner(b.u, ri, [&](index_t v) {
+                if (processed_[v]) return;
+                Candidate cand[2];
+                int count = 0;
+                pairCandidates(b.u, v, ri, cand, count);
+                for (int s = 0; s < count; ++s) consider(cand[s], ri);
+            });
+        }
+        for (const Bound& b : order_) processed_[b.u] = 0;
+    }
+
+    // Without a usable bound (a non-finite ratio): every open pair, in (key, order) order.
+    void searchAll(double ri) {
+        candidates_.clear();
+        for (index_t u : openList_)
+            forEachPartner(u, ri, [&](index_t v) {
+                if (v < u) return;
+                Candidate cand[2];
+                int count = 0;
+                pairCandidates(u, v, ri, cand, count);
+                for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+            });
+        std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
+        for (const Candidate& cand : candidates_)
+            if (isFree({cand.x, cand.y}, ri)) {
+                best_ = cand;
+                found_ = true;
+                return;
+            }
+    }
+
+    struct Arc {
+        double from, to;
+    };
+    struct Bound {
+        double bound;
+        index_t u;
+    };
+
+    Circles& c_;
+    index_t n_;
+    double ratio_, rmax_, keyScale_ = 1;
+    CircleGrid grid_;
+    std::vector<std::uint8_t> open_, processed_;
+    std::vector<index_t> openList_;
+    std::vector<double> smallestToCome_;
+    std::vector<Arc> arcs_;
+    std::vector<Bound> order_;
+    std::vector<Candidate> candidates_;
+    Candidate best_{};
+    bool found_ = false;
+};
+
+bool indexable(const double* xy, const double* radii, index_t n) {
+    for (index_t j = 0; j < n; ++j) {
+        if (!(radii[j] >= 0 && radii[j] <= kIndexLimit)) return false;
+        for (int a = 0; a < 2; ++a)
+            if (std::isfinite(xy[2 * j + a]) && std::fabs(xy[2 * j + a]) > kIndexLimit) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+index_t countPlacedCircles(const double* xy, index_t n) {
+    index_t k = 0;
+    while (k < n && !std::isnan(xy[2 * k]) && !std::isnan(xy[2 * k + 1])) ++k;
+    return k;
+}
+
+void placeBubbles(double* xy, const double* radii, index_t n, double ratio, index_t k) {
+    if (n == 0 || k >= n) return;
+    if (!indexable(xy, radii, n) || n > (index_t{1} << 31)) {
+        placeBubblesPlain(xy, radii, n, ratio, k);
+        return;
+    }
+    Circles circles(xy, radii);
+    placeFirstThreeBubbles(circles, ratio, k, n);
+    if (n < 4) return;
+    IndexedPlacement(circles, radii, n, ratio).run(std::max<index_t>(k, 3));
+}
+
+void placeBubblesPlain(double* xy, const double* radii, index_t n, double ratio, index_t k) {
+    if (n == 0 || k >= n) return;
+    Circles circles(xy, radii);
+    placeFirstThreeBubbles(circles, ratio, k, n);
+    if (n < 4) return;
+    placePlain(circles, ratio, std::max<index_t>(k, 3), n);
+}
+
+}  // namespace chart::bubblecloud
