@@ -226,33 +226,35 @@ private:
 class IndexedPlacement {
 public:
     IndexedPlacement(Circles& c, const double* radii, index_t n, double ratio)
-        : c_(c), n_(n), ratio_(ratio), rmax_(*std::max_element(radii, radii + n)),
-          grid_(std::max(2 * rmax_, 1e-3), n), open_(n, 0), processed_(n, 0), smallestToCome_(n + 1) {
-        smallestToCome_[n] = std::numeric_limits<double>::infinity();
+        : c_(c), n_(n), ratio_(ratio), rmax_(*std::max_element(radii, radii + n)), grid_(std::max(2 * rmax_, 1e-3), n),
+          open_(n, 0), processed_(n, 0), closedAt_(n, kNever), blocker_(n, kNoCircle), smallestToCome_(n + 1) {
+        smallestToCome_[n] = kNever;
         for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
+        // Radii at which circles are certified closed: steps of 1.25 up to the largest radius.
+        for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64; level /= 1.25)
+            levels_.push_back(level);
+        std::reverse(levels_.begin(), levels_.end());
     }
 
     void run(index_t start) {
         for (index_t j = 0; j < start; ++j) add(j);
-        for (index_t j = 0; j < start; ++j) reviewOpen(j, smallestToCome_[start]);
+        for (index_t j = 0; j < start; ++j)
+            if (open_[j]) review(j, smallestToCome_[start]);
         for (index_t i = start; i < n_; ++i) {
             // Circles spread too far apart for the grid: the plain rule places the rest.
             if (!grid_.usable()) return placePlain(c_, ratio_, i, n_);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             placeCircle(i);
             add(i);
-            if (isIndexed(i)) {
-                const double rho = smallestToCome_[i + 1];
-                const Point ci = c_.centre(i);
-                grid_.forEachNear(ci, c_.radius(i) + 2 * rmax_ + 2 * rho, [&](index_t p) {
-                    if (open_[p]) reviewOpen(p, rho);
-                });
-            }
+            if (isIndexed(i)) reviewAround(i);
         }
     }
 
 private:
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    static constexpr index_t kNoCircle = std::numeric_limits<index_t>::max();
+
     bool isIndexed(index_t j) const {
         const Point c = c_.centre(j);
         return std::isfinite(c.x) && std::isfinite(c.y);
@@ -265,39 +267,73 @@ private:
         openList_.push_back(j);
     }
 
-    // Closes p when every spot touching it is taken for a circle of radius rho (and so for
-    // every larger one): the ring of radius r_p + rho around it is covered by open arcs, each
-    // the part of the ring inside a neighbour's overlap zone shrunk by a margin.
-    void reviewOpen(index_t p, double rho) {
+    // The new circle i takes room from the circles whose rings it reaches.
+    void reviewAround(index_t i) {
+        const double rho = smallestToCome_[i + 1];
         if (!std::isfinite(rho)) return;
+        const Point ci = c_.centre(i);
+        const double ri = c_.radius(i);
+        grid_.forEachNear(ci, ri + 3 * rmax_, [&](index_t p) {
+            if (!open_[p]) return;
+            const Point cp = c_.centre(p);
+            const double reach = c_.radius(p) + ri + 2 * std::min(closedAt_[p], rmax_);
+            if (p == i || std::hypot(cp.x - ci.x, cp.y - ci.y) < reach) review(p, rho);
+        });
+    }
+
+    // Lowers closedAt_[p], the smallest radius for which every spot touching p is certified
+    // taken (and so for every larger radius), trying rho and the levels between rho and it.
+    void review(index_t p, double rho) {
+        const Point cp = c_.centre(p);
+        const double upTo = std::min(closedAt_[p], rmax_);
+        neighbours_.clear();
+        grid_.forEachNear(cp, c_.radius(p) + 2 * upTo + rmax_, [&](index_t k) {
+            if (k == p) return;
+            const Point ck = c_.centre(k);
+            const double dx = ck.x - cp.x, dy = ck.y - cp.y;
+            neighbours_.push_back({std::hypot(dx, dy), std::atan2(dy, dx), c_.radius(k)});
+        });
+        trial_.clear();
+        trial_.push_back(rho);
+        for (double level : levels_)
+            if (level > rho && level < closedAt_[p]) trial_.push_back(level);
+        // Smallest certified trial radius by bisection (certification grows with the radius).
+        std::size_t lo = 0, hi = trial_.size();
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (certifiedClosed(p, trial_[mid]))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (hi < trial_.size()) closedAt_[p] = trial_[hi];
+        if (closedAt_[p] <= rho) close(p);
+    }
+
+    // Whether the ring of radius r_p + rho around p is covered by open arcs, each the part of
+    // the ring inside a neighbour's overlap zone shrunk by margins far above rounding.
+    bool certifiedClosed(index_t p, double rho) {
         const Point cp = c_.centre(p);
         const double ring = c_.radius(p) + rho;
-        if (!(ring > 0)) return;
+        if (!(ring > 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
         constexpr double kAngleMargin = 1e-9;
         arcs_.clear();
-        bool whole = false;
-        grid_.forEachNear(cp, ring + rmax_ + rho, [&](index_t k) {
-            if (k == p || whole) return;
-            const Point ck = c_.centre(k);
-            const double zone = c_.radius(k) + rho - kOverlapTolerance - margin;
-            if (!(zone > 0)) return;
-            const double dx = ck.x - cp.x, dy = ck.y - cp.y, dist = std::hypot(dx, dy);
-            if (dist + ring < zone) {
-                whole = true;
-                return;
-            }
-            if (!(dist > 0) || !(dist < ring + zone) || !(dist > ring - zone)) return;
+        for (const Neighbour& k : neighbours_) {
+            const double zone = k.radius + rho - kOverlapTolerance - margin;
+            if (!(zone > 0)) continue;
+            if (k.dist + ring < zone) return true;
+            if (!(k.dist > 0) || !(k.dist < ring + zone) || !(k.dist > ring - zone)) continue;
             // Half-width w of the arc: 1 - cos w = (zone^2 - (ring - dist)^2) / (2 ring dist).
-            const double oneMinusCos = (zone - (ring - dist)) * (zone + (ring - dist)) / (2 * ring * dist);
-            if (!(oneMinusCos > 0)) return;
+            const double oneMinusCos = (zone - (ring - k.dist)) * (zone + (ring - k.dist)) / (2 * ring * k.dist);
+            if (!(oneMinusCos > 0)) continue;
             const double w = 2 * std::asin(std::min(1.0, std::sqrt(oneMinusCos / 2))) - kAngleMargin;
-            if (!(w > 0)) return;
-            double from = std::atan2(dy, dx) - w;
+            if (!(w > 0)) continue;
+            double from = k.angle - w;
             if (from < 0) from += 2 * std::numbers::pi;
             arcs_.push_back({from, from + 2 * w});
-        });
-        if (whole || coversCircle()) close(p);
+        }
+        return coversCircle();
     }
 
     // Whether the open arcs (start in [0, 2 pi)) cover the whole circle: with each arc also
@@ -319,13 +355,26 @@ private:
         }
     }
 
-    void close(index_t p) {
-        open_[p] = 0;
-        openList_.erase(std::find(openList_.begin(), openList_.end(), p));
+    void close(index_t p) { open_[p] = 0; }
+
+    // The open circles that may still touch circle i; closed ones leave the list for good.
+    void collectUsable(double ri, double rho) {
+        usable_.clear();
+        std::size_t kept = 0;
+        for (index_t u : openList_) {
+            if (!open_[u] || closedAt_[u] <= rho) {
+                open_[u] = 0;
+                continue;
+            }
+            openList_[kept++] = u;
+            if (closedAt_[u] > ri) usable_.push_back(u);
+        }
+        openList_.resize(kept);
     }
 
     void placeCircle(index_t i) {
         const double ri = c_.radius(i);
+        collectUsable(ri, smallestToCome_[i]);
         found_ = false;
         if (keyScale_ > 0)
             searchNearestFirst(ri);
@@ -334,43 +383,52 @@ private:
         if (found_) c_.place(i, {best_.x, best_.y});
     }
 
-    bool isFree(Point c, double ri) const {
-        bool free = true;
+    // The first circle found overlapping c, or kNoCircle.
+    index_t blockerOf(Point c, double ri) const {
+        index_t blocker = kNoCircle;
         grid_.forEachNear(c, ri + rmax_, [&](index_t j) {
-            if (free && c_.overlaps(j, c, ri)) free = false;
+            if (blocker == kNoCircle && c_.overlaps(j, c, ri)) blocker = j;
         });
-        return free;
+        return blocker;
     }
 
-    void consider(const Candidate& cand, double ri) {
+    // A candidate of a pair with u: tested first against the circle that last blocked one of
+    // u's candidates, which usually blocks this one too.
+    void consider(const Candidate& cand, double ri, index_t u) {
         if (found_ && !candidateBefore(cand, best_)) return;
-        if (!isFree({cand.x, cand.y}, ri)) return;
+        const Point c{cand.x, cand.y};
+        if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri)) return;
+        const index_t blocker = blockerOf(c, ri);
+        if (blocker != kNoCircle) {
+            blocker_[u] = blocker;
+            return;
+        }
         best_ = cand;
         found_ = true;
     }
 
+    // Calls f(v) for the usable circles v near u that may reach it together with circle i.
     template <class F>
     void forEachPartner(index_t u, double ri, F&& f) {
         const Point cu = c_.centre(u);
         grid_.forEachNear(cu, c_.radius(u) + rmax_ + 2 * ri, [&](index_t v) {
-            if (v != u && open_[v]) f(v);
+            if (v != u && open_[v] && closedAt_[v] > ri) f(v);
         });
     }
 
-    void pairCandidates(index_t u, index_t v, double ri, Candidate out[2], int& count) {
+    int pairCandidates(index_t u, index_t v, double ri, Candidate out[2]) const {
         const index_t p = std::min(u, v), q = std::max(u, v);
         Point t[2];
-        count = 0;
-        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t)) return;
+        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t)) return 0;
         for (int s = 0; s < 2; ++s) out[s] = {candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y, generationOrder(p, q, s)};
-        count = 2;
+        return 2;
     }
 
-    // Open circles in the order of a lower bound of their candidates' keys: a candidate lies at
-    // r_u + r_i from centre u, and the key is a norm at most keyScale times the Euclidean one.
+    // Usable circles in the order of a lower bound of their candidates' keys: a candidate lies
+    // at r_u + r_i from centre u, and the key is a norm at most keyScale times the Euclidean one.
     void searchNearestFirst(double ri) {
         order_.clear();
-        for (index_t u : openList_) {
+        for (index_t u : usable_) {
             const Point cu = c_.centre(u);
             const double reach = keyScale_ * (c_.radius(u) + ri);
             const double bound = candidateKey(cu.x, cu.y, ratio_) - reach;
@@ -383,28 +441,26 @@ private:
             forEachPartner(b.u, ri, [&](index_t v) {
                 if (processed_[v]) return;
                 Candidate cand[2];
-                int count = 0;
-                pairCandidates(b.u, v, ri, cand, count);
-                for (int s = 0; s < count; ++s) consider(cand[s], ri);
+                const int count = pairCandidates(b.u, v, ri, cand);
+                for (int s = 0; s < count; ++s) consider(cand[s], ri, b.u);
             });
         }
         for (const Bound& b : order_) processed_[b.u] = 0;
     }
 
-    // Without a usable bound (a non-finite ratio): every open pair, in (key, order) order.
+    // Without a usable bound (a non-finite ratio): every usable pair, in (key, order) order.
     void searchAll(double ri) {
         candidates_.clear();
-        for (index_t u : openList_)
+        for (index_t u : usable_)
             forEachPartner(u, ri, [&](index_t v) {
                 if (v < u) return;
                 Candidate cand[2];
-                int count = 0;
-                pairCandidates(u, v, ri, cand, count);
+                const int count = pairCandidates(u, v, ri, cand);
                 for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
             });
         std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
         for (const Candidate& cand : candidates_)
-            if (isFree({cand.x, cand.y}, ri)) {
+            if (blockerOf({cand.x, cand.y}, ri) == kNoCircle) {
                 best_ = cand;
                 found_ = true;
                 return;
@@ -418,14 +474,20 @@ private:
         double bound;
         index_t u;
     };
+    struct Neighbour {
+        double dist, angle, radius;
+    };
 
     Circles& c_;
     index_t n_;
     double ratio_, rmax_, keyScale_ = 1;
     CircleGrid grid_;
     std::vector<std::uint8_t> open_, processed_;
-    std::vector<index_t> openList_;
-    std::vector<double> smallestToCome_;
+    std::vector<double> closedAt_;
+    std::vector<index_t> blocker_;
+    std::vector<index_t> openList_, usable_;
+    std::vector<double> smallestToCome_, levels_, trial_;
+    std::vector<Neighbour> neighbours_;
     std::vector<Arc> arcs_;
     std::vector<Bound> order_;
     std::vector<Candidate> candidates_;
