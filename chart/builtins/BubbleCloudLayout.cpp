@@ -62,11 +62,24 @@ bool candidateBefore(const Candidate& a, const Candidate& b) {
 
 double candidateKey(double x, double y, double ratio) { return std::hypot(x, ratio * y); }
 
+// hypot is exact to an ulp and slow; sqrt(dx^2 + dy^2) is within a few ulps of it. These tests
+// decide from the squares only where the margin 1e-9 * (limit + 1e-6) leaves no doubt, and say
+// "unsure" otherwise, so that the exact test decides every close case.
+bool clearlyBeyond(double dx, double dy, double limit) {
+    const double q = dx * dx + dy * dy, m = 1e-9 * (std::fabs(limit) + 1e-6);
+    return limit + m > 0 && std::isfinite(q) && q > (limit + m) * (limit + m);
+}
+bool clearlyWithin(double dx, double dy, double limit) {
+    const double q = dx * dx + dy * dy, m = 1e-9 * (std::fabs(limit) + 1e-6);
+    return limit - m > 0 && q < (limit - m) * (limit - m);
+}
+
 // The two points where a circle touches circle p (grown to rp) and circle q (grown to rq).
 // False when the grown circles do not reach each other (only when `testReach`), when the
 // centres coincide (no direction) or when one grown circle lies inside the other (negative
 // radicand): such pairs have no tangent point.
 bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Point out[2]) {
+    if (testReach && clearlyBeyond(cq.x - cp.x, cq.y - cp.y, rq + rp)) return false;
     const double d = std::hypot(cq.x - cp.x, cq.y - cp.y);
     if (testReach && !(rq + rp > d)) return false;
     if (!(d != 0)) return false;
@@ -90,7 +103,10 @@ public:
         xy_[2 * j + 1] = c.y;
     }
     bool overlaps(index_t j, Point c, double ri) const {
-        return r_[j] + ri > std::hypot(xy_[2 * j] - c.x, xy_[2 * j + 1] - c.y) + kOverlapTolerance;
+        const double dx = xy_[2 * j] - c.x, dy = xy_[2 * j + 1] - c.y, sum = r_[j] + ri;
+        if (clearlyBeyond(dx, dy, sum - kOverlapTolerance)) return false;
+        if (clearlyWithin(dx, dy, sum - kOverlapTolerance)) return true;
+        return sum > std::hypot(dx, dy) + kOverlapTolerance;
     }
 
 private:
@@ -277,7 +293,7 @@ private:
             if (!open_[p]) return;
             const Point cp = c_.centre(p);
             const double reach = c_.radius(p) + ri + 2 * std::min(closedAt_[p], rmax_);
-            if (p == i || std::hypot(cp.x - ci.x, cp.y - ci.y) < reach) review(p, rho);
+            if (p == i || !clearlyBeyond(cp.x - ci.x, cp.y - ci.y, reach)) review(p, rho);
         });
     }
 
@@ -291,7 +307,7 @@ private:
             if (k == p) return;
             const Point ck = c_.centre(k);
             const double dx = ck.x - cp.x, dy = ck.y - cp.y;
-            neighbours_.push_back({std::hypot(dx, dy), std::atan2(dy, dx), c_.radius(k)});
+            neighbours_.push_back({std::sqrt(dx * dx + dy * dy), std::atan2(dy, dx), c_.radius(k)});
         });
         trial_.clear();
         trial_.push_back(rho);
@@ -416,11 +432,18 @@ private:
         });
     }
 
-    int pairCandidates(index_t u, index_t v, double ri, Candidate out[2]) const {
+    // The pair's candidates; a candidate whose key clearly exceeds `worse` is marked with an
+    // infinite key instead of its exact one (it cannot win).
+    int pairCandidates(index_t u, index_t v, double ri, Candidate out[2], double worse = kNever) const {
         const index_t p = std::min(u, v), q = std::max(u, v);
         Point t[2];
         if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t)) return 0;
-        for (int s = 0; s < 2; ++s) out[s] = {candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y, generationOrder(p, q, s)};
+        for (int s = 0; s < 2; ++s) {
+            const double key = std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse)
+                                   ? kNever
+                                   : candidateKey(t[s].x, t[s].y, ratio_);
+            out[s] = {key, t[s].x, t[s].y, generationOrder(p, q, s)};
+        }
         return 2;
     }
 
@@ -441,8 +464,9 @@ private:
             forEachPartner(b.u, ri, [&](index_t v) {
                 if (processed_[v]) return;
                 Candidate cand[2];
-                const int count = pairCandidates(b.u, v, ri, cand);
-                for (int s = 0; s < count; ++s) consider(cand[s], ri, b.u);
+                const int count = pairCandidates(b.u, v, ri, cand, found_ ? best_.key : kNever);
+                for (int s = 0; s < count; ++s)
+                    if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u);
             });
         }
         for (const Bound& b : order_) processed_[b.u] = 0;
