@@ -313,8 +313,11 @@ private:
         trial_.push_back(rho);
         for (double level : levels_)
             if (level > rho && level < closedAt_[p]) trial_.push_back(level);
-        // Smallest certified trial radius by bisection (certification grows with the radius).
+        // Smallest certified trial radius by bisection (certification grows with the radius);
+        // a circle with room even at the largest trial radius, as most new ones have, costs one.
         std::size_t lo = 0, hi = trial_.size();
+        if (hi > 1 && !certifiedClosed(p, trial_[hi - 1])) return;
+        if (hi > 1) --hi;
         while (lo < hi) {
             const std::size_t mid = (lo + hi) / 2;
             if (certifiedClosed(p, trial_[mid]))
@@ -410,10 +413,11 @@ private:
 
     // A candidate of a pair with u: tested first against the circle that last blocked one of
     // u's candidates, which usually blocks this one too.
-    void consider(const Candidate& cand, double ri, index_t u) {
+    void consider(const Candidate& cand, double ri, index_t u, index_t v) {
         if (found_ && !candidateBefore(cand, best_)) return;
         const Point c{cand.x, cand.y};
         if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri)) return;
+        if (blocker_[v] != kNoCircle && c_.overlaps(blocker_[v], c, ri)) return;
         const index_t blocker = blockerOf(c, ri);
         if (blocker != kNoCircle) {
             blocker_[u] = blocker;
@@ -454,8 +458,9 @@ private:
         for (index_t u : usable_) {
             const Point cu = c_.centre(u);
             const double reach = keyScale_ * (c_.radius(u) + ri);
-            const double bound = candidateKey(cu.x, cu.y, ratio_) - reach;
-            order_.push_back({bound - 1e-9 * (1 + std::fabs(bound) + reach), u});
+            const double norm = std::sqrt(cu.x * cu.x + (ratio_ * cu.y) * (ratio_ * cu.y));  // within ulps of the key
+            const double bound = norm - reach;
+            order_.push_back({bound - 1e-9 * (1 + norm + reach), u});
         }
         std::sort(order_.begin(), order_.end(), [](const Bound& a, const Bound& b) { return a.bound < b.bound; });
         for (const Bound& b : order_) {
@@ -466,7 +471,7 @@ private:
                 Candidate cand[2];
                 const int count = pairCandidates(b.u, v, ri, cand, found_ ? best_.key : kNever);
                 for (int s = 0; s < count; ++s)
-                    if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u);
+                    if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
             });
         }
         for (const Bound& b : order_) processed_[b.u] = 0;
