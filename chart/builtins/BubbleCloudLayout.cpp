@@ -307,7 +307,7 @@ private:
             if (k == p) return;
             const Point ck = c_.centre(k);
             const double dx = ck.x - cp.x, dy = ck.y - cp.y;
-            neighbours_.push_back({std::sqrt(dx * dx + dy * dy), std::atan2(dy, dx), c_.radius(k)});
+            neighbours_.push_back({std::sqrt(dx * dx + dy * dy), dx, dy, kNoAngle, c_.radius(k)});
         });
         trial_.clear();
         trial_.push_back(rho);
@@ -337,8 +337,24 @@ private:
         if (!(ring > 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
         constexpr double kAngleMargin = 1e-9;
+        // A quick witness of room: the ring's point facing away from the origin, outside every
+        // zone (most circles with room have it there).
+        const double away = std::hypot(cp.x, cp.y);
+        if (away > 0) {
+            const double wx = cp.x / away * ring, wy = cp.y / away * ring;
+            bool inside = false;
+            for (const Neighbour& k : neighbours_) {
+                const double zone = k.radius + rho - kOverlapTolerance + margin;
+                const double ex = k.dx - wx, ey = k.dy - wy;
+                if (ex * ex + ey * ey < zone * zone) {
+                    inside = true;
+                    break;
+                }
+            }
+            if (!inside) return false;
+        }
         arcs_.clear();
-        for (const Neighbour& k : neighbours_) {
+        for (Neighbour& k : neighbours_) {
             const double zone = k.radius + rho - kOverlapTolerance - margin;
             if (!(zone > 0)) continue;
             if (k.dist + ring < zone) return true;
@@ -348,6 +364,7 @@ private:
             if (!(oneMinusCos > 0)) continue;
             const double w = 2 * std::asin(std::min(1.0, std::sqrt(oneMinusCos / 2))) - kAngleMargin;
             if (!(w > 0)) continue;
+            if (k.angle == kNoAngle) k.angle = std::atan2(k.dy, k.dx);
             double from = k.angle - w;
             if (from < 0) from += 2 * std::numbers::pi;
             arcs_.push_back({from, from + 2 * w});
@@ -503,8 +520,9 @@ private:
         double bound;
         index_t u;
     };
+    static constexpr double kNoAngle = 10;  // not computed yet (angles lie in [-pi, pi])
     struct Neighbour {
-        double dist, angle, radius;
+        double dist, dx, dy, angle, radius;
     };
 
     Circles& c_;
