@@ -174,6 +174,12 @@ class CircleGrid {
 public:
     CircleGrid(double cell, index_t n) : cell_(cell), next_(n, kNone) {}
 
+    void clear() {
+        heads_.clear();
+        members_.clear();
+        overflow_ = false;
+    }
+
     // False when the circles have spread over more cells than the grid keeps; it then stops.
     bool usable() const { return !overflow_; }
 
@@ -242,8 +248,8 @@ private:
 class IndexedPlacement {
 public:
     IndexedPlacement(Circles& c, const double* radii, index_t n, double ratio)
-        : c_(c), n_(n), ratio_(ratio), rmax_(*std::max_element(radii, radii + n)), grid_(std::max(2 * rmax_, 1e-3), n),
-          open_(n, 0), processed_(n, 0), closedAt_(n, kNever), blocker_(n, kNoCircle), smallestToCome_(n + 1) {
+        : c_(c), n_(n), ratio_(ratio), rmax_(*std::max_element(radii, radii + n)), grid_(std::max(2 * rmax_, 1e-3), n), openGrid_(std::max(2 * rmax_, 1e-3), n),
+          open_(n, 0), processed_(n, 0), partners_(n), closedAt_(n, kNever), blocker_(n, kNoCircle), smallestToCome_(n + 1) {
         smallestToCome_[n] = kNever;
         for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
@@ -259,7 +265,7 @@ public:
             if (open_[j]) review(j, smallestToCome_[start]);
         for (index_t i = start; i < n_; ++i) {
             // Circles spread too far apart for the grid: the plain rule places the rest.
-            if (!grid_.usable()) return placePlain(c_, ratio_, i, n_);
+            if (!grid_.usable() || !openGrid_.usable()) return placePlain(c_, ratio_, i, n_);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             placeCircle(i);
             add(i);
@@ -278,7 +284,17 @@ private:
 
     void add(index_t j) {
         if (!isIndexed(j)) return;  // a non-finite centre never overlaps and gives no candidate
-        grid_.insert(j, c_.centre(j));
+        const Point cj = c_.centre(j);
+        grid_.insert(j, cj);
+        // Partners: the open circles that can reach j together with a circle of any radius.
+        openGrid_.forEachNear(cj, c_.radius(j) + 3 * rmax_, [&](index_t u) {
+            if (!open_[u]) return;
+            const Point cu = c_.centre(u);
+            if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y, c_.radius(u) + c_.radius(j) + 2 * rmax_)) return;
+            partners_[u].push_back(static_cast<std::uint32_t>(j));
+            partners_[j].push_back(static_cast<std::uint32_t>(u));
+        });
+        openGrid_.insert(j, cj);
         open_[j] = 1;
         openList_.push_back(j);
     }
@@ -405,7 +421,14 @@ private:
             openList_[kept++] = u;
             if (closedAt_[u] > ri) usable_.push_back(u);
         }
+        // The grid of open circles drops closed ones when they have become many.
+        closedSinceRebuild_ += openList_.size() - kept;
         openList_.resize(kept);
+        if (closedSinceRebuild_ > kept / 2 + 16) {
+            openGrid_.clear();
+            for (index_t u : openList_) openGrid_.insert(u, c_.centre(u));
+            closedSinceRebuild_ = 0;
+        }
     }
 
     void placeCircle(index_t i) {
@@ -447,10 +470,15 @@ private:
     // Calls f(v) for the usable circles v near u that may reach it together with circle i.
     template <class F>
     void forEachPartner(index_t u, double ri, F&& f) {
-        const Point cu = c_.centre(u);
-        grid_.forEachNear(cu, c_.radius(u) + rmax_ + 2 * ri, [&](index_t v) {
-            if (v != u && open_[v] && closedAt_[v] > ri) f(v);
-        });
+        std::vector<std::uint32_t>& list = partners_[u];
+        std::size_t kept = 0;
+        for (std::size_t a = 0; a < list.size(); ++a) {
+            const index_t v = list[a];
+            if (!open_[v]) continue;  // closed for good: dropped from the list
+            list[kept++] = list[a];
+            if (closedAt_[v] > ri) f(v);
+        }
+        list.resize(kept);
     }
 
     // The pair's candidates; a candidate whose key clearly exceeds `worse` is marked with an
@@ -528,8 +556,10 @@ private:
     Circles& c_;
     index_t n_;
     double ratio_, rmax_, keyScale_ = 1;
-    CircleGrid grid_;
+    CircleGrid grid_, openGrid_;  // every indexed circle; the open ones (and a few closed)
+    std::size_t closedSinceRebuild_ = 0;
     std::vector<std::uint8_t> open_, processed_;
+    std::vector<std::vector<std::uint32_t>> partners_;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
     std::vector<index_t> openList_, usable_;
