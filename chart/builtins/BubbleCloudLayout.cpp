@@ -316,6 +316,11 @@ private:
     // Lowers closedAt_[p], the smallest radius for which every spot touching p is certified
     // taken (and so for every larger radius), trying rho and the levels between rho and it.
     void review(index_t p, double rho) {
+        trial_.clear();
+        trial_.push_back(rho);
+        for (double level : levels_)
+            if (level > rho && level < closedAt_[p]) trial_.push_back(level);
+        if (hasRoomFacingOut(p, trial_.back())) return;
         const Point cp = c_.centre(p);
         const double upTo = std::min(closedAt_[p], rmax_);
         neighbours_.clear();
@@ -325,10 +330,6 @@ private:
             const double dx = ck.x - cp.x, dy = ck.y - cp.y;
             neighbours_.push_back({std::sqrt(dx * dx + dy * dy), dx, dy, kNoAngle, c_.radius(k)});
         });
-        trial_.clear();
-        trial_.push_back(rho);
-        for (double level : levels_)
-            if (level > rho && level < closedAt_[p]) trial_.push_back(level);
         // Smallest certified trial radius by bisection (certification grows with the radius);
         // a circle with room even at the largest trial radius, as most new ones have, costs one.
         std::size_t lo = 0, hi = trial_.size();
@@ -343,6 +344,23 @@ private:
         }
         if (hi < trial_.size()) closedAt_[p] = trial_[hi];
         if (closedAt_[p] <= rho) close(p);
+    }
+
+    // A quick witness of room for radius rho: the ring's point facing away from the origin lies
+    // outside every neighbour's (slightly widened) overlap zone. Most circles with room have it.
+    bool hasRoomFacingOut(index_t p, double rho) const {
+        const Point cp = c_.centre(p);
+        const double away = std::hypot(cp.x, cp.y), ring = c_.radius(p) + rho;
+        if (!(away > 0) || !(ring > 0)) return false;
+        const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
+        const Point w{cp.x + cp.x / away * ring, cp.y + cp.y / away * ring};
+        bool inside = false;
+        grid_.forEachNear(w, rmax_ + rho, [&](index_t k) {
+            if (inside || k == p) return;
+            const Point ck = c_.centre(k);
+            inside = !clearlyBeyond(ck.x - w.x, ck.y - w.y, c_.radius(k) + rho - kOverlapTolerance + margin);
+        });
+        return !inside;
     }
 
     // Whether the ring of radius r_p + rho around p is covered by open arcs, each the part of
