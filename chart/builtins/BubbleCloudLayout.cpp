@@ -10,11 +10,16 @@
 //
 // Pruning (results unchanged). Placed circles never move, so the room around a circle only
 // shrinks; and a circle that fits touching circle p fits there with every smaller radius. So
-// once every spot touching p is certified taken for the smallest radius still to come, p is
-// "closed" for good: every candidate of a pair with p overlaps, and its pairs are skipped. The
-// certificate uses margins far above rounding, so it never closes a circle that still has room.
-// Among the open circles, the search runs in the order of a lower bound of their candidates'
-// keys and stops when no remaining circle can give a smaller key than the best fit found.
+// once every spot touching p is certified taken for radius rho, every candidate of a pair with
+// p overlaps for every circle of radius rho or more, and such pairs are skipped. Each circle
+// keeps the smallest radius it is certified for (tried at rho, the smallest radius still to
+// come, and at levels 1.25 apart); certified for rho, it is "closed" for good. The certificate
+// uses margins far above rounding, so it never closes a circle that still has room. Pairs come
+// from per-circle partner lists (open circles within reach); the fit test is a grid query,
+// tried first against the circle that blocked the last candidate. Among the open circles, the
+// search runs in the order of a lower bound of their candidates' keys and stops when no
+// remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
+// are decided from squares; every close one by the exact hypot formula.
 #include "chart/builtins/BubbleCloudLayout.h"
 
 #include <algorithm>
