@@ -260,16 +260,17 @@ private:
 
     EdgePoint edgePoint(int e, double t) const {
         const EdgeRecord& edge = kEdgeTable[e];
-        double c[3] = {static_cast<double>(ci_ + 1 + edge.baseOffset[0]), static_cast<double>(cj_ + 1 + edge.baseOffset[1]),
-                       static_cast<double>(ck_ + 1 + edge.baseOffset[2])};
-        c[edge.axis] += t;
+        // Selects instead of an indexed store: the point stays in registers.
+        const double x = static_cast<double>(ci_ + 1 + edge.baseOffset[0]) + (edge.axis == 0 ? t : 0.0);
+        const double y = static_cast<double>(cj_ + 1 + edge.baseOffset[1]) + (edge.axis == 1 ? t : 0.0);
+        const double z = static_cast<double>(ck_ + 1 + edge.baseOffset[2]) + (edge.axis == 2 ? t : 0.0);
         double color = 0.0;
         if (v_.colors) {
             const double ca = v_.colors[node0_ + cornerOffset_[edge.cornerA]];
             const double cb = v_.colors[node0_ + cornerOffset_[edge.cornerB]];
             color = (cb - ca) * t + ca;
         }
-        return {c[0], c[1], c[2], color};
+        return {x, y, z, color};
     }
 
     void appendVertex(const EdgePoint& p) {
