@@ -335,11 +335,12 @@ private:
             const double dx = ck.x - cp.x, dy = ck.y - cp.y;
             neighbours_.push_back({std::sqrt(dx * dx + dy * dy), dx, dy, kNoAngle, c_.radius(k)});
         });
-        // Smallest certified trial radius by bisection (certification grows with the radius);
-        // a circle with room even at the largest trial radius, as most new ones have, costs one.
+        // Smallest certified trial radius by bisection (certification grows with the radius).
+        // The largest trial goes first: a circle that has room even there (most new ones), or
+        // that gained nothing since its last certificate, costs one certificate.
         std::size_t lo = 0, hi = trial_.size();
-        if (hi > 1 && !certifiedClosed(p, trial_[hi - 1])) return;
-        if (hi > 1) --hi;
+        if (!certifiedClosed(p, trial_[hi - 1])) return;
+        --hi;
         while (lo < hi) {
             const std::size_t mid = (lo + hi) / 2;
             if (certifiedClosed(p, trial_[mid]))
