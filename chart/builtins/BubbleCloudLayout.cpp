@@ -505,10 +505,26 @@ private:
         list.resize(kept);
     }
 
+    // Whether both candidates of the pair clearly have keys above `worse`, judged from points
+    // computed with sqrt (a few ulps from the exact ones, far inside the margin).
+    bool bothClearlyBeyond(index_t p, index_t q, double ri, double worse) const {
+        const Point cp = c_.centre(p), cq = c_.centre(q);
+        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri;
+        const double dx = cq.x - cp.x, dy = cq.y - cp.y, d = std::sqrt(dx * dx + dy * dy);
+        if (!(d > 0)) return false;
+        const double ex = dx / d, ey = dy / d, a = (rp * rp - rq * rq + d * d) / (2 * d), rad = rp * rp - a * a;
+        if (!(rad >= 0)) return false;
+        const double h = std::sqrt(rad), mx = cp.x + a * ex, my = cp.y + a * ey;
+        const double slack = 1e-6 * (1 + std::fabs(worse)) + 1e-6 * (rp + rq);
+        return clearlyBeyond(mx - h * ey, ratio_ * (my + h * ex), worse + slack) &&
+               clearlyBeyond(mx + h * ey, ratio_ * (my - h * ex), worse + slack);
+    }
+
     // The pair's candidates; a candidate whose key clearly exceeds `worse` is marked with an
     // infinite key instead of its exact one (it cannot win).
     int pairCandidates(index_t u, index_t v, double ri, Candidate out[2], double worse = kNever) const {
         const index_t p = std::min(u, v), q = std::max(u, v);
+        if (std::isfinite(worse) && bothClearlyBeyond(p, q, ri, worse)) return 0;
         Point t[2];
         if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t)) return 0;
         for (int s = 0; s < 2; ++s) {
