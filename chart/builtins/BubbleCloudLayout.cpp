@@ -13,7 +13,7 @@
 // once every spot touching p is certified taken for radius rho, every candidate of a pair with
 // p overlaps for every circle of radius rho or more, and such pairs are skipped. Each circle
 // keeps the smallest radius it is certified for (tried at rho, the smallest radius still to
-// come, and at levels 1.25 apart); certified for rho, it is "closed" for good. The certificate
+// come, and at levels 1.15 apart); certified for rho, it is "closed" for good. The certificate
 // uses margins far above rounding, so it never closes a circle that still has room. Pairs come
 // from per-circle partner lists (open circles within reach); the fit test is a grid query,
 // tried first against the circle that blocked the last candidate. Among the open circles, the
@@ -258,8 +258,8 @@ public:
         smallestToCome_[n] = kNever;
         for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
-        // Radii at which circles are certified closed: steps of 1.25 up to the largest radius.
-        for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64; level /= 1.25)
+        // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
+        for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64; level /= 1.15)
             levels_.push_back(level);
         std::reverse(levels_.begin(), levels_.end());
     }
