@@ -312,10 +312,17 @@ private:
         const double ri = c_.radius(i);
         grid_.forEachNear(ci, ri + 3 * rmax_, [&](index_t p) {
             if (!open_[p]) return;
+            // Circle i changes p's certificates only for radii where its zone reaches p's ring;
+            // the largest radius a review would try is the next level below p's certificate.
             const Point cp = c_.centre(p);
-            const double reach = c_.radius(p) + ri + 2 * std::min(closedAt_[p], rmax_);
+            const double reach = c_.radius(p) + ri + 2 * largestTrial(p, rho);
             if (p == i || !clearlyBeyond(cp.x - ci.x, cp.y - ci.y, reach)) review(p, rho);
         });
+    }
+
+    double largestTrial(index_t p, double rho) const {
+        const auto below = std::lower_bound(levels_.begin(), levels_.end(), closedAt_[p]);
+        return below == levels_.begin() ? rho : std::max(rho, *(below - 1));
     }
 
     // Lowers closedAt_[p], the smallest radius for which every spot touching p is certified
