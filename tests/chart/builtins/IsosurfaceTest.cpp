@@ -147,6 +147,15 @@ TEST(IsosurfTest, CornerAtTheIsovalueCountsAsBelowAndMergesVertices) {
     for (std::size_t n = 2; n < r.vertices.size(); n += 3) EXPECT_EQ(r.vertices[n], 1.5);
 }
 
+TEST(IsosurfTest, NonFiniteIsovaluesCrossNothing) {
+    const auto volume = makeArray({2, 2, 2}, {kInf, -kInf, 0, 1, 2, 3, kNaN, 5});
+    for (double iso : {kNaN, kInf, -kInf}) {
+        const Result r = run(volume.get(), empty().get(), iso);
+        EXPECT_TRUE(r.vertices.empty()) << iso;
+        EXPECT_TRUE(r.faces.empty()) << iso;
+    }
+}
+
 TEST(IsosurfTest, OutputCountsUpToThreeAreAccepted) {
     const auto volume = makeArray({2, 2, 2}, singleCorner());
     for (int nlhs : {0, 1, 2, 3}) {
