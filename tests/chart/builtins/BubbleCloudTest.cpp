@@ -139,14 +139,18 @@ struct Layout {
     std::vector<double> radii;
 };
 
-// Radii 1 + 9u^2 as in the benchmarks, or all equal (many equal keys), or a few sizes.
+// Radii 1 + 9u^2 as in the benchmarks, or all equal (many equal keys), or a few sizes, or a few
+// sizes with zeros among them.
 std::vector<double> radiiOf(int kind, std::size_t n, unsigned seed) {
     std::mt19937_64 gen(seed);
     std::uniform_real_distribution<double> u(0, 1);
     std::vector<double> r(n);
     for (double& x : r) {
         const double v = u(gen);
-        x = kind == 0 ? 1 + 9 * v * v : kind == 1 ? 1.0 : (v < 0.5 ? 1.0 : v < 0.8 ? 2.0 : 4.0);
+        x = kind == 0   ? 1 + 9 * v * v
+            : kind == 1 ? 1.0
+            : kind == 2 ? (v < 0.5 ? 1.0 : v < 0.8 ? 2.0 : 4.0)
+                        : (v < 0.15 ? 0.0 : std::floor(1 + 3 * v));
     }
     return r;
 }
@@ -189,6 +193,7 @@ TEST(BubbleCloudLayoutTest, IndexedPlacementEqualsThePlainRule) {
     } cases[] = {
         {0, 250, 1.0, 1}, {1, 200, 1.0, 2}, {2, 200, 1.0, 3}, {0, 150, 0.6, 4},
         {0, 150, 2.5, 5}, {1, 150, 0.5, 6}, {0, 100, kNaN, 7}, {2, 100, std::numeric_limits<double>::infinity(), 8},
+        {3, 150, 1.0, 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " n " << c.n << " ratio " << c.ratio);
