@@ -45,8 +45,8 @@ void BM_IsosurfGyroid(benchmark::State& state) {
     }
     state.counters["vertices"] = static_cast<double>(vertices);
     state.counters["triangles"] = static_cast<double>(faces);
-    state.counters["Mvoxels/s"] =
-        benchmark::Counter(static_cast<double>(n * n * n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mvoxels/s"] = benchmark::Counter(static_cast<double>(n * n * n) * 1e-6,
+                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_IsosurfGyroid)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 

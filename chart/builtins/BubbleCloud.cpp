@@ -11,7 +11,9 @@
 namespace chart::bubblecloud {
 namespace {
 
-bool isRealFullDouble(const zqArray* a) { return zqIsDouble(a) && !zqIsComplex(a) && !zqIsSparse(a); }
+bool isRealFullDouble(const zqArray* a) {
+    return zqIsDouble(a) && !zqIsComplex(a) && !zqIsSparse(a);
+}
 
 void checkInputs(int nrhs, const zqArray* const prhs[]) {
     if (!isRealFullDouble(prhs[0])) throwLegacy(VEXTAL::bubbleCloud::InvalidRadii());
@@ -29,7 +31,8 @@ void checkInputs(int nrhs, const zqArray* const prhs[]) {
 }  // namespace
 }  // namespace chart::bubblecloud
 
-QVCHART_BUILTIN void layoutBubbleCloud(int nlhs, matrix::unique_array plhs[], int nrhs, const zqArray* const prhs[]) {
+QVCHART_BUILTIN void layoutBubbleCloud(int nlhs, matrix::unique_array plhs[], int nrhs,
+                                       const zqArray* const prhs[]) {
     using namespace chart::bubblecloud;
     chart::builtins::checkArgumentCounts(nlhs, 1, nrhs, 1, 3);
     checkInputs(nrhs, prhs);
@@ -37,7 +40,8 @@ QVCHART_BUILTIN void layoutBubbleCloud(int nlhs, matrix::unique_array plhs[], in
     const std::size_t n = chart::arrayElementCount(prhs[0]);
     const double* radii = zqGetPr(prhs[0]);
     const double ratio = nrhs >= 2 ? zqGetPr(prhs[1])[0] : 1.0;
-    plhs[0] = nrhs >= 3 ? chart::deepCopyArray(prhs[2]) : chart::createNumericMatrix(2, n, zqDOUBLE_CLASS, zqREAL);
+    plhs[0] =
+        nrhs >= 3 ? chart::deepCopyArray(prhs[2]) : chart::createNumericMatrix(2, n, zqDOUBLE_CLASS, zqREAL);
     double* xy = zqGetPr(plhs[0].get());
     const index_t k = nrhs >= 3 ? countPlacedCircles(xy, n) : 0;
     placeBubbles(xy, radii, n, ratio, k);

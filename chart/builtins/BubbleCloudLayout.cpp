@@ -50,7 +50,8 @@ struct Candidate {
 };
 
 std::uint64_t generationOrder(index_t p, index_t q, int which) {
-    return (static_cast<std::uint64_t>(p) << 33) | (static_cast<std::uint64_t>(q) << 1) | static_cast<std::uint64_t>(which);
+    return (static_cast<std::uint64_t>(p) << 33) | (static_cast<std::uint64_t>(q) << 1) |
+           static_cast<std::uint64_t>(which);
 }
 
 // Keys in ascending order; a NaN key (from a non-finite ratio) after every number.
@@ -65,7 +66,9 @@ bool candidateBefore(const Candidate& a, const Candidate& b) {
     return a.order < b.order;
 }
 
-double candidateKey(double x, double y, double ratio) { return std::hypot(x, ratio * y); }
+double candidateKey(double x, double y, double ratio) {
+    return std::hypot(x, ratio * y);
+}
 
 // hypot is exact to an ulp and slow; sqrt(dx^2 + dy^2) is within a few ulps of it. These tests
 // decide from the squares only where the margin 1e-9 * (limit + 1e-6) leaves no doubt, and say
@@ -99,7 +102,7 @@ bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Poi
 }
 
 class Circles {
-public:
+  public:
     Circles(double* xy, const double* radii) : xy_(xy), r_(radii) {}
     Point centre(index_t j) const { return {xy_[2 * j], xy_[2 * j + 1]}; }
     double radius(index_t j) const { return r_[j]; }
@@ -114,7 +117,7 @@ public:
         return sum > std::hypot(dx, dy) + kOverlapTolerance;
     }
 
-private:
+  private:
     double* xy_;
     const double* r_;
 };
@@ -129,15 +132,18 @@ void placeFirstThreeBubbles(Circles& c, double ratio, index_t k, index_t n) {
     }
     const Point c0 = c.centre(0);
     if (n >= 2 && k <= 1) {
-        c.place(1, below ? Point{0, c0.y + c.radius(0) + c.radius(1)} : Point{c0.x + c.radius(0) + c.radius(1), 0});
+        c.place(1, below ? Point{0, c0.y + c.radius(0) + c.radius(1)}
+                         : Point{c0.x + c.radius(0) + c.radius(1), 0});
     }
     if (n >= 3 && k <= 2) {
         if (big) {
-            c.place(2, below ? Point{0, c0.y - c.radius(0) - c.radius(2)} : Point{c0.x - c.radius(0) - c.radius(2), 0});
+            c.place(2, below ? Point{0, c0.y - c.radius(0) - c.radius(2)}
+                             : Point{c0.x - c.radius(0) - c.radius(2), 0});
         } else {
             // Touching circles 0 and 1; when they give no tangent point circle 2 stays put.
             Point t[2];
-            if (tangentPoints(c0, c.centre(1), c.radius(2) + c.radius(0), c.radius(2) + c.radius(1), false, t))
+            if (tangentPoints(c0, c.centre(1), c.radius(2) + c.radius(0), c.radius(2) + c.radius(1), false,
+                              t))
                 c.place(2, t[0]);
         }
     }
@@ -154,9 +160,11 @@ void placePlain(Circles& c, double ratio, index_t start, index_t n) {
         for (index_t p = 0; p < i; ++p)
             for (index_t q = p + 1; q < i; ++q) {
                 Point t[2];
-                if (!tangentPoints(c.centre(p), c.centre(q), c.radius(p) + ri, c.radius(q) + ri, true, t)) continue;
+                if (!tangentPoints(c.centre(p), c.centre(q), c.radius(p) + ri, c.radius(q) + ri, true, t))
+                    continue;
                 for (int s = 0; s < 2; ++s)
-                    candidates.push_back({candidateKey(t[s].x, t[s].y, ratio), t[s].x, t[s].y, generationOrder(p, q, s)});
+                    candidates.push_back(
+                        {candidateKey(t[s].x, t[s].y, ratio), t[s].x, t[s].y, generationOrder(p, q, s)});
             }
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return keyLess(a.key, b.key); });
@@ -176,7 +184,7 @@ void placePlain(Circles& c, double ratio, index_t start, index_t n) {
 // A uniform grid over the placed circles with finite centres; it grows as circles land
 // outside it. Cells hold singly linked lists of circle numbers.
 class CircleGrid {
-public:
+  public:
     CircleGrid(double cell, index_t n) : cell_(cell), next_(n, kNone) {}
 
     void clear() {
@@ -203,16 +211,18 @@ public:
     template <class F>
     void forEachNear(Point c, double reach, F&& f) const {
         if (heads_.empty()) return;
-        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_), xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
-        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_), yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
+        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
+                           xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
+        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
+                           yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
         for (std::int64_t cy = ya; cy <= yb; ++cy)
             for (std::int64_t cx = xa; cx <= xb; ++cx)
-                for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))]; j != kNone;
-                     j = next_[j])
+                for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))];
+                     j != kNone; j = next_[j])
                     f(static_cast<index_t>(j));
     }
 
-private:
+  private:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::int64_t kMaxSide = 2048;  // cells per side: 16 MB of list heads at most
     struct Member {
@@ -223,8 +233,10 @@ private:
     std::int64_t cellOf(double v) const { return static_cast<std::int64_t>(std::floor(v / cell_)); }
 
     void grow(std::int64_t cx, std::int64_t cy) {
-        std::int64_t xa = heads_.empty() ? cx : std::min(x0_, cx), xb = heads_.empty() ? cx : std::max(x0_ + w_ - 1, cx);
-        std::int64_t ya = heads_.empty() ? cy : std::min(y0_, cy), yb = heads_.empty() ? cy : std::max(y0_ + h_ - 1, cy);
+        std::int64_t xa = heads_.empty() ? cx : std::min(x0_, cx),
+                     xb = heads_.empty() ? cx : std::max(x0_ + w_ - 1, cx);
+        std::int64_t ya = heads_.empty() ? cy : std::min(y0_, cy),
+                     yb = heads_.empty() ? cy : std::max(y0_ + h_ - 1, cy);
         const std::int64_t padX = (xb - xa + 1) / 2 + 4, padY = (yb - ya + 1) / 2 + 4;
         if ((xb - xa + 1 + 2 * padX) > kMaxSide || (yb - ya + 1 + 2 * padY) > kMaxSide) {
             overflow_ = true;
@@ -251,15 +263,26 @@ private:
 };
 
 class IndexedPlacement {
-public:
+  public:
     IndexedPlacement(Circles& c, const double* radii, index_t n, double ratio)
-        : c_(c), n_(n), ratio_(ratio), rmax_(*std::max_element(radii, radii + n)), grid_(std::max(2 * rmax_, 1e-3), n), openGrid_(std::max(2 * rmax_, 1e-3), n),
-          open_(n, 0), processed_(n, 0), partners_(n), closedAt_(n, kNever), blocker_(n, kNoCircle), smallestToCome_(n + 1) {
+        : c_(c),
+          n_(n),
+          ratio_(ratio),
+          rmax_(*std::max_element(radii, radii + n)),
+          grid_(std::max(2 * rmax_, 1e-3), n),
+          openGrid_(std::max(2 * rmax_, 1e-3), n),
+          open_(n, 0),
+          processed_(n, 0),
+          partners_(n),
+          closedAt_(n, kNever),
+          blocker_(n, kNoCircle),
+          smallestToCome_(n + 1) {
         smallestToCome_[n] = kNever;
         for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
         // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
-        for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64; level /= 1.15)
+        for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64;
+             level /= 1.15)
             levels_.push_back(level);
         std::reverse(levels_.begin(), levels_.end());
     }
@@ -278,7 +301,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
     static constexpr index_t kNoCircle = std::numeric_limits<index_t>::max();
 
@@ -407,7 +430,8 @@ private:
             if (k.dist + ring < zone) return true;
             if (!(k.dist > 0) || !(k.dist < ring + zone) || !(k.dist > ring - zone)) continue;
             // Half-width w of the arc: 1 - cos w = (zone^2 - (ring - dist)^2) / (2 ring dist).
-            const double oneMinusCos = (zone - (ring - k.dist)) * (zone + (ring - k.dist)) / (2 * ring * k.dist);
+            const double oneMinusCos =
+                (zone - (ring - k.dist)) * (zone + (ring - k.dist)) / (2 * ring * k.dist);
             if (!(oneMinusCos > 0)) continue;
             const double w = 2 * std::asin(std::min(1.0, std::sqrt(oneMinusCos / 2))) - kAngleMargin;
             if (!(w > 0)) continue;
@@ -519,7 +543,8 @@ private:
         const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri;
         const double dx = cq.x - cp.x, dy = cq.y - cp.y, d = std::sqrt(dx * dx + dy * dy);
         if (!(d > 0)) return false;
-        const double ex = dx / d, ey = dy / d, a = (rp * rp - rq * rq + d * d) / (2 * d), rad = rp * rp - a * a;
+        const double ex = dx / d, ey = dy / d, a = (rp * rp - rq * rq + d * d) / (2 * d),
+                     rad = rp * rp - a * a;
         if (!(rad >= 0)) return false;
         const double h = std::sqrt(rad), mx = cp.x + a * ex, my = cp.y + a * ey;
         const double slack = 1e-6 * (1 + std::fabs(worse)) + 1e-6 * (rp + rq);
@@ -533,7 +558,8 @@ private:
         const index_t p = std::min(u, v), q = std::max(u, v);
         if (std::isfinite(worse) && bothClearlyBeyond(p, q, ri, worse)) return 0;
         Point t[2];
-        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t)) return 0;
+        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
+            return 0;
         for (int s = 0; s < 2; ++s) {
             const double key = std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse)
                                    ? kNever
@@ -550,11 +576,13 @@ private:
         for (index_t u : usable_) {
             const Point cu = c_.centre(u);
             const double reach = keyScale_ * (c_.radius(u) + ri);
-            const double norm = std::sqrt(cu.x * cu.x + (ratio_ * cu.y) * (ratio_ * cu.y));  // within ulps of the key
+            const double norm =
+                std::sqrt(cu.x * cu.x + (ratio_ * cu.y) * (ratio_ * cu.y));  // within ulps of the key
             const double bound = norm - reach;
             order_.push_back({bound - 1e-9 * (1 + norm + reach), u});
         }
-        std::sort(order_.begin(), order_.end(), [](const Bound& a, const Bound& b) { return a.bound < b.bound; });
+        std::sort(order_.begin(), order_.end(),
+                  [](const Bound& a, const Bound& b) { return a.bound < b.bound; });
         for (const Bound& b : order_) {
             if (found_ && b.bound > best_.key) break;
             processed_[b.u] = 1;

@@ -8,7 +8,8 @@ namespace {
 const foundation::catalog::Entry kBubbleCloudMessages[] = {
     {"VEXTAL:bubbleCloud:InvalidRadii", "The radii must be a real double array."},
     {"VEXTAL:bubbleCloud:InvalidAspectRatio", "The aspect ratio must be a nonempty real double array."},
-    {"VEXTAL:bubbleCloud:InvalidStartPositions", "The start positions must be a real 2-by-{0} double matrix."},
+    {"VEXTAL:bubbleCloud:InvalidStartPositions",
+     "The start positions must be a real 2-by-{0} double matrix."},
 };
 const foundation::catalog::Registrar kRegisterBubbleCloudMessages{kBubbleCloudMessages};
 

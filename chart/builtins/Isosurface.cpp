@@ -17,7 +17,9 @@ namespace {
 constexpr int kInputs = 5;
 constexpr int kMaxOutputs = 3;
 
-bool isFullDouble(const zqArray* a) { return zqIsDouble(a) && !zqIsSparse(a); }
+bool isFullDouble(const zqArray* a) {
+    return zqIsDouble(a) && !zqIsSparse(a);
+}
 
 // A flag read as a 32-bit integer, truncated toward zero. NaN and values outside the 32-bit
 // range have no such value; they count as nonzero (INT_MIN, the processor's "indefinite").
@@ -95,7 +97,8 @@ QVCHART_BUILTIN void isosurf(int nlhs, zqArray* plhs[], int nrhs, const zqArray*
     if (verboseInt != 0) utPrintf("\n");
     if (verbose != 0)
         utPrintf("ISOSURFACE: number of vertices=%llu   number of triangles=%llu\n",
-                 static_cast<unsigned long long>(mesh.vertexCount), static_cast<unsigned long long>(mesh.faceCount));
+                 static_cast<unsigned long long>(mesh.vertexCount),
+                 static_cast<unsigned long long>(mesh.faceCount));
 
     matrix::unique_array vertices = adoptIntoMatrix(mesh.vertices, 3, mesh.vertexCount);
     matrix::unique_array faces = nlhs >= 2 ? adoptIntoMatrix(mesh.faces, 3, mesh.faceCount) : nullptr;

@@ -5,6 +5,8 @@
 
 namespace chart::isosurface {
 
-void raise(const IsosurfError& error) { throw Vantorium::System::SimpleException(error.identifier, error.text); }
+void raise(const IsosurfError& error) {
+    throw Vantorium::System::SimpleException(error.identifier, error.text);
+}
 
 }  // namespace chart::isosurface

@@ -34,7 +34,9 @@
 
 namespace chart::isosurface {
 
-DoubleBuffer::~DoubleBuffer() { utFree(data_); }
+DoubleBuffer::~DoubleBuffer() {
+    utFree(data_);
+}
 
 bool DoubleBuffer::reserve(std::size_t needed) {
     if (needed <= capacity_) return true;
@@ -52,7 +54,8 @@ double* DoubleBuffer::release(std::size_t used) {
     double* block = data_;
     if (block && used < capacity_) {
         // Shrinking in place or by moving; the larger block stays valid when it cannot.
-        if (void* shrunk = utRealloc(block, (used ? used : 1) * sizeof(double))) block = static_cast<double*>(shrunk);
+        if (void* shrunk = utRealloc(block, (used ? used : 1) * sizeof(double)))
+            block = static_cast<double*>(shrunk);
     }
     data_ = nullptr;
     capacity_ = 0;
@@ -75,7 +78,7 @@ constexpr unsigned kNanBits = 0xF0;  // the NaN bits of a square code
 constexpr double kClampLimit = std::numeric_limits<double>::max() / 3;
 
 class Extractor {
-public:
+  public:
     Extractor(const VolumeView& volume, const ExtractOptions& options, IsosurfaceMesh& mesh)
         : v_(volume), opt_(options), mesh_(mesh), d0_(volume.rows), d1_(volume.columns), layer_(d0_ * d1_) {
         for (int n = 0; n < 8; ++n)
@@ -101,7 +104,7 @@ public:
         }
     }
 
-private:
+  private:
     // Room for every page as large as the first: large blocks are mapped lazily, so room that
     // stays unused costs no memory traffic, while growing a block step by step copies it.
     void reserveForAllPages() {
@@ -250,7 +253,9 @@ private:
         node0_ = j + i * d0_ + k * layer_;
     }
 
-    double cornerValue(int corner) const { return clampToFiniteRange(v_.values[node0_ + cornerOffset_[corner]]); }
+    double cornerValue(int corner) const {
+        return clampToFiniteRange(v_.values[node0_ + cornerOffset_[corner]]);
+    }
 
     // The fraction along edge e from its cornerA; the edge is crossed, so it lies in [0, 1].
     double edgeFraction(int e) const {
@@ -292,7 +297,8 @@ private:
 
     // Room for one polygon: at most 30 new vertices and 10 faces.
     void makeRoom() {
-        if (!opt_.noShare && mesh_.vertexCount + 30 > kMaxSharedVertices) raise(kInsufficientMemoryForVertices);
+        if (!opt_.noShare && mesh_.vertexCount + 30 > kMaxSharedVertices)
+            raise(kInsufficientMemoryForVertices);
         if (mesh_.vertexCount + 30 > mesh_.vertices.capacity() / 3) {
             if (!mesh_.vertices.reserve(3 * (mesh_.vertexCount + 30))) raise(kInsufficientMemoryForVertices);
         }
@@ -310,7 +316,9 @@ private:
         for (int e = 0; e < 12; ++e) {
             const EdgeRecord& edge = kEdgeTable[e];
             const bool high = edge.baseOffset[2] != 0;
-            std::vector<vertex_id>& table = edge.axis == 2 ? zMid_ : edge.axis == 0 ? (high ? xHi_ : xLo_) : (high ? yHi_ : yLo_);
+            std::vector<vertex_id>& table = edge.axis == 2   ? zMid_
+                                            : edge.axis == 0 ? (high ? xHi_ : xLo_)
+                                                             : (high ? yHi_ : yLo_);
             edgeColumn_[e] = table.data() + (i + edge.baseOffset[0]) * d0_ + edge.baseOffset[1];
             edgeBase_[e] = (edge.axis == 2 || high) ? baseHi_ : baseLo_;
         }

@@ -27,7 +27,7 @@ struct ExtractOptions {
 // A growable block of doubles from the host allocator; grows geometrically (with the allocator's
 // resize, which moves large blocks without copying) and hands its block over to an output array.
 class DoubleBuffer {
-public:
+  public:
     DoubleBuffer() = default;
     DoubleBuffer(const DoubleBuffer&) = delete;  // owns its block
     DoubleBuffer& operator=(const DoubleBuffer&) = delete;
@@ -41,7 +41,7 @@ public:
     // Gives up the block (null when none), shrunk to `used` doubles, to a new owner.
     double* release(std::size_t used);
 
-private:
+  private:
     double* data_ = nullptr;
     std::size_t capacity_ = 0;
 };

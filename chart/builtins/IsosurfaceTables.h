@@ -17,24 +17,24 @@ namespace chart::isosurface {
 struct EdgeRecord {
     int cornerA, cornerB;
     std::array<int, 3> risingNext, fallingNext;
-    int axis;                      // 0: x (columns), 1: y (rows), 2: z (pages)
-    std::array<int, 3> baseOffset; // offset of cornerA in the cube
+    int axis;                       // 0: x (columns), 1: y (rows), 2: z (pages)
+    std::array<int, 3> baseOffset;  // offset of cornerA in the cube
 };
 
 // Edges in their fixed order; the walk scans a next triple from its third entry to its first.
 inline constexpr std::array<EdgeRecord, 12> kEdgeTable{{
-    {0, 1, {2, 3, 1}, {5, 8, 4}, 0, {0, 0, 0}},     // edge 0
-    {1, 3, {0, 2, 3}, {7, 9, 5}, 1, {1, 0, 0}},     // edge 1
-    {0, 2, {4, 10, 6}, {3, 1, 0}, 1, {0, 0, 0}},    // edge 2
-    {2, 3, {6, 11, 7}, {1, 0, 2}, 0, {0, 1, 0}},    // edge 3
-    {0, 4, {0, 5, 8}, {10, 6, 2}, 2, {0, 0, 0}},    // edge 4
-    {1, 5, {1, 7, 9}, {8, 4, 0}, 2, {1, 0, 0}},     // edge 5
-    {2, 6, {2, 4, 10}, {11, 7, 3}, 2, {0, 1, 0}},   // edge 6
-    {3, 7, {3, 6, 11}, {9, 5, 1}, 2, {1, 1, 0}},    // edge 7
-    {4, 5, {4, 0, 5}, {9, 11, 10}, 0, {0, 0, 1}},   // edge 8
-    {5, 7, {5, 1, 7}, {11, 10, 8}, 1, {1, 0, 1}},   // edge 9
-    {4, 6, {8, 9, 11}, {6, 2, 4}, 1, {0, 0, 1}},    // edge 10
-    {6, 7, {10, 8, 9}, {7, 3, 6}, 0, {0, 1, 1}},    // edge 11
+    {0, 1, {2, 3, 1}, {5, 8, 4}, 0, {0, 0, 0}},    // edge 0
+    {1, 3, {0, 2, 3}, {7, 9, 5}, 1, {1, 0, 0}},    // edge 1
+    {0, 2, {4, 10, 6}, {3, 1, 0}, 1, {0, 0, 0}},   // edge 2
+    {2, 3, {6, 11, 7}, {1, 0, 2}, 0, {0, 1, 0}},   // edge 3
+    {0, 4, {0, 5, 8}, {10, 6, 2}, 2, {0, 0, 0}},   // edge 4
+    {1, 5, {1, 7, 9}, {8, 4, 0}, 2, {1, 0, 0}},    // edge 5
+    {2, 6, {2, 4, 10}, {11, 7, 3}, 2, {0, 1, 0}},  // edge 6
+    {3, 7, {3, 6, 11}, {9, 5, 1}, 2, {1, 1, 0}},   // edge 7
+    {4, 5, {4, 0, 5}, {9, 11, 10}, 0, {0, 0, 1}},  // edge 8
+    {5, 7, {5, 1, 7}, {11, 10, 8}, 1, {1, 0, 1}},  // edge 9
+    {4, 6, {8, 9, 11}, {6, 2, 4}, 1, {0, 0, 1}},   // edge 10
+    {6, 7, {10, 8, 9}, {7, 3, 6}, 0, {0, 1, 1}},   // edge 11
 }};
 
 inline constexpr int kMaxWalkEdges = 12;
@@ -145,7 +145,8 @@ consteval std::array<Fan, kMaxWalkEdges + 1> buildFans() {
                 b = c;
                 c = back--;
             }
-            f.tri[step] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c)};
+            f.tri[step] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                           static_cast<std::uint8_t>(c)};
             f.order[step + 2] = static_cast<std::uint8_t>(c);
         }
         f.triangles = n - 2;

@@ -27,7 +27,9 @@ unique_array matrixOf(zqIndex m, zqIndex n, const std::vector<double>& values, z
         std::memcpy(zqGetPr(a.get()), values.data(), values.size() * sizeof(double));
     return a;
 }
-unique_array row(const std::vector<double>& v) { return matrixOf(1, v.size(), v); }
+unique_array row(const std::vector<double>& v) {
+    return matrixOf(1, v.size(), v);
+}
 
 std::vector<double> layout(const std::vector<const zqArray*>& in) {
     auto out = host::callBuiltin(layoutBubbleCloud, 1, in);
@@ -87,7 +89,8 @@ TEST(LayoutBubbleCloudTest, NaNInTheFirstColumnPlacesTheFirstThreeByTheirRules) 
     const auto ratio = matrixOf(1, 1, {1});
     const auto positions = matrixOf(2, 4, {kNaN, 9, 50, 50, 60, 60, 70, 70});
     const std::vector<double> out = layout({radii.get(), ratio.get(), positions.get()});
-    EXPECT_EQ(std::vector<double>(out.begin(), out.begin() + 6), (std::vector<double>{-1, 0, 1, 0, 0, std::sqrt(3.0)}));
+    EXPECT_EQ(std::vector<double>(out.begin(), out.begin() + 6),
+              (std::vector<double>{-1, 0, 1, 0, 0, std::sqrt(3.0)}));
     // Circle 3 touches two of them, nearest to the origin: below the first two.
     EXPECT_EQ(out[6], 0);
     EXPECT_EQ(out[7], -std::sqrt(3.0));
@@ -126,7 +129,8 @@ TEST(LayoutBubbleCloudTest, InputsAreCheckedBeforeUse) {
     };
     for (const auto& c : cases) EXPECT_EQ(identifierOf(c.nlhs, c.in), c.identifier) << c.identifier;
     try {
-        host::callBuiltin(layoutBubbleCloud, 1, std::vector<const zqArray*>{radii.get(), ratio.get(), narrow.get()});
+        host::callBuiltin(layoutBubbleCloud, 1,
+                          std::vector<const zqArray*>{radii.get(), ratio.get(), narrow.get()});
     } catch (const host::UserError& e) {
         EXPECT_STREQ(e.what(), "The start positions must be a real 2-by-3 double matrix.");
     }
@@ -149,7 +153,9 @@ std::vector<double> radiiOf(int kind, std::size_t n, unsigned seed) {
         const double v = u(gen);
         x = kind == 0   ? 1 + 9 * v * v
             : kind == 1 ? 1.0
-            : kind == 2 ? (v < 0.5 ? 1.0 : v < 0.8 ? 2.0 : 4.0)
+            : kind == 2 ? (v < 0.5   ? 1.0
+                           : v < 0.8 ? 2.0
+                                     : 4.0)
                         : (v < 0.15 ? 0.0 : std::floor(1 + 3 * v));
     }
     return r;
@@ -191,8 +197,10 @@ TEST(BubbleCloudLayoutTest, IndexedPlacementEqualsThePlainRule) {
         double ratio;
         unsigned seed;
     } cases[] = {
-        {0, 250, 1.0, 1}, {1, 200, 1.0, 2}, {2, 200, 1.0, 3}, {0, 150, 0.6, 4},
-        {0, 150, 2.5, 5}, {1, 150, 0.5, 6}, {0, 100, kNaN, 7}, {2, 100, std::numeric_limits<double>::infinity(), 8},
+        {0, 250, 1.0, 1},  {1, 200, 1.0, 2},
+        {2, 200, 1.0, 3},  {0, 150, 0.6, 4},
+        {0, 150, 2.5, 5},  {1, 150, 0.5, 6},
+        {0, 100, kNaN, 7}, {2, 100, std::numeric_limits<double>::infinity(), 8},
         {3, 150, 1.0, 11},
     };
     for (const auto& c : cases) {
@@ -218,7 +226,8 @@ TEST(BubbleCloudLayoutTest, StartPositionsAreKeptAndTheRestPlacedAsThePlainRuleD
     const Layout fast = run(true, radii, 1.0, start, k);
     const Layout plain = run(false, radii, 1.0, start, k);
     expectSameBits(fast.xy, plain.xy);
-    EXPECT_EQ(std::vector<double>(fast.xy.begin(), fast.xy.begin() + 80), std::vector<double>(start.begin(), start.begin() + 80));
+    EXPECT_EQ(std::vector<double>(fast.xy.begin(), fast.xy.begin() + 80),
+              std::vector<double>(start.begin(), start.begin() + 80));
     expectNoOverlap(fast, 0);
 }
 
@@ -249,7 +258,8 @@ TEST(BubbleCloudLayoutTest, InterruptStopsThePlacementWithTheCirclesPlacedSoFar)
     utInterruptState::ClearInterrupt();
     const Layout all = run(true, radii, 1.0, {}, 0);
     // Circles 0..4 are placed (three by their rules, two by polls 1 and 2); 5 on is untouched.
-    EXPECT_EQ(std::vector<double>(xy.begin(), xy.begin() + 10), std::vector<double>(all.xy.begin(), all.xy.begin() + 10));
+    EXPECT_EQ(std::vector<double>(xy.begin(), xy.begin() + 10),
+              std::vector<double>(all.xy.begin(), all.xy.begin() + 10));
     EXPECT_EQ(std::vector<double>(xy.begin() + 10, xy.end()), std::vector<double>(90, 0.0));
 }
 

@@ -22,12 +22,12 @@ struct Edge {
 };
 
 inline const Edge kEdges[12] = {
-    {0, 1, {2, 3, 1}, {5, 8, 4}, -1, 0, 0},  {1, 3, {0, 2, 3}, {7, 9, 5}, 1, -1, 0},
-    {0, 2, {4, 10, 6}, {3, 1, 0}, 0, -1, 0}, {2, 3, {6, 11, 7}, {1, 0, 2}, -1, 1, 0},
-    {0, 4, {0, 5, 8}, {10, 6, 2}, 0, 0, -1}, {1, 5, {1, 7, 9}, {8, 4, 0}, 1, 0, -1},
+    {0, 1, {2, 3, 1}, {5, 8, 4}, -1, 0, 0},   {1, 3, {0, 2, 3}, {7, 9, 5}, 1, -1, 0},
+    {0, 2, {4, 10, 6}, {3, 1, 0}, 0, -1, 0},  {2, 3, {6, 11, 7}, {1, 0, 2}, -1, 1, 0},
+    {0, 4, {0, 5, 8}, {10, 6, 2}, 0, 0, -1},  {1, 5, {1, 7, 9}, {8, 4, 0}, 1, 0, -1},
     {2, 6, {2, 4, 10}, {11, 7, 3}, 0, 1, -1}, {3, 7, {3, 6, 11}, {9, 5, 1}, 1, 1, -1},
     {4, 5, {4, 0, 5}, {9, 11, 10}, -1, 0, 1}, {5, 7, {5, 1, 7}, {11, 10, 8}, 1, -1, 1},
-    {4, 6, {8, 9, 11}, {6, 2, 4}, 0, -1, 1}, {6, 7, {10, 8, 9}, {7, 3, 6}, -1, 1, 1},
+    {4, 6, {8, 9, 11}, {6, 2, 4}, 0, -1, 1},  {6, 7, {10, 8, 9}, {7, 3, 6}, -1, 1, 1},
 };
 
 inline std::size_t addVertex(Mesh& m, double x, double y, double z, double color, bool withColors) {
@@ -101,7 +101,8 @@ inline Mesh extract(const std::vector<double>& values, const std::vector<double>
                     if (n < 3) continue;
                     auto point = [&](int pos, double out[3]) {
                         const Edge& ed = kEdges[list[pos]];
-                        const double o[3] = {ed.ox < 0 ? t[list[pos]] : ed.ox, ed.oy < 0 ? t[list[pos]] : ed.oy,
+                        const double o[3] = {ed.ox < 0 ? t[list[pos]] : ed.ox,
+                                             ed.oy < 0 ? t[list[pos]] : ed.oy,
                                              ed.oz < 0 ? t[list[pos]] : ed.oz};
                         out[0] = static_cast<double>(i + 1) + o[0];
                         out[1] = static_cast<double>(j + 1) + o[1];
@@ -110,7 +111,8 @@ inline Mesh extract(const std::vector<double>& values, const std::vector<double>
                     auto shared = [&](int pos) {
                         double p[3];
                         point(pos, p);
-                        return static_cast<double>(addVertex(m, p[0], p[1], p[2], col[list[pos]], colors != nullptr));
+                        return static_cast<double>(
+                            addVertex(m, p[0], p[1], p[2], col[list[pos]], colors != nullptr));
                     };
                     auto emit = [&](int a, int b, int c) {  // unshared: three vertices of its own
                         const double first = static_cast<double>(m.vertexCount() + 1);

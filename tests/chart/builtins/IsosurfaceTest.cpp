@@ -2,9 +2,9 @@
 // test, and the fast kernel against a plain reference on volumes with ties, NaN and infinities.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
-#include <array>
 #include <map>
 #include <numbers>
 #include <random>
@@ -40,8 +40,12 @@ unique_array makeArray(std::vector<zqIndex> dims, const std::vector<double>& val
     }
     return a;
 }
-unique_array scalar(double v) { return unique_array(zqCreateDoubleScalar(v)); }
-unique_array empty() { return unique_array(zqCreateDoubleMatrix(0, 0, zqREAL)); }
+unique_array scalar(double v) {
+    return unique_array(zqCreateDoubleScalar(v));
+}
+unique_array empty() {
+    return unique_array(zqCreateDoubleMatrix(0, 0, zqREAL));
+}
 
 struct Result {
     std::vector<double> vertices, faces, colors;
@@ -78,7 +82,9 @@ std::string identifierOf(std::vector<const zqArray*> in, int nlhs) {
 }
 
 // A 2x2x2 volume of zeros with 1 in its first element.
-std::vector<double> singleCorner() { return {1, 0, 0, 0, 0, 0, 0, 0}; }
+std::vector<double> singleCorner() {
+    return {1, 0, 0, 0, 0, 0, 0, 0};
+}
 
 TEST(IsosurfTest, SingleCornerGivesOneTriangleFacingTheCorner) {
     for (double noShare : {0.0, 1.0, 0.5}) {
@@ -90,8 +96,10 @@ TEST(IsosurfTest, SingleCornerGivesOneTriangleFacingTheCorner) {
         EXPECT_EQ(r.colorDims, (std::vector<zqIndex>{0, 0}));
         // (v2 - v1) x (v3 - v1) points from the surface towards the corner (1, 1, 1).
         const double* v = r.vertices.data();
-        const double u[3] = {v[3] - v[0], v[4] - v[1], v[5] - v[2]}, w[3] = {v[6] - v[0], v[7] - v[1], v[8] - v[2]};
-        const double normal[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        const double u[3] = {v[3] - v[0], v[4] - v[1], v[5] - v[2]},
+                     w[3] = {v[6] - v[0], v[7] - v[1], v[8] - v[2]};
+        const double normal[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2],
+                                  u[0] * w[1] - u[1] * w[0]};
         EXPECT_EQ(normal[0], -0.25);
         EXPECT_EQ(normal[1], -0.25);
         EXPECT_EQ(normal[2], -0.25);
@@ -116,7 +124,8 @@ TEST(IsosurfTest, ColoursAreInterpolatedAlongTheCrossedEdges) {
     const Result r = run(volume.get(), colors.get(), 0.75);
     // t = 0.25 from the above corner towards columns, pages and rows.
     EXPECT_EQ(r.vertices, (std::vector<double>{1.25, 1, 1, 1, 1, 1.25, 1, 1.25, 1}));
-    EXPECT_EQ(r.colors, (std::vector<double>{(30 - 10) * 0.25 + 10, (50 - 10) * 0.25 + 10, (20 - 10) * 0.25 + 10}));
+    EXPECT_EQ(r.colors,
+              (std::vector<double>{(30 - 10) * 0.25 + 10, (50 - 10) * 0.25 + 10, (20 - 10) * 0.25 + 10}));
     EXPECT_EQ(r.colorDims, (std::vector<zqIndex>{1, 3}));
 }
 
@@ -181,18 +190,32 @@ TEST(IsosurfTest, ErrorsNameTheirIdentifiers) {
         const char* identifier;
     } cases[] = {
         {{good.get(), emptyA.get(), iso.get(), zero.get()}, 1, "VEXTAL:isosurf:WrongNumberOfInputs"},
-        {{good.get(), emptyA.get(), iso.get(), zero.get(), zero.get(), zero.get()}, 1,
+        {{good.get(), emptyA.get(), iso.get(), zero.get(), zero.get(), zero.get()},
+         1,
          "VEXTAL:isosurf:WrongNumberOfInputs"},
-        {{good.get(), emptyA.get(), iso.get(), zero.get(), zero.get()}, 4, "VEXTAL:isosurf:WrongNumberOfOutputs"},
-        {{matrix2d.get(), emptyA.get(), iso.get(), zero.get(), zero.get()}, 1,
+        {{good.get(), emptyA.get(), iso.get(), zero.get(), zero.get()},
+         4,
+         "VEXTAL:isosurf:WrongNumberOfOutputs"},
+        {{matrix2d.get(), emptyA.get(), iso.get(), zero.get(), zero.get()},
+         1,
          "VEXTAL:isosurf:WrongNumberOfDimensions"},
-        {{fourD.get(), emptyA.get(), iso.get(), zero.get(), zero.get()}, 1, "VEXTAL:isosurf:WrongNumberOfDimensions"},
-        {{thin.get(), emptyA.get(), iso.get(), zero.get(), zero.get()}, 1, "VEXTAL:isosurf:WrongDimensionSizes"},
+        {{fourD.get(), emptyA.get(), iso.get(), zero.get(), zero.get()},
+         1,
+         "VEXTAL:isosurf:WrongNumberOfDimensions"},
+        {{thin.get(), emptyA.get(), iso.get(), zero.get(), zero.get()},
+         1,
+         "VEXTAL:isosurf:WrongDimensionSizes"},
         // Inputs that cannot be read as the kernel reads them.
         {{single.get(), emptyA.get(), iso.get(), zero.get(), zero.get()}, 1, "VEXTAL:isosurf:InvalidVolume"},
-        {{good.get(), smallColors.get(), iso.get(), zero.get(), zero.get()}, 1, "VEXTAL:isosurf:InvalidColors"},
-        {{good.get(), charColors.get(), iso.get(), zero.get(), zero.get()}, 1, "VEXTAL:isosurf:InvalidColors"},
-        {{good.get(), emptyA.get(), emptyA.get(), zero.get(), zero.get()}, 1, "VEXTAL:isosurf:InvalidIsovalue"},
+        {{good.get(), smallColors.get(), iso.get(), zero.get(), zero.get()},
+         1,
+         "VEXTAL:isosurf:InvalidColors"},
+        {{good.get(), charColors.get(), iso.get(), zero.get(), zero.get()},
+         1,
+         "VEXTAL:isosurf:InvalidColors"},
+        {{good.get(), emptyA.get(), emptyA.get(), zero.get(), zero.get()},
+         1,
+         "VEXTAL:isosurf:InvalidIsovalue"},
         {{good.get(), emptyA.get(), int8.get(), zero.get(), zero.get()}, 1, "VEXTAL:isosurf:InvalidIsovalue"},
         {{good.get(), emptyA.get(), iso.get(), emptyA.get(), zero.get()}, 1, "VEXTAL:isosurf:InvalidNoShare"},
         {{good.get(), emptyA.get(), iso.get(), zero.get(), emptyA.get()}, 1, "VEXTAL:isosurf:InvalidVerbose"},
@@ -204,8 +227,9 @@ TEST(IsosurfTest, ErrorTextsAreTheFixedEnglishOnes) {
     const auto thin = makeArray({2, 1, 5}, std::vector<double>(10, 0.0));
     const auto flat = makeArray({2, 5}, std::vector<double>(10, 0.0));
     const auto z = scalar(0);
-    for (auto [volume, text] : {std::pair{thin.get(), "isosurf requires that all three dimensions be greater than 1."},
-                                std::pair{flat.get(), "isosurf requires 3 dimensional data."}}) {
+    for (auto [volume, text] :
+         {std::pair{thin.get(), "isosurf requires that all three dimensions be greater than 1."},
+          std::pair{flat.get(), "isosurf requires 3 dimensional data."}}) {
         const zqArray* in[] = {volume, z.get(), z.get(), z.get(), z.get()};
         try {
             host::callBuiltin(isosurf, 1, in);
@@ -322,8 +346,8 @@ void expectSameAsReference(const Volume& v, double iso, bool noShare, bool withC
     options.isovalue = iso;
     options.noShare = noShare;
     chart::isosurface::extractIsosurface(view, options, mesh);
-    const auto ref = isosurface_reference::extract(v.values, withColors ? &v.colors : nullptr, v.d0, v.d1, v.d2, iso,
-                                                   noShare);
+    const auto ref = isosurface_reference::extract(v.values, withColors ? &v.colors : nullptr, v.d0, v.d1,
+                                                   v.d2, iso, noShare);
     ASSERT_EQ(mesh.vertexCount, ref.vertexCount());
     ASSERT_EQ(mesh.faceCount, ref.faceCount());
     const auto same = [](const double* a, const std::vector<double>& b) {
@@ -345,14 +369,15 @@ TEST(IsosurfKernelTest, MatchesReferenceOnVolumesWithTiesNaNAndInfinities) {
         bool odd;
         double iso;
     } cases[] = {
-        {1, 5, 4, 6, false, 0.5}, {2, 7, 3, 5, false, 0.25}, {3, 6, 6, 6, true, 0.5},
-        {4, 9, 5, 4, true, 0.125}, {5, 2, 9, 7, true, 0.0}, {6, 8, 8, 3, true, 1.0},
+        {1, 5, 4, 6, false, 0.5},  {2, 7, 3, 5, false, 0.25}, {3, 6, 6, 6, true, 0.5},
+        {4, 9, 5, 4, true, 0.125}, {5, 2, 9, 7, true, 0.0},   {6, 8, 8, 3, true, 1.0},
     };
     for (const auto& c : cases) {
         const Volume v = randomVolume(c.seed, c.d0, c.d1, c.d2, c.odd);
         for (bool noShare : {false, true})
             for (bool colors : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "seed " << c.seed << " noShare " << noShare << " colors " << colors);
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << c.seed << " noShare " << noShare << " colors " << colors);
                 expectSameAsReference(v, c.iso, noShare, colors);
             }
     }
@@ -384,7 +409,8 @@ TEST(IsosurfKernelTest, SphereIsClosedAndFacesOutwards) {
     const double* f = mesh.faces.data();
     const double* p = mesh.vertices.data();
     for (std::uint64_t t = 0; t < mesh.faceCount; ++t) {
-        const std::uint64_t id[3] = {static_cast<std::uint64_t>(f[3 * t]), static_cast<std::uint64_t>(f[3 * t + 1]),
+        const std::uint64_t id[3] = {static_cast<std::uint64_t>(f[3 * t]),
+                                     static_cast<std::uint64_t>(f[3 * t + 1]),
                                      static_cast<std::uint64_t>(f[3 * t + 2])};
         for (int e = 0; e < 3; ++e) ++directed[{id[e], id[(e + 1) % 3]}];
         const double* a = p + 3 * (id[0] - 1);
@@ -411,14 +437,16 @@ TEST(IsosurfKernelTest, SharedAndUnsharedDescribeTheSameTriangles) {
         chart::isosurface::extractIsosurface(view, {0.5, true, false}, unshared);
         using Point = std::tuple<double, double, double>;
         auto corner = [](const chart::isosurface::IsosurfaceMesh& m, std::uint64_t face, int c) {
-            const double* pt = m.vertices.data() + 3 * (static_cast<std::uint64_t>(m.faces.data()[3 * face + c]) - 1);
+            const double* pt =
+                m.vertices.data() + 3 * (static_cast<std::uint64_t>(m.faces.data()[3 * face + c]) - 1);
             return Point{pt[0], pt[1], pt[2]};
         };
         std::vector<std::array<Point, 3>> fromShared, fromUnshared;
         for (std::uint64_t t = 0; t < shared.faceCount; ++t)
             fromShared.push_back({corner(shared, t, 0), corner(shared, t, 1), corner(shared, t, 2)});
         for (std::uint64_t t = 0; t < unshared.faceCount; ++t) {
-            const std::array<Point, 3> tri{corner(unshared, t, 0), corner(unshared, t, 1), corner(unshared, t, 2)};
+            const std::array<Point, 3> tri{corner(unshared, t, 0), corner(unshared, t, 1),
+                                           corner(unshared, t, 2)};
             if (tri[0] != tri[1] && tri[1] != tri[2] && tri[0] != tri[2]) fromUnshared.push_back(tri);
         }
         EXPECT_EQ(fromShared, fromUnshared);
@@ -430,7 +458,8 @@ TEST(IsosurfKernelTest, InterruptIsPolledWithinLongPages) {
     // One page of 1000 x 1000 cubes: polled many times before the page ends.
     const std::size_t n = 1001;
     std::vector<double> values(n * n * 2);
-    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<double>((k / n) % n);  // the column
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = static_cast<double>((k / n) % n);  // the column
     chart::isosurface::VolumeView view{values.data(), nullptr, n, n, 2};
     chart::isosurface::IsosurfaceMesh mesh;
     utInterruptState::ClearInterrupt();
@@ -451,8 +480,9 @@ TEST(IsosurfKernelTest, InterruptIsPolledWithinLongPages) {
 TEST(IsosurfTest, InterruptRaisesTheHostsErrorAndStoresNothing) {
     const auto volume = makeArray({2, 2, 4}, std::vector<double>(16, 1.0));
     utInterruptState::RequestInterrupt(0);
-    EXPECT_EQ(identifierOf({volume.get(), empty().get(), scalar(0.5).get(), scalar(0).get(), scalar(0).get()}, 3),
-              "VEXTAL:interrupted");
+    EXPECT_EQ(
+        identifierOf({volume.get(), empty().get(), scalar(0.5).get(), scalar(0).get(), scalar(0).get()}, 3),
+        "VEXTAL:interrupted");
     utInterruptState::ClearInterrupt();
 }
 
