@@ -1,6 +1,11 @@
 // Speed of `isosurf` on the gyroid volume that the peer benchmarks use (sin x cos y + sin y cos z
 // + sin z cos x over three periods, rounded to float as theirs is), isovalue 0.25, shared
 // vertices, verbose off, called through the gateway as the host calls it.
+//
+// The outputs are fresh memory in every call; where first-touch page faults are dear (the
+// shared machines), they weigh heavily at 128^3. To see the time with memory kept by the
+// allocator between calls, run with
+//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4294967296:glibc.malloc.trim_threshold=4294967296
 #include <benchmark/benchmark.h>
 
 #include <cmath>
