@@ -222,8 +222,34 @@ class CircleGrid {
                     f(static_cast<index_t>(j));
     }
 
+    // The first circle in those cells for which pred(j) holds, the cell of c first (where a
+    // hit is likeliest); false when there is none.
+    template <class P>
+    bool anyNear(Point c, double reach, P&& pred) const {
+        if (heads_.empty()) return false;
+        const std::int64_t ccx = cellOf(c.x), ccy = cellOf(c.y);
+        const bool inside = ccx >= x0_ && ccy >= y0_ && ccx < x0_ + w_ && ccy < y0_ + h_;
+        if (inside && scanCell(ccx, ccy, pred)) return true;
+        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
+                           xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
+        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
+                           yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
+        for (std::int64_t cy = ya; cy <= yb; ++cy)
+            for (std::int64_t cx = xa; cx <= xb; ++cx)
+                if (!(inside && cx == ccx && cy == ccy) && scanCell(cx, cy, pred)) return true;
+        return false;
+    }
+
   private:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    template <class P>
+    bool scanCell(std::int64_t cx, std::int64_t cy, P& pred) const {
+        for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))]; j != kNone;
+             j = next_[j])
+            if (pred(static_cast<index_t>(j))) return true;
+        return false;
+    }
     static constexpr std::int64_t kMaxSide = 2048;  // cells per side: 16 MB of list heads at most
     struct Member {
         index_t j;
@@ -390,13 +416,11 @@ class IndexedPlacement {
         if (!(away > 0) || !(ring > 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
         const Point w{cp.x + cp.x / away * ring, cp.y + cp.y / away * ring};
-        bool inside = false;
-        grid_.forEachNear(w, rmax_ + rho, [&](index_t k) {
-            if (inside || k == p) return;
+        return !grid_.anyNear(w, rmax_ + rho, [&](index_t k) {
             const Point ck = c_.centre(k);
-            inside = !clearlyBeyond(ck.x - w.x, ck.y - w.y, c_.radius(k) + rho - kOverlapTolerance + margin);
+            return k != p &&
+                   !clearlyBeyond(ck.x - w.x, ck.y - w.y, c_.radius(k) + rho - kOverlapTolerance + margin);
         });
-        return !inside;
     }
 
     // Whether the ring of radius r_p + rho around p is covered by open arcs, each the part of
@@ -500,8 +524,10 @@ class IndexedPlacement {
     // The first circle found overlapping c, or kNoCircle.
     index_t blockerOf(Point c, double ri) const {
         index_t blocker = kNoCircle;
-        grid_.forEachNear(c, ri + rmax_, [&](index_t j) {
-            if (blocker == kNoCircle && c_.overlaps(j, c, ri)) blocker = j;
+        grid_.anyNear(c, ri + rmax_, [&](index_t j) {
+            if (!c_.overlaps(j, c, ri)) return false;
+            blocker = j;
+            return true;
         });
         return blocker;
     }
