@@ -467,15 +467,17 @@ class IndexedPlacement {
         return coversCircle();
     }
 
-    // Whether the open arcs (start in [0, 2 pi)) cover the whole circle: with each arc also
-    // shifted by a turn, every point of [0, 2 pi] must lie strictly inside one of them.
+    // Whether the open arcs (start in [0, 2 pi)) cover the whole circle: every point of
+    // [0, 2 pi] must lie strictly inside one of them. Point 0 can only lie in an arc that runs
+    // past a full turn; from there the sweep follows the arcs in the order of their starts.
     bool coversCircle() {
         if (arcs_.empty()) return false;
         const double turn = 2 * std::numbers::pi;
-        const std::size_t m = arcs_.size();
-        for (std::size_t a = 0; a < m; ++a) arcs_.push_back({arcs_[a].from - turn, arcs_[a].to - turn});
-        std::sort(arcs_.begin(), arcs_.end(), [](const Arc& a, const Arc& b) { return a.from < b.from; });
         double point = 0;  // the first point not known to be covered
+        for (const Arc& arc : arcs_)
+            if (arc.to > turn) point = std::max(point, arc.to - turn);
+        if (!(point > 0)) return false;
+        std::sort(arcs_.begin(), arcs_.end(), [](const Arc& a, const Arc& b) { return a.from < b.from; });
         std::size_t next = 0;
         for (;;) {
             double reach = point;
