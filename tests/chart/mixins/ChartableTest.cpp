@@ -3,8 +3,10 @@
 // cache reset.
 #include <gtest/gtest.h>
 
+#include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
 #include "chart/data/ChannelDataRoutines.h"
 #include "chart/mixins/ChartableMixin.h"
+#include "chart/mixins/ChartableMixin2D.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/util/GraphicsState.h"
 #include "tests/chart/mixins/DataMixinFixture.h"
@@ -96,6 +98,13 @@ TEST_F(ChartableTest, DefinesItsPropertiesInTableOrder) {
     EXPECT_STREQ(classInfo->getDescription(), "");
     EXPECT_TRUE(classInfo->classTraitA() && classInfo->classTraitB());
     EXPECT_FALSE(classInfo->isSealed());
+}
+
+TEST(ChartableRegistration, RegistrarRegistersBothMixinsRightAfterTheDatatypes) {
+    const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
+    ASSERT_GE(rows.size(), 29u);
+    EXPECT_EQ(rows[27], &graphics::mixin::registerChartableClass);  // after ChartHelpers and 26 datatypes
+    EXPECT_EQ(rows[28], &graphics::mixin::registerChartable2DClass);
 }
 
 class ChartableSealing : public HostFixture, public ::testing::WithParamInterface<bool> {};
