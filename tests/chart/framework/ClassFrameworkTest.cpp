@@ -445,12 +445,12 @@ struct Untyped : fw::MixinClass<Untyped> {
     std::uint8_t Flag = 1;
 };
 const fw::ClassDescription& Untyped::definition() {
-    static const auto def = fw::ClassDef<Untyped>("Untyped", &graphics::mixin::getNamespace)
-                                .superclass(&fw::mixinSuperclassName)
-                                .logger("Untyped::gqclassgen")
-                                .property<fw::Internal<&Untyped::Flag>>(
-                                    "Flag", fw::type{"vextal.graphics.datatype.Unregistered"},
-                                    fw::defaultFrom{&fw::defaults::on});
+    static const auto def =
+        fw::ClassDef<Untyped>("Untyped", &graphics::mixin::getNamespace)
+            .superclass(&fw::mixinSuperclassName)
+            .logger("Untyped::gqclassgen")
+            .property<fw::Internal<&Untyped::Flag>>("Flag", fw::type{"vextal.graphics.datatype.Unregistered"},
+                                                    fw::defaultFrom{&fw::defaults::on});
     return def;
 }
 
