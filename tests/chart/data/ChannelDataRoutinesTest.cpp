@@ -7,9 +7,11 @@
 
 #include "chart/data/ChannelDataRoutines.h"
 #include "host/gqscene/SceneNode.h"
+#include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
-#include "tests/chart/mixins/DataMixinFixture.h"
+#include "tests/support/DataValues.h"
+#include "tests/support/HostFixture.h"
 
 namespace testing_support {
 namespace {
