@@ -2,7 +2,8 @@
 // would, and prints what the library registered.
 //
 //   qvchart-demo            load, initialise, list packages, classes and datatypes, run the
-//                           ChartHelpers queries on a small scene, terminate
+//                           ChartHelpers queries on a small scene, set the Y data of a
+//                           Chartable object and read its automatic X data, terminate
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "host/gqdatatypes/RegisterDatatype.h"
 #include "host/tlox/COSPackage.h"
 #include "tools/qvchart-demo/ChartHelpersCommand.h"
+#include "tools/qvchart-demo/ChartableCommand.h"
 
 namespace {
 
@@ -88,7 +90,8 @@ int main() {
     std::printf("loaded %s\n", path.c_str());
     printRegistered();
     const bool helpersOk = demo::runChartHelpersCommand();
+    const bool chartableOk = demo::runChartableCommand();
     terminate();
     std::printf("terminated\n");
-    return helpersOk ? 0 : 1;
+    return helpersOk && chartableOk ? 0 : 1;
 }
