@@ -57,9 +57,12 @@ void printRegistered() {
     std::printf("packages:\n");
     for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
         std::printf("  %s  (%s)\n", name.c_str(), package->getDescription().c_str());
-    std::printf("classes:\n");
+    std::vector<std::string> classes;
     for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
-        for (const std::string& cls : package->classNames()) std::printf("  %s.%s\n", name.c_str(), cls.c_str());
+        for (const std::string& cls : package->classNames()) classes.push_back(name + "." + cls);
+    std::sort(classes.begin(), classes.end());
+    std::printf("classes:\n");
+    for (const std::string& name : classes) std::printf("  %s\n", name.c_str());
     const std::string datatypePackage = "vextal.graphics.chart.datatype";
     std::vector<std::string> datatypes;
     for (const auto& registered : graphics::datatype::registeredDatatypes(datatypePackage))
