@@ -19,7 +19,7 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 CXX=clang++-14 cmake -S . -B build-tsan -G Ninja -DQVCHART_SANITIZE=thread -DQVCHART_BUILD_BENCH=OFF
 cmake --build build-tsan
-ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Concurrency'
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Concurrency|TwoThreads|UnderRaces'
 
 # Each libFuzzer target runs a bounded number of executions from its seed corpus; a crash, a
 # leak or a sanitizer report fails the run.

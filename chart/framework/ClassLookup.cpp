@@ -8,9 +8,17 @@
 namespace chart::framework {
 
 tlox::COSClass* fillClassPtr(ClassPtrSlot& slot, const ClassDescription& description) {
-    if (!slot.ptr)
-        if (tlox::COSPackage* package = description.package())
-            slot.ptr = package->findClass(tlox::internal::makeInterned(description.shortName), 0);
+    {
+        std::lock_guard lock(slot.guard);
+        if (slot.ptr) return tlox::COSClassPtrHelper::getObject(slot.ptr);
+    }
+    // The package is asked outside the guard: finding a class may define it, and a definition
+    // may look classes up again.
+    tlox::COSClassPtr found;
+    if (tlox::COSPackage* package = description.package())
+        found = package->findClass(tlox::internal::makeInterned(description.shortName), 0);
+    std::lock_guard lock(slot.guard);
+    if (!slot.ptr) slot.ptr = found;
     return tlox::COSClassPtrHelper::getObject(slot.ptr);
 }
 

@@ -3,18 +3,24 @@
 // cast ("is this host object an object of the class?").
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
 #include "chart/framework/GeneratedClassInfo.h"
 #include "chart/framework/PerContextCell.h"
 
 namespace chart::framework {
 
-// The class-pointer cell: a counted reference, always in the per-context store.
+// The class-pointer cell: a counted reference, always in the per-context store. Threads of one
+// context may fill it at once; the guard keeps the reference whole.
 struct ClassPtrSlot {
+    std::mutex guard;
     tlox::COSClassPtr ptr;
 };
-// The class-instance cell: a plain pointer, used while class objects live per context.
+// The class-instance cell: a plain pointer, used while class objects live per context. Racing
+// first uses store the same class.
 struct ClassInstSlot {
-    tlox::COSClass* cls = nullptr;
+    std::atomic<tlox::COSClass*> cls{nullptr};
 };
 // One cell type per class: the type is the store's key.
 template <class T>
@@ -53,8 +59,12 @@ tlox::COSClass* getClassInstance() {
     }
     if (!foundation::vrk::Detail::isRequiredContextActive()) return nullptr;
     ClassInstSlot& slot = PerContextCell<ClassInstVRKCache<T>>::get();
-    if (!slot.cls) slot.cls = getClassPtr<T>();
-    return slot.cls;
+    tlox::COSClass* cls = slot.cls.load(std::memory_order_acquire);
+    if (!cls) {
+        cls = getClassPtr<T>();
+        slot.cls.store(cls, std::memory_order_release);
+    }
+    return cls;
 }
 
 template <class T>
