@@ -23,10 +23,6 @@
 #include <limits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "chart/builtins/ContourUtils.h"
 #include "chart/builtins/TwoDInputArray.h"
 
@@ -43,22 +39,27 @@ inline double effectiveThreshold(double level) {
     return level;
 }
 
-// Bit k set when column[k] >= threshold, for k < n (NaN elements give 0).
+// Bit k set when column[k] >= threshold, for k < n <= 64 (NaN elements give 0). Built for the
+// widest vector unit of the machine (chosen once, when the library is loaded).
+std::uint64_t maskAtOrAboveDouble(const double* column, unsigned n, double threshold);
+
 template <class T>
 inline std::uint64_t maskAtOrAbove(const T* column, unsigned n, double threshold) {
-    std::uint64_t bits = 0;
-    unsigned k = 0;
-#if defined(__SSE2__)
     if constexpr (std::is_same_v<T, double>) {
-        const __m128d t = _mm_set1_pd(threshold);
-        for (; k + 2 <= n; k += 2) {
-            const __m128d v = _mm_loadu_pd(column + k);
-            bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpge_pd(v, t))) << k;
-        }
+        return maskAtOrAboveDouble(column, n, threshold);
+    } else {
+        std::uint64_t bits = 0;
+        for (unsigned k = 0; k < n; ++k) bits |= static_cast<std::uint64_t>(toDouble(column[k]) >= threshold) << k;
+        return bits;
     }
-#endif
-    for (; k < n; ++k) bits |= static_cast<std::uint64_t>(toDouble(column[k]) >= threshold) << k;
-    return bits;
+}
+
+inline constexpr index_t kPrefetchColumns = 16;
+
+template <class T>
+inline void prefetchRows(const T* column, unsigned n) {
+    const char* p = reinterpret_cast<const char*>(column);
+    for (unsigned offset = 0; offset < n * sizeof(T); offset += 64) __builtin_prefetch(p + offset);
 }
 
 // Transposes a 64-by-64 bit tile: bit j of word i moves to bit i of word j.
@@ -126,6 +127,9 @@ void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifi
         std::uint64_t any = 0;
         typename Classifier::Column previous = classifier.column(z + top, rows);
         for (index_t c = 1; c < columnCount; ++c) {
+            // Each column's piece is short and a page away from the next one, too far for the
+            // hardware prefetcher: fetch a few columns ahead.
+            if (c + kPrefetchColumns < columnCount) prefetchRows(z + (c + kPrefetchColumns) * rowCount + top, rows);
             const typename Classifier::Column current = classifier.column(z + c * rowCount + top, rows);
             const std::uint64_t cells = Classifier::cellsToVisit(previous, current) & rowMask;
             cellColumns[c] = cells;

@@ -37,14 +37,6 @@ void ContourTracer::startRow(index_t row) {
     newLineStrip_ = true;
 }
 
-void ContourTracer::setCell(index_t column, const double (&values)[4], const Point (&points)[4]) {
-    column_ = column;
-    for (int k = 0; k < 4; ++k) {
-        cornerValues_[k] = values[k];
-        cornerPoints_[k] = points[k];
-    }
-}
-
 void ContourTracer::computeLevelLines(double level) {
     triangleStrips_.clear();
     lineStrips_.clear();

@@ -42,7 +42,13 @@ public:
     // Moves to cell row `row` (1 <= row < M): both strip flags are set.
     void startRow(index_t row);
     // Loads cell `column` of the current row: its clamped corner values and its corner points.
-    void setCell(index_t column, const double (&values)[4], const Point (&points)[4]);
+    void setCell(index_t column, const double (&values)[4], const Point (&points)[4]) {
+        column_ = column;
+        for (int k = 0; k < 4; ++k) {
+            cornerValues_[k] = values[k];
+            cornerPoints_[k] = points[k];
+        }
+    }
 
     void traceLevelCell(double level);
     void traceIntervalCell(double lower, double upper);

@@ -95,6 +95,15 @@ void ContourTracer::traceIntervalCell(double lower, double upper) {
         return;
     }
 
+    // Inside the band, continuing the strip of the previous cell: the commonest cell by far.
+    if (code == 40 && !newTriangleStrip_) {
+        triangleStrips_.reserve(2);
+        triangleStrips_.appendReserved(cornerPoints_[1]);
+        triangleStrips_.appendReserved(cornerPoints_[2]);
+        newLineStrip_ = true;
+        return;
+    }
+
     int centre = 0;
     if (cases::isBandSaddle(code)) centre = bandClass(saddleCentre(cornerValues_), lower, upper);
     const cases::BandCase& cell = cases::kBandCases[code][centre];
