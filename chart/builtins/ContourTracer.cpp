@@ -4,8 +4,7 @@
 #include <bit>
 
 #include "chart/builtins/ContourCases.h"
-#include "chart/builtins/ContourCellWalk.h"
-#include "chart/builtins/CornerPointReader.h"
+#include "chart/builtins/ContourTracerWalk.h"
 
 namespace chart::contour_utils {
 namespace {
@@ -40,24 +39,8 @@ void ContourTracer::startRow(index_t row) {
 void ContourTracer::computeLevelLines(double level) {
     triangleStrips_.clear();
     lineStrips_.clear();
-    const index_t m = zInput_.rows();
-    const index_t n = zInput_.columns();
-    CornerPointReader pointReader(xInput_, yInput_);
-    zInput_.visitData([&]<class T>(const T* z) {
-        walkCells(
-            z, m, n, LevelClassifier{effectiveThreshold(level)}, [&](index_t r) { startRow(r); },
-            [&](index_t r, index_t c) {
-                const index_t left = (c - 1) * m + (r - 1);
-                const index_t right = c * m + (r - 1);
-                const double values[4] = {clampToFiniteRange(toDouble(z[left])), clampToFiniteRange(toDouble(z[right])),
-                                          clampToFiniteRange(toDouble(z[right + 1])),
-                                          clampToFiniteRange(toDouble(z[left + 1]))};
-                Point points[4];
-                pointReader.read(left, right, points);
-                setCell(c, values, points);
-                traceLevelCell(level);
-            });
-    });
+    const LevelClassifier classifier{effectiveThreshold(level)};
+    zInput_.visitData([&]<class T>(const T* z) { walk(z, classifier, [&] { traceLevelCell(level); }); });
 }
 
 void ContourTracer::traceLevelCell(double level) {

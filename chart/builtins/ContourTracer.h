@@ -66,6 +66,11 @@ public:
     void addPolygon(const Point* points, int count, bool newStrip);
 
 private:
+    // Runs the cell walk over Z of element type T, loading each visited cell and calling
+    // `trace()` on it (ContourTracerWalk.h).
+    template <class T, class Classifier, class Trace>
+    void walk(const T* z, const Classifier& classifier, Trace&& trace);
+
     void traceLevelTriangle(int badCorner, double level);
 
     const TwoDInputArray& xInput_;

@@ -30,6 +30,20 @@ public:
         for (int k = 0; k < 4; ++k) points[k] = {xs[k], ys[k]};
     }
 
+    // Corners 1 and 2 only, for a cell that follows the previous one in its row.
+    void readRight(index_t right, Point& p1, Point& p2) {
+        if (xDouble_ && yDouble_) {
+            p1 = {xDouble_[right], yDouble_[right]};
+            p2 = {xDouble_[right + 1], yDouble_[right + 1]};
+            return;
+        }
+        double xs[4], ys[4];
+        readX_(xData_, right, right, xs);
+        readY_(yData_, right, right, ys);
+        p1 = {xs[1], ys[1]};
+        p2 = {xs[2], ys[2]};
+    }
+
 private:
     // Reads corners 0, 1, 2, 3 of one matrix as doubles.
     using ReadCorners = void (*)(const void* data, index_t left, index_t right, double (&out)[4]);

@@ -3,9 +3,7 @@
 #include <bit>
 
 #include "chart/builtins/ContourCases.h"
-#include "chart/builtins/ContourCellWalk.h"
-#include "chart/builtins/ContourTracer.h"
-#include "chart/builtins/CornerPointReader.h"
+#include "chart/builtins/ContourTracerWalk.h"
 
 namespace chart::contour_utils {
 namespace {
@@ -53,25 +51,8 @@ void emitCase(ContourTracer& tracer, const Case& c, const Point* points, bool co
 void ContourTracer::computeIntervalFill(double lower, double upper) {
     triangleStrips_.clear();
     lineStrips_.clear();
-    const index_t m = zInput_.rows();
-    const index_t n = zInput_.columns();
-    CornerPointReader pointReader(xInput_, yInput_);
     const BandClassifier classifier{effectiveThreshold(lower), effectiveThreshold(upper)};
-    zInput_.visitData([&]<class T>(const T* z) {
-        walkCells(
-            z, m, n, classifier, [&](index_t r) { startRow(r); },
-            [&](index_t r, index_t c) {
-                const index_t left = (c - 1) * m + (r - 1);
-                const index_t right = c * m + (r - 1);
-                const double values[4] = {clampToFiniteRange(toDouble(z[left])), clampToFiniteRange(toDouble(z[right])),
-                                          clampToFiniteRange(toDouble(z[right + 1])),
-                                          clampToFiniteRange(toDouble(z[left + 1]))};
-                Point points[4];
-                pointReader.read(left, right, points);
-                setCell(c, values, points);
-                traceIntervalCell(lower, upper);
-            });
-    });
+    zInput_.visitData([&]<class T>(const T* z) { walk(z, classifier, [&] { traceIntervalCell(lower, upper); }); });
 }
 
 void ContourTracer::traceIntervalCell(double lower, double upper) {
