@@ -43,9 +43,9 @@ inline constexpr double kClampLimit = 5.992310449541053e+307;  // largest double
 
 // NaN stays NaN; every other value is limited to [-C, C].
 inline double clampToFiniteRange(double value) {
-    if (value > kClampLimit) return kClampLimit;
-    if (value < -kClampLimit) return -kClampLimit;
-    return value;
+    // Each comparison is false for NaN, which passes through both (and compiles to maxsd/minsd).
+    const double atLeast = value < -kClampLimit ? -kClampLimit : value;
+    return atLeast > kClampLimit ? kClampLimit : atLeast;
 }
 
 // The point on the edge a -> b where the value equals `level`: P_a + t * (P_b - P_a) with
@@ -62,5 +62,12 @@ inline Point interpolateEdgePoint(const double* values, const Point* points, dou
 inline double saddleCentre(const double* v) { return ((0.25 * v[1] + 0.25 * v[0]) + 0.25 * v[2]) + 0.25 * v[3]; }
 
 inline bool isFinitePoint(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// All coordinates of the points finite: x - x is 0 for finite x and NaN otherwise.
+inline bool allFinite(const Point (&points)[4]) {
+    double sum = 0;
+    for (const Point& p : points) sum += (p.x - p.x) + (p.y - p.y);
+    return sum == 0;
+}
 
 }  // namespace chart::contour_utils

@@ -56,19 +56,20 @@ void ContourTracer::computeIntervalFill(double lower, double upper) {
 }
 
 void ContourTracer::traceIntervalCell(double lower, double upper) {
+    // A NaN value fails both comparisons: class 0, as the band requires.
     int code = 0;
     unsigned bad = 0;
     for (int k = 0; k < 4; ++k) {
         const double v = cornerValues_[k];
-        if (std::isnan(v))
-            bad |= 1u << k;
-        else
-            code += bandClass(v, lower, upper) * kPowersOfThree[k];
+        code += ((v >= lower) + (v >= upper)) * kPowersOfThree[k];
+        bad |= static_cast<unsigned>(std::isnan(v)) << k;
     }
     // All below (NaN corners count as below) or all above: nothing, and the strips stay open.
     if (code == 0 || code == 80) return;
-    for (int k = 0; k < 4; ++k)
-        if (!isFinitePoint(cornerPoints_[k])) bad |= 1u << k;
+    if (!allFinite(cornerPoints_)) [[unlikely]] {
+        for (int k = 0; k < 4; ++k)
+            if (!isFinitePoint(cornerPoints_[k])) bad |= 1u << k;
+    }
     if (bad != 0) {
         if (std::popcount(bad) == 1) traceIntervalTriangle(std::countr_zero(bad), lower, upper);
         newTriangleStrip_ = true;
