@@ -2,6 +2,7 @@
 // would, and prints what the library registered.
 //
 //   qvchart-demo            load, initialise, list packages, classes and datatypes, terminate
+//   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "host/foundation/vrk/Detail.h"
 #include "host/tlox/COSPackage.h"
+#include "tools/qvchart-demo/ContourCommand.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ void printRegistered() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // The library is loaded before the context is made and unloaded after it is dropped: the
     // context's cells are freed by deleters that live in the library.
     const std::string path = libraryPath();
@@ -71,6 +73,12 @@ int main() {
 
     initialize();
     std::printf("loaded %s\n", path.c_str());
+    if (argc > 1 && std::string(argv[1]) == "contour") {
+        const int rc = demo::runContourCommand([&](const char* name) { return library.entry<void*>(name); },
+                                               argc > 2 ? argv[2] : "contour.svg");
+        terminate();
+        return rc;
+    }
     printRegistered();
     terminate();
     std::printf("terminated\n");
