@@ -34,7 +34,8 @@ const Grid& grid(std::size_t n) {
     if (g) return *g;
     g = std::make_unique<Grid>();
     std::vector<double> t(n);
-    for (std::size_t j = 0; j < n; ++j) t[j] = 2.0 * M_PI * 4 * static_cast<double>(j) / static_cast<double>(n - 1);
+    for (std::size_t j = 0; j < n; ++j)
+        t[j] = 2.0 * M_PI * 4 * static_cast<double>(j) / static_cast<double>(n - 1);
     g->x.reset(zqCreateDoubleMatrix(n, n, zqREAL));
     g->y.reset(zqCreateDoubleMatrix(n, n, zqREAL));
     g->z.reset(zqCreateDoubleMatrix(n, n, zqREAL));

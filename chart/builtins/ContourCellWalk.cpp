@@ -6,7 +6,8 @@
 namespace chart::contour_utils {
 namespace {
 
-std::uint64_t remainingBits(const double* column, unsigned k, unsigned n, double threshold, std::uint64_t bits) {
+std::uint64_t remainingBits(const double* column, unsigned k, unsigned n, double threshold,
+                            std::uint64_t bits) {
     for (; k < n; ++k) bits |= static_cast<std::uint64_t>(column[k] >= threshold) << k;
     return bits;
 }
@@ -26,9 +27,10 @@ __attribute__((target("avx2"))) std::uint64_t maskAvx2(const double* column, uns
     std::uint64_t bits = 0;
     unsigned k = 0;
     for (; k + 8 <= n; k += 8) {
-        const unsigned lo = static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(column + k), t, _CMP_GE_OQ)));
-        const unsigned hi =
-            static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(column + k + 4), t, _CMP_GE_OQ)));
+        const unsigned lo = static_cast<unsigned>(
+            _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(column + k), t, _CMP_GE_OQ)));
+        const unsigned hi = static_cast<unsigned>(
+            _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(column + k + 4), t, _CMP_GE_OQ)));
         bits |= static_cast<std::uint64_t>(lo | hi << 4) << k;
     }
     return remainingBits(column, k, n, threshold, bits);

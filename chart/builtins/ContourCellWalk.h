@@ -49,7 +49,8 @@ inline std::uint64_t maskAtOrAbove(const T* column, unsigned n, double threshold
         return maskAtOrAboveDouble(column, n, threshold);
     } else {
         std::uint64_t bits = 0;
-        for (unsigned k = 0; k < n; ++k) bits |= static_cast<std::uint64_t>(toDouble(column[k]) >= threshold) << k;
+        for (unsigned k = 0; k < n; ++k)
+            bits |= static_cast<std::uint64_t>(toDouble(column[k]) >= threshold) << k;
         return bits;
     }
 }
@@ -114,10 +115,10 @@ struct BandClassifier {
 // Walks the cells of the M-by-N matrix `z`: `startRow(r)` before the first visited cell of
 // cell row r, then `visit(r, c)` for each visited cell of that row in increasing column order.
 template <class T, class Classifier, class StartRow, class Visit>
-void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifier& classifier, StartRow&& startRow,
-               Visit&& visit) {
+void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifier& classifier,
+               StartRow&& startRow, Visit&& visit) {
     const index_t groups = (columnCount + 63) / 64;
-    std::vector<std::uint64_t> cellColumns(groups * 64, 0);  // pass 1: per column
+    std::vector<std::uint64_t> cellColumns(groups * 64, 0);    // pass 1: per column
     std::vector<std::uint64_t> cellRows(groups * kBlockRows);  // pass 2: per cell row and group
     for (index_t top = 0; top + 1 < rowCount; top += kBlockRows - 1) {
         const unsigned rows = static_cast<unsigned>(std::min<index_t>(kBlockRows, rowCount - top));
@@ -127,9 +128,10 @@ void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifi
         std::uint64_t any = 0;
         typename Classifier::Column previous = classifier.column(z + top, rows);
         for (index_t c = 1; c < columnCount; ++c) {
-            // Each column's piece is short and a page away from the next one, too far for the
+            // Each column's stretch is short and a page away from the next one, too far for the
             // hardware prefetcher: fetch a few columns ahead.
-            if (c + kPrefetchColumns < columnCount) prefetchRows(z + (c + kPrefetchColumns) * rowCount + top, rows);
+            if (c + kPrefetchColumns < columnCount)
+                prefetchRows(z + (c + kPrefetchColumns) * rowCount + top, rows);
             const typename Classifier::Column current = classifier.column(z + c * rowCount + top, rows);
             const std::uint64_t cells = Classifier::cellsToVisit(previous, current) & rowMask;
             cellColumns[c] = cells;

@@ -3,5 +3,7 @@
 
 #include "chart/builtins/BuiltinGateway.h"
 
-QVCHART_BUILTIN void generatecontourlevelImpl(int nlhs, zqArray* plhs[], int nrhs, const zqArray* const prhs[]);
-QVCHART_BUILTIN void fillcontourintervalImpl(int nlhs, zqArray* plhs[], int nrhs, const zqArray* const prhs[]);
+QVCHART_BUILTIN void generatecontourlevelImpl(int nlhs, zqArray* plhs[], int nrhs,
+                                              const zqArray* const prhs[]);
+QVCHART_BUILTIN void fillcontourintervalImpl(int nlhs, zqArray* plhs[], int nrhs,
+                                             const zqArray* const prhs[]);

@@ -14,7 +14,13 @@ QVCHART_MESSAGE(TooManyVertices, "VEXTAL:contour", 0);
 
 namespace chart::contour_utils {
 
-enum class ContourError { InvalidNumericMatrix, SizeMismatch, InvalidLevel, ErrorProcessingContour, TooManyVertices };
+enum class ContourError {
+    InvalidNumericMatrix,
+    SizeMismatch,
+    InvalidLevel,
+    ErrorProcessingContour,
+    TooManyVertices
+};
 
 // Raises the error in the legacy form: the host's legacy error path, then a thrown copy.
 [[noreturn, gnu::cold]] void throwContourError(ContourError error);

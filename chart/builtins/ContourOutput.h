@@ -11,7 +11,7 @@ namespace chart::contour_utils {
 
 // Builds a 1-by-1 host structure field by field.
 class StructMaker {
-public:
+  public:
     virtual ~StructMaker() = default;
     // Appends a field holding a shared-data copy of `value`; the caller keeps `value`.
     virtual void addField(const char* name, const zqArray* value) = 0;
@@ -24,12 +24,12 @@ public:
 
 // The builder of the contour entry points.
 class MyStructMaker final : public StructMaker {
-public:
+  public:
     void addField(const char* name, const zqArray* value) override;
     void addEmptyField(const char* name) override;
     matrix::unique_array makeStruct() override;
 
-private:
+  private:
     std::vector<std::string> fieldNames_;
     std::vector<matrix::unique_array> fieldValues_;
 };

@@ -93,7 +93,8 @@ void ContourTracer::traceLevelTriangle(int badCorner, double level) {
                     return crossingBetweenCorners(cornerValues_, cornerPoints_, level, t[0], t[1]);
                 case cases::TriangleEdge::T1T2:
                     return crossingBetweenCorners(cornerValues_, cornerPoints_, level, t[1], t[2]);
-                case cases::TriangleEdge::T0T2: break;
+                case cases::TriangleEdge::T0T2:
+                    break;
             }
             return interpolateEdgePoint(cornerValues_, cornerPoints_, level, t[0], t[2]);  // the diagonal
         };

@@ -15,7 +15,7 @@ namespace chart::contour_utils {
 class StructMaker;
 
 class ContourTracer {
-public:
+  public:
     ContourTracer(const TwoDInputArray& x, const TwoDInputArray& y, const TwoDInputArray& z);
     ContourTracer(const ContourTracer&) = delete;  // one per call; owns its strips
     ContourTracer& operator=(const ContourTracer&) = delete;
@@ -65,7 +65,7 @@ public:
     // which already ends with the polygon's first two points.
     void addPolygon(const Point* points, int count, bool newStrip);
 
-private:
+  private:
     // Runs the cell walk over Z of element type T, loading each visited cell and calling
     // `trace()` on it (ContourTracerWalk.h).
     template <class T, class Classifier, class Trace>

@@ -27,9 +27,9 @@ void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace
                 pointReader.readRight(right, cornerPoints_[1], cornerPoints_[2]);
             } else {
                 const index_t left = right - m;
-                const double values[4] = {clampToFiniteRange(toDouble(z[left])), clampToFiniteRange(toDouble(z[right])),
-                                          clampToFiniteRange(toDouble(z[right + 1])),
-                                          clampToFiniteRange(toDouble(z[left + 1]))};
+                const double values[4] = {
+                    clampToFiniteRange(toDouble(z[left])), clampToFiniteRange(toDouble(z[right])),
+                    clampToFiniteRange(toDouble(z[right + 1])), clampToFiniteRange(toDouble(z[left + 1]))};
                 Point points[4];
                 pointReader.read(left, right, points);
                 setCell(c, values, points);

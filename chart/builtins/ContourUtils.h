@@ -59,9 +59,13 @@ inline Point interpolateEdgePoint(const double* values, const Point* points, dou
 // The centre value of a saddle cell. Each corner is scaled before the sum so that four values
 // near the clamp limit cannot overflow to infinity; scaling by 0.25 is exact, so for normal
 // values this equals ((v1 + v0) + v2) + v3 times 0.25.
-inline double saddleCentre(const double* v) { return ((0.25 * v[1] + 0.25 * v[0]) + 0.25 * v[2]) + 0.25 * v[3]; }
+inline double saddleCentre(const double* v) {
+    return ((0.25 * v[1] + 0.25 * v[0]) + 0.25 * v[2]) + 0.25 * v[3];
+}
 
-inline bool isFinitePoint(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+inline bool isFinitePoint(const Point& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // All coordinates of the points finite: x - x is 0 for finite x and NaN otherwise.
 inline bool allFinite(const Point (&points)[4]) {

@@ -9,7 +9,7 @@
 namespace chart::contour_utils {
 
 class CornerPointReader {
-public:
+  public:
     CornerPointReader(const TwoDInputArray& x, const TwoDInputArray& y) : x_(x), y_(y) {}
 
     // The corner points of the cell whose left column starts at linear index `left` (corner 0;
@@ -44,7 +44,7 @@ public:
         p2 = {xs[2], ys[2]};
     }
 
-private:
+  private:
     // Reads corners 0, 1, 2, 3 of one matrix as doubles.
     using ReadCorners = void (*)(const void* data, index_t left, index_t right, double (&out)[4]);
 

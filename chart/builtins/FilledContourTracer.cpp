@@ -18,12 +18,14 @@ struct CrossingEdge {
     std::uint8_t upper;
 };
 constexpr CrossingEdge kCellCrossings[cases::kCellPointCount] = {
-    {}, {}, {}, {},  // the corners
+    {},        {},        {},        {},  // the corners
     {0, 1, 0}, {0, 1, 1}, {1, 2, 0}, {1, 2, 1}, {3, 2, 0}, {3, 2, 1}, {0, 3, 0}, {0, 3, 1},
 };
 
 // 0 below the band, 1 inside, 2 at or above its upper level.
-int bandClass(double v, double lower, double upper) { return v >= upper ? 2 : (v >= lower ? 1 : 0); }
+int bandClass(double v, double lower, double upper) {
+    return v >= upper ? 2 : (v >= lower ? 1 : 0);
+}
 
 constexpr int kPowersOfThree[4] = {1, 3, 9, 27};
 
@@ -31,8 +33,8 @@ constexpr int kPowersOfThree[4] = {1, 3, 9, 27};
 // `continueLine` say whether its first polygon and its segment from U03 may continue the open
 // strips (the triangle fallback never does).
 template <class Case, class PointId>
-void emitCase(ContourTracer& tracer, const Case& c, const Point* points, bool continueStrip, bool continueLine,
-              PointId lineContinuesFrom) {
+void emitCase(ContourTracer& tracer, const Case& c, const Point* points, bool continueStrip,
+              bool continueLine, PointId lineContinuesFrom) {
     for (int p = 0; p < c.polygonCount; ++p) {
         Point polygon[8];
         const int size = c.polygonSize[p];
@@ -42,7 +44,8 @@ void emitCase(ContourTracer& tracer, const Case& c, const Point* points, bool co
     for (int s = 0; s < c.segmentCount; ++s) {
         const auto& segment = c.segments[s];
         const Point ends[2] = {points[static_cast<int>(segment.from)], points[static_cast<int>(segment.to)]};
-        tracer.addLineSegment(0, 1, ends, !(continueLine && segment.from == lineContinuesFrom), segment.reversed);
+        tracer.addLineSegment(0, 1, ends, !(continueLine && segment.from == lineContinuesFrom),
+                              segment.reversed);
     }
 }
 
@@ -52,7 +55,8 @@ void ContourTracer::computeIntervalFill(double lower, double upper) {
     triangleStrips_.clear();
     lineStrips_.clear();
     const BandClassifier classifier{effectiveThreshold(lower), effectiveThreshold(upper)};
-    zInput_.visitData([&]<class T>(const T* z) { walk(z, classifier, [&] { traceIntervalCell(lower, upper); }); });
+    zInput_.visitData(
+        [&]<class T>(const T* z) { walk(z, classifier, [&] { traceIntervalCell(lower, upper); }); });
 }
 
 void ContourTracer::traceIntervalCell(double lower, double upper) {
@@ -95,7 +99,8 @@ void ContourTracer::traceIntervalCell(double lower, double upper) {
     for (unsigned todo = cell.crossings; todo != 0; todo &= todo - 1) {
         const int id = std::countr_zero(todo);
         const CrossingEdge& e = kCellCrossings[id];
-        points[id] = interpolateEdgePoint(cornerValues_, cornerPoints_, e.upper ? upper : lower, e.from, e.to);
+        points[id] =
+            interpolateEdgePoint(cornerValues_, cornerPoints_, e.upper ? upper : lower, e.from, e.to);
     }
     emitCase(*this, cell, points, cell.continuesStrip && !newTriangleStrip_, !newLineStrip_, CellPoint::U03);
     newTriangleStrip_ = cell.newTriangleStripAfter;
@@ -104,7 +109,8 @@ void ContourTracer::traceIntervalCell(double lower, double upper) {
 
 void ContourTracer::traceIntervalTriangle(int badCorner, double lower, double upper) {
     const int t[3] = {(badCorner + 1) % 4, (badCorner + 2) % 4, (badCorner + 3) % 4};
-    const int code = bandClass(cornerValues_[t[0]], lower, upper) + 3 * bandClass(cornerValues_[t[1]], lower, upper) +
+    const int code = bandClass(cornerValues_[t[0]], lower, upper) +
+                     3 * bandClass(cornerValues_[t[1]], lower, upper) +
                      9 * bandClass(cornerValues_[t[2]], lower, upper);
     if (code == 0 || code == 26) return;
     const cases::TriangleCase& triangle = cases::kTriangleCases[code];
@@ -113,11 +119,13 @@ void ContourTracer::traceIntervalTriangle(int badCorner, double lower, double up
     // corner with the smaller index), so that the neighbouring cells meet them exactly; the
     // diagonal runs from t0 to t2.
     auto edge = [](int a, int b) {
-        const bool forward = (a == 0 && b == 1) || (a == 1 && b == 2) || (a == 3 && b == 2) || (a == 0 && b == 3);
+        const bool forward =
+            (a == 0 && b == 1) || (a == 1 && b == 2) || (a == 3 && b == 2) || (a == 0 && b == 3);
         return forward ? CrossingEdge{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), 0}
                        : CrossingEdge{static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(a), 0};
     };
-    const CrossingEdge edges[3] = {edge(t[0], t[1]), edge(t[1], t[2]),
+    const CrossingEdge edges[3] = {edge(t[0], t[1]),
+                                   edge(t[1], t[2]),
                                    {static_cast<std::uint8_t>(t[0]), static_cast<std::uint8_t>(t[2]), 0}};
     Point points[cases::kTrianglePointCount];
     for (int i = 0; i < 3; ++i) points[i] = cornerPoints_[t[i]];

@@ -47,8 +47,10 @@ StripOutput StripBuffer::takeOutput() {
     if (!starts_) growStarts();
     starts_[strips_] = static_cast<std::uint32_t>(vertices_ + 1);  // the closing entry has its slot
     StripOutput out;
-    out.vertices.reset(zqCreateNumericMatrixOverBlock(3, vertices_, zqDOUBLE_CLASS, std::exchange(vertexData_, nullptr)));
-    out.starts.reset(zqCreateNumericMatrixOverBlock(1, strips_ + 1, zqUINT32_CLASS, std::exchange(starts_, nullptr)));
+    out.vertices.reset(
+        zqCreateNumericMatrixOverBlock(3, vertices_, zqDOUBLE_CLASS, std::exchange(vertexData_, nullptr)));
+    out.starts.reset(
+        zqCreateNumericMatrixOverBlock(1, strips_ + 1, zqUINT32_CLASS, std::exchange(starts_, nullptr)));
     vertices_ = capacity_ = strips_ = startCapacity_ = 0;
     return out;
 }

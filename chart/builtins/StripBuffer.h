@@ -16,7 +16,7 @@ struct StripOutput {
 };
 
 class StripBuffer {
-public:
+  public:
     // The closing strip start T+1 is stored as uint32, so T may not pass 2^32 - 2.
     static constexpr count_t kMaxVertices = UINT32_MAX - 1;
 
@@ -61,7 +61,7 @@ public:
     // Hands the blocks to the output arrays and leaves the buffer empty.
     StripOutput takeOutput();
 
-private:
+  private:
     [[gnu::cold]] void grow(count_t n);
     [[gnu::cold]] void growStarts();
 

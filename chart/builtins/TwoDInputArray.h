@@ -21,24 +21,36 @@ struct GetValue {};
 template <class F>
 decltype(auto) visitElementType(zqClassID classId, F&& f) {
     switch (classId) {
-        case zqDOUBLE_CLASS: return f(std::type_identity<double>{});
-        case zqSINGLE_CLASS: return f(std::type_identity<float>{});
-        case zqINT8_CLASS: return f(std::type_identity<std::int8_t>{});
-        case zqUINT8_CLASS: return f(std::type_identity<std::uint8_t>{});
-        case zqINT16_CLASS: return f(std::type_identity<std::int16_t>{});
-        case zqUINT16_CLASS: return f(std::type_identity<std::uint16_t>{});
-        case zqINT32_CLASS: return f(std::type_identity<std::int32_t>{});
-        case zqUINT32_CLASS: return f(std::type_identity<std::uint32_t>{});
-        case zqINT64_CLASS: return f(std::type_identity<std::int64_t>{});
-        case zqUINT64_CLASS: return f(std::type_identity<std::uint64_t>{});
+        case zqDOUBLE_CLASS:
+            return f(std::type_identity<double>{});
+        case zqSINGLE_CLASS:
+            return f(std::type_identity<float>{});
+        case zqINT8_CLASS:
+            return f(std::type_identity<std::int8_t>{});
+        case zqUINT8_CLASS:
+            return f(std::type_identity<std::uint8_t>{});
+        case zqINT16_CLASS:
+            return f(std::type_identity<std::int16_t>{});
+        case zqUINT16_CLASS:
+            return f(std::type_identity<std::uint16_t>{});
+        case zqINT32_CLASS:
+            return f(std::type_identity<std::int32_t>{});
+        case zqUINT32_CLASS:
+            return f(std::type_identity<std::uint32_t>{});
+        case zqINT64_CLASS:
+            return f(std::type_identity<std::int64_t>{});
+        case zqUINT64_CLASS:
+            return f(std::type_identity<std::uint64_t>{});
         case zqCELL_CLASS:
         case zqSTRUCT_CLASS:
         case zqLOGICAL_CLASS:
         case zqCHAR_CLASS:
         case zqFUNCTION_CLASS:
         case zqOPAQUE_CLASS:
-        case zqOBJECT_CLASS: matrix::detail::rejectClassId(typeid(GetValue), classId);
-        default: matrix::detail::rejectInvalidClassId(typeid(GetValue), classId);
+        case zqOBJECT_CLASS:
+            matrix::detail::rejectClassId(typeid(GetValue), classId);
+        default:
+            matrix::detail::rejectInvalidClassId(typeid(GetValue), classId);
     }
 }
 
@@ -53,7 +65,7 @@ inline double toDouble(T value) {
 // two-dimensional numeric matrix of at least 2-by-2 (sparse matrices pass; they are refused at
 // their first read). Rows and columns are 0 while not valid.
 class TwoDInputArray {
-public:
+  public:
     explicit TwoDInputArray(const zqArray* array);
     TwoDInputArray(const TwoDInputArray&) = delete;  // a view of one call's input; never copied
     TwoDInputArray& operator=(const TwoDInputArray&) = delete;
@@ -77,7 +89,7 @@ public:
         });
     }
 
-private:
+  private:
     const zqArray* array_;
     index_t rows_ = 0;
     index_t columns_ = 0;

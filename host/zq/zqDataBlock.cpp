@@ -17,7 +17,9 @@ void* zqReallocBlock(void* block, std::size_t bytes) {
     return p;
 }
 
-void zqFreeBlock(void* block) { std::free(block); }
+void zqFreeBlock(void* block) {
+    std::free(block);
+}
 
 zqArray* zqCreateNumericMatrixOverBlock(zqIndex m, zqIndex n, zqClassID classId, void* block) {
     // An empty matrix first: it checks the class and sets up the record as every creator does.

@@ -11,8 +11,10 @@
 #include "chart/builtins/BuiltinGateway.h"
 #include "host/zq/Gateway.h"
 
-QVCHART_BUILTIN void generatecontourlevelImpl(int nlhs, zqArray* plhs[], int nrhs, const zqArray* const prhs[]);
-QVCHART_BUILTIN void fillcontourintervalImpl(int nlhs, zqArray* plhs[], int nrhs, const zqArray* const prhs[]);
+QVCHART_BUILTIN void generatecontourlevelImpl(int nlhs, zqArray* plhs[], int nrhs,
+                                              const zqArray* const prhs[]);
+QVCHART_BUILTIN void fillcontourintervalImpl(int nlhs, zqArray* plhs[], int nrhs,
+                                             const zqArray* const prhs[]);
 
 namespace demo {
 namespace {
@@ -86,7 +88,8 @@ const char* colourOf(double level) {
 }  // namespace
 
 int runContourCommand(const EntryLookup& lookup, const char* svgPath) {
-    const auto lines = reinterpret_cast<decltype(&generatecontourlevelImpl)>(lookup("generatecontourlevelImpl"));
+    const auto lines =
+        reinterpret_cast<decltype(&generatecontourlevelImpl)>(lookup("generatecontourlevelImpl"));
     const auto band = reinterpret_cast<decltype(&fillcontourintervalImpl)>(lookup("fillcontourintervalImpl"));
     if (!lines || !band) {
         std::fprintf(stderr, "qvchart-demo: the library lacks the contour built-ins\n");
@@ -99,7 +102,8 @@ int runContourCommand(const EntryLookup& lookup, const char* svgPath) {
         return 1;
     }
     std::fprintf(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"490\">\n");
-    std::fprintf(svg, "<rect x=\"20\" y=\"20\" width=\"600\" height=\"450\" fill=\"white\" stroke=\"#888\"/>\n");
+    std::fprintf(svg,
+                 "<rect x=\"20\" y=\"20\" width=\"600\" height=\"450\" fill=\"white\" stroke=\"#888\"/>\n");
     std::printf("contour: sample field %zu-by-%zu\n", kRows, kColumns);
 
     // The band first, so that the lines are drawn over it: every triangle of every strip.
@@ -114,7 +118,8 @@ int runContourCommand(const EntryLookup& lookup, const char* svgPath) {
             std::fprintf(svg, "<polygon points=\"%s %s %s\"/>\n", at(strip[i].first, strip[i].second).c_str(),
                          at(strip[i + 1].first, strip[i + 1].second).c_str(),
                          at(strip[i + 2].first, strip[i + 2].second).c_str());
-    std::fprintf(svg, "</g>\n<g fill=\"none\" stroke=\"#9a6a00\" stroke-width=\"1\" stroke-dasharray=\"4 3\">\n");
+    std::fprintf(svg,
+                 "</g>\n<g fill=\"none\" stroke=\"#9a6a00\" stroke-width=\"1\" stroke-dasharray=\"4 3\">\n");
     for (const auto& strip : bandLines.strips) {
         std::fprintf(svg, "<polyline points=\"");
         for (const auto& [x, y] : strip) std::fprintf(svg, "%s ", at(x, y).c_str());

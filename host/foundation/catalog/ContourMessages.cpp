@@ -10,8 +10,7 @@ const foundation::catalog::Entry kEntries[] = {
     {"VEXTAL:contour:InvalidLevel", "The contour level must be a numeric scalar."},
     {"VEXTAL:contour:ErrorProcessingContour",
      "Error processing the contour: a line strip changed its orientation."},
-    {"VEXTAL:contour:TooManyVertices",
-     "The contour has too many vertices for 32-bit strip indices."},
+    {"VEXTAL:contour:TooManyVertices", "The contour has too many vertices for 32-bit strip indices."},
 };
 static const foundation::catalog::Registrar r{kEntries};
 

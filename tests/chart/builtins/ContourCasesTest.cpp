@@ -51,8 +51,9 @@ TEST(ContourCases, LevelTriangleSegmentsAreFlaggedByTheSideOfTheHighCorners) {
     for (int code = 1; code < 7; ++code) {
         const TriangleSegment& seg = kLevelTriangleCases[code];
         ASSERT_TRUE(seg.present) << code;
-        EXPECT_EQ(seg.reversed, highOnTheLeft(kMiddle[static_cast<int>(seg.from)], kMiddle[static_cast<int>(seg.to)],
-                                              kCorner, 3, static_cast<unsigned>(code)))
+        EXPECT_EQ(seg.reversed,
+                  highOnTheLeft(kMiddle[static_cast<int>(seg.from)], kMiddle[static_cast<int>(seg.to)],
+                                kCorner, 3, static_cast<unsigned>(code)))
             << "triangle code " << code;
     }
 }
@@ -69,20 +70,22 @@ struct PointPlace {
     int level;  // 0 lower, 1 upper, -1 a corner
 };
 constexpr PointPlace kCellPlaces[kCellPointCount] = {
-    {{0, 0}, 0, 0, -1},   {{1, 0}, 1, 1, -1},   {{1, 1}, 2, 2, -1},   {{0, 1}, 3, 3, -1},
-    {{0.5, 0}, 0, 1, 0},  {{0.5, 0}, 0, 1, 1},  {{1, 0.5}, 1, 2, 0},  {{1, 0.5}, 1, 2, 1},
-    {{0.5, 1}, 3, 2, 0},  {{0.5, 1}, 3, 2, 1},  {{0, 0.5}, 0, 3, 0},  {{0, 0.5}, 0, 3, 1},
+    {{0, 0}, 0, 0, -1},  {{1, 0}, 1, 1, -1},  {{1, 1}, 2, 2, -1},  {{0, 1}, 3, 3, -1},
+    {{0.5, 0}, 0, 1, 0}, {{0.5, 0}, 0, 1, 1}, {{1, 0.5}, 1, 2, 0}, {{1, 0.5}, 1, 2, 1},
+    {{0.5, 1}, 3, 2, 0}, {{0.5, 1}, 3, 2, 1}, {{0, 0.5}, 0, 3, 0}, {{0, 0.5}, 0, 3, 1},
 };
 // The triangle drawn with t0 t1 t2 at corners 0 1 2 (corner 3 bad): a rotation of every other.
 constexpr PointPlace kTrianglePlaces[kTrianglePointCount] = {
-    {{0, 0}, 0, 0, -1},  {{1, 0}, 1, 1, -1},  {{1, 1}, 2, 2, -1},  {{0.5, 0}, 0, 1, 0},    {{0.5, 0}, 0, 1, 1},
-    {{1, 0.5}, 1, 2, 0}, {{1, 0.5}, 1, 2, 1}, {{0.5, 0.5}, 0, 2, 0}, {{0.5, 0.5}, 0, 2, 1},
+    {{0, 0}, 0, 0, -1},  {{1, 0}, 1, 1, -1},    {{1, 1}, 2, 2, -1},
+    {{0.5, 0}, 0, 1, 0}, {{0.5, 0}, 0, 1, 1},   {{1, 0.5}, 1, 2, 0},
+    {{1, 0.5}, 1, 2, 1}, {{0.5, 0.5}, 0, 2, 0}, {{0.5, 0.5}, 0, 2, 1},
 };
 
 // A corner point is used only when the corner is inside the band, a crossing only when its
 // level lies between the classes of its edge's corners.
 template <class Case>
-void expectPointsExist(const Case& c, const PointPlace* places, const int* classes, const char* what, int code) {
+void expectPointsExist(const Case& c, const PointPlace* places, const int* classes, const char* what,
+                       int code) {
     auto exists = [&](int id) {
         const PointPlace& p = places[id];
         if (p.level < 0) return classes[p.a] == 1;
@@ -91,11 +94,13 @@ void expectPointsExist(const Case& c, const PointPlace* places, const int* class
     };
     for (int p = 0; p < c.polygonCount; ++p)
         for (int i = 0; i < c.polygonSize[p]; ++i)
-            EXPECT_TRUE(exists(static_cast<int>(c.polygons[p][i]))) << what << " code " << code << " polygon " << p;
+            EXPECT_TRUE(exists(static_cast<int>(c.polygons[p][i])))
+                << what << " code " << code << " polygon " << p;
     for (int s = 0; s < c.segmentCount; ++s) {
         EXPECT_EQ(places[static_cast<int>(c.segments[s].from)].level, 1) << what << " code " << code;
         EXPECT_EQ(places[static_cast<int>(c.segments[s].to)].level, 1) << what << " code " << code;
-        EXPECT_TRUE(exists(static_cast<int>(c.segments[s].from)) && exists(static_cast<int>(c.segments[s].to)))
+        EXPECT_TRUE(exists(static_cast<int>(c.segments[s].from)) &&
+                    exists(static_cast<int>(c.segments[s].to)))
             << what << " code " << code;
     }
 }
@@ -104,9 +109,9 @@ template <class Case>
 void expectSegmentFlags(const Case& c, const PointPlace* places, const Xy* corners, int count, unsigned high,
                         const char* what, int code) {
     for (int s = 0; s < c.segmentCount; ++s)
-        EXPECT_EQ(c.segments[s].reversed, highOnTheLeft(places[static_cast<int>(c.segments[s].from)].at,
-                                                        places[static_cast<int>(c.segments[s].to)].at, corners,
-                                                        count, high))
+        EXPECT_EQ(c.segments[s].reversed,
+                  highOnTheLeft(places[static_cast<int>(c.segments[s].from)].at,
+                                places[static_cast<int>(c.segments[s].to)].at, corners, count, high))
             << what << " code " << code << " segment " << s;
 }
 

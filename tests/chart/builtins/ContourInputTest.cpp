@@ -16,7 +16,9 @@ namespace {
 using namespace contour_test;
 using chart::contour_utils::TwoDInputArray;
 
-matrix::unique_array grid2x2() { return matrixOf({{0, 0}, {1, 1}}); }
+matrix::unique_array grid2x2() {
+    return matrixOf({{0, 0}, {1, 1}});
+}
 
 TEST(ContourArguments, CountsAreTestedBeforeAnyInputInOrderOutputsThenTooManyThenTooFew) {
     const zqArray* none = nullptr;
@@ -27,9 +29,9 @@ TEST(ContourArguments, CountsAreTestedBeforeAnyInputInOrderOutputsThenTooManyThe
         const char* expected;
     };
     const Case cases[] = {
-        {generatecontourlevelImpl, 2, 9, "VEXTAL:maxlhs"},  {generatecontourlevelImpl, 1, 5, "VEXTAL:maxrhs"},
-        {generatecontourlevelImpl, 1, 3, "VEXTAL:minrhs"},  {generatecontourlevelImpl, 0, 0, "VEXTAL:minrhs"},
-        {fillcontourintervalImpl, 2, 0, "VEXTAL:maxlhs"},   {fillcontourintervalImpl, 1, 6, "VEXTAL:maxrhs"},
+        {generatecontourlevelImpl, 2, 9, "VEXTAL:maxlhs"}, {generatecontourlevelImpl, 1, 5, "VEXTAL:maxrhs"},
+        {generatecontourlevelImpl, 1, 3, "VEXTAL:minrhs"}, {generatecontourlevelImpl, 0, 0, "VEXTAL:minrhs"},
+        {fillcontourintervalImpl, 2, 0, "VEXTAL:maxlhs"},  {fillcontourintervalImpl, 1, 6, "VEXTAL:maxrhs"},
         {fillcontourintervalImpl, 1, 4, "VEXTAL:minrhs"},
     };
     for (const Case& c : cases) {
@@ -48,15 +50,31 @@ TEST(TwoDInputArrayTest, NumericMatrixTest) {
     };
     const zqIndex cube[3] = {2, 2, 2};
     const Case cases[] = {
-        {"2-by-2 double", [] { return matrixOf({{1, 2}, {3, 4}}); }, true},
-        {"2-by-3 uint8", [] { return matrixOf<std::uint8_t>({{1, 2, 3}, {3, 4, 5}}); }, true},
+        {"2-by-2 double",
+         [] {
+             return matrixOf({{1, 2}, {3, 4}});
+         },
+         true},
+        {"2-by-3 uint8",
+         [] {
+             return matrixOf<std::uint8_t>({{1, 2, 3}, {3, 4, 5}});
+         },
+         true},
         {"sparse 2-by-2", [] { return matrix::unique_array(zqCreateSparse(2, 2, 1, zqREAL)); }, true},
-        {"1-by-5", [] { return matrixOf({{1, 2, 3, 4, 5}}); }, false},
-        {"5-by-1", [] { return matrixOf({{1}, {2}, {3}, {4}, {5}}); }, false},
+        {"1-by-5",
+         [] {
+             return matrixOf({{1, 2, 3, 4, 5}});
+         },
+         false},
+        {"5-by-1",
+         [] {
+             return matrixOf({{1}, {2}, {3}, {4}, {5}});
+         },
+         false},
         {"complex", [] { return matrix::unique_array(zqCreateDoubleMatrix(2, 2, zqCOMPLEX)); }, false},
         {"empty", [] { return matrix::unique_array(zqCreateDoubleMatrix(0, 3, zqREAL)); }, false},
-        {"2-by-2-by-2", [&] { return matrix::unique_array(zqCreateNumericArray(3, cube, zqDOUBLE_CLASS, zqREAL)); },
-         false},
+        {"2-by-2-by-2",
+         [&] { return matrix::unique_array(zqCreateNumericArray(3, cube, zqDOUBLE_CLASS, zqREAL)); }, false},
         {"logical", [] { return matrix::unique_array(zqCreateLogicalMatrix(2, 2)); }, false},
         {"char", [] { return matrix::unique_array(zqCreateString("abcd")); }, false},
         {"cell", [] { return matrix::unique_array(zqCreateCellMatrix(2, 2)); }, false},
@@ -72,7 +90,8 @@ TEST(TwoDInputArrayTest, NumericMatrixTest) {
             const auto good = grid2x2(), level = scalar(0.5);
             std::vector<const zqArray*> in = {good.get(), good.get(), good.get(), level.get()};
             in[static_cast<std::size_t>(position)] = a.get();
-            EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, in); }), "VEXTAL:contour:InvalidNumericMatrix")
+            EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, in); }),
+                      "VEXTAL:contour:InvalidNumericMatrix")
                 << c.what << " at input " << position;
         }
     }
@@ -115,16 +134,24 @@ TEST(ContourArguments, SizesMustAgree) {
     const auto a43 = matrixOf(Rows(4, std::vector<double>(3, 0)));
     const auto a35 = matrixOf(Rows(3, std::vector<double>(5, 0)));
     const auto level = scalar(0.5);
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {a34.get(), a34.get(), a43.get(), level.get()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {a34.get(), a34.get(), a43.get(), level.get()});
+              }),
               "VEXTAL:contour:SizeMismatch");
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {a34.get(), a34.get(), a35.get(), level.get()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {a34.get(), a34.get(), a35.get(), level.get()});
+              }),
               "VEXTAL:contour:SizeMismatch");
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {a34.get(), nullptr, a34.get(), level.get()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {a34.get(), nullptr, a34.get(), level.get()});
+              }),
               "VEXTAL:contour:SizeMismatch")
         << "a missing matrix";
     // Sizes are judged before the level.
     const auto bad = matrixOf({{1, 2}});
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {a34.get(), a34.get(), a35.get(), bad.get()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {a34.get(), a34.get(), a35.get(), bad.get()});
+              }),
               "VEXTAL:contour:SizeMismatch");
 }
 
@@ -135,7 +162,9 @@ TEST(ContourArguments, LevelMustBeANumericScalar) {
     const auto text = matrix::unique_array(zqCreateString("a"));
     const auto yes = matrix::unique_array(zqCreateLogicalScalar(true));
     for (const zqArray* level : {row.get(), empty.get(), text.get(), yes.get()})
-        EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {z.get(), z.get(), z.get(), level}); }),
+        EXPECT_EQ(errorOf([&] {
+                      call(generatecontourlevelImpl, {z.get(), z.get(), z.get(), level});
+                  }),
                   "VEXTAL:contour:InvalidLevel");
 
     const auto i8 = matrixOf<std::int8_t>({{0}});
@@ -145,7 +174,9 @@ TEST(ContourArguments, LevelMustBeANumericScalar) {
 
     // The band reads both levels; a bad upper level fails although the lower one is good.
     const auto half = scalar(0.5);
-    EXPECT_EQ(errorOf([&] { call(fillcontourintervalImpl, {z.get(), z.get(), z.get(), half.get(), row.get()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  call(fillcontourintervalImpl, {z.get(), z.get(), z.get(), half.get(), row.get()});
+              }),
               "VEXTAL:contour:InvalidLevel");
 }
 
@@ -154,7 +185,9 @@ TEST(ContourArguments, FirstFailingCheckWinsAndIsRaisedInTheLegacyForm) {
     const auto z = grid2x2();
     const auto row = matrixOf({{0.5, 0.6}});
     host::legacyErrors().clear();
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {bad.get(), z.get(), z.get(), row.get()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {bad.get(), z.get(), z.get(), row.get()});
+              }),
               "VEXTAL:contour:InvalidNumericMatrix")
         << "an invalid X is reported before an invalid level";
     EXPECT_EQ(host::legacyErrors().items(), std::vector<std::string>{"VEXTAL:contour:InvalidNumericMatrix"});
@@ -165,19 +198,29 @@ TEST(ContourArguments, SparseMatricesFailAtTheirFirstRead) {
     const auto z = grid2x2(), x = columnNumbers(2, 2), y = rowNumbers(2, 2);
     const auto low = scalar(0.5), none = scalar(7);
     // Z is read at the first cell row, whatever the level.
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {x.get(), y.get(), sparse.get(), none.get()}); }),
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {x.get(), y.get(), sparse.get(), none.get()});
+              }),
               "VEXTAL:zq:InvalidArrayShape");
     // X and Y only in cells the level crosses.
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {sparse.get(), y.get(), z.get(), none.get()}); }), "");
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {sparse.get(), y.get(), z.get(), low.get()}); }),
-              "VEXTAL:zq:InvalidArrayShape");
-    EXPECT_EQ(errorOf([&] { call(generatecontourlevelImpl, {x.get(), sparse.get(), z.get(), low.get()}); }),
-              "VEXTAL:zq:InvalidArrayShape");
-    // An empty band reads nothing at all.
     EXPECT_EQ(errorOf([&] {
-                  call(fillcontourintervalImpl, {sparse.get(), sparse.get(), sparse.get(), low.get(), low.get()});
+                  call(generatecontourlevelImpl, {sparse.get(), y.get(), z.get(), none.get()});
               }),
               "");
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {sparse.get(), y.get(), z.get(), low.get()});
+              }),
+              "VEXTAL:zq:InvalidArrayShape");
+    EXPECT_EQ(errorOf([&] {
+                  call(generatecontourlevelImpl, {x.get(), sparse.get(), z.get(), low.get()});
+              }),
+              "VEXTAL:zq:InvalidArrayShape");
+    // An empty band reads nothing at all.
+    EXPECT_EQ(
+        errorOf([&] {
+            call(fillcontourintervalImpl, {sparse.get(), sparse.get(), sparse.get(), low.get(), low.get()});
+        }),
+        "");
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ std::uint64_t splitmix(std::uint64_t& state) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-double uniform(std::uint64_t& state) { return static_cast<double>(splitmix(state) >> 11) * 0x1p-53; }
+double uniform(std::uint64_t& state) {
+    return static_cast<double>(splitmix(state) >> 11) * 0x1p-53;
+}
 
 // A field with ties, saddles and, when asked, NaN and infinite values: small integers and
 // quarters, so that values often equal the levels.
@@ -66,8 +68,8 @@ struct Grid {
 };
 
 // Every cell, in order, through the tracer's own steps (nothing skipped).
-void walkEveryCell(ContourTracer& tracer, const TwoDInputArray& x, const TwoDInputArray& y, const TwoDInputArray& z,
-                   bool bandWalk, double lower, double upper) {
+void walkEveryCell(ContourTracer& tracer, const TwoDInputArray& x, const TwoDInputArray& y,
+                   const TwoDInputArray& z, bool bandWalk, double lower, double upper) {
     for (index_t r = 1; r < z.rows(); ++r) {
         tracer.startRow(r);
         for (index_t c = 1; c < z.columns(); ++c) {
@@ -104,7 +106,8 @@ std::vector<std::vector<Point>> stripsOf(const StripBuffer& b) {
 // Bitwise equality of two strip lists.
 ::testing::AssertionResult sameStrips(const StripBuffer& a, const StripBuffer& b) {
     const auto sa = stripsOf(a), sb = stripsOf(b);
-    if (sa.size() != sb.size()) return ::testing::AssertionFailure() << sa.size() << " vs " << sb.size() << " strips";
+    if (sa.size() != sb.size())
+        return ::testing::AssertionFailure() << sa.size() << " vs " << sb.size() << " strips";
     for (std::size_t s = 0; s < sa.size(); ++s) {
         if (sa[s].size() != sb[s].size()) return ::testing::AssertionFailure() << "strip " << s << " length";
         for (std::size_t i = 0; i < sa[s].size(); ++i)
@@ -171,7 +174,9 @@ double stripArea(const StripBuffer& b) {
     double area = 0;
     for (const auto& s : stripsOf(b))
         for (std::size_t i = 0; i + 2 < s.size(); ++i)
-            area += std::abs((s[i + 1].x - s[i].x) * (s[i + 2].y - s[i].y) - (s[i + 2].x - s[i].x) * (s[i + 1].y - s[i].y)) / 2;
+            area += std::abs((s[i + 1].x - s[i].x) * (s[i + 2].y - s[i].y) -
+                             (s[i + 2].x - s[i].x) * (s[i + 1].y - s[i].y)) /
+                    2;
     return area;
 }
 
@@ -181,7 +186,8 @@ TEST(FilledContourInvariants, UpperLinesOfABandAreTheContourLinesOfItsUpperLevel
         seed += 2;
         const Grid g(randomField(90, 75, seed, nonFinite), nonFinite, seed + 1);
         const TwoDInputArray x(g.x.get()), y(g.y.get()), z(g.z.get());
-        for (auto [lower, upper] : {std::pair{0.5, 1.5}, std::pair{1.0, 1.25}, std::pair{-kInf, 2.0}, std::pair{0.3, 3.1}}) {
+        for (auto [lower, upper] :
+             {std::pair{0.5, 1.5}, std::pair{1.0, 1.25}, std::pair{-kInf, 2.0}, std::pair{0.3, 3.1}}) {
             ContourTracer bandTracer(x, y, z), lineTracer(x, y, z);
             bandTracer.computeIntervalFill(lower, upper);
             bandTracer.flushLineStrip();
@@ -201,7 +207,8 @@ TEST(FilledContourInvariants, BandsCoveringTheRangeTileTheGrid) {
     Rows z = randomField(m, n, seed, false);
     // Smooth part plus quarters: saddles at many scales, and values on the levels.
     for (std::size_t i = 0; i < m; ++i)
-        for (std::size_t j = 0; j < n; ++j) z[i][j] += std::sin(0.3 * static_cast<double>(i)) * std::cos(0.2 * static_cast<double>(j));
+        for (std::size_t j = 0; j < n; ++j)
+            z[i][j] += std::sin(0.3 * static_cast<double>(i)) * std::cos(0.2 * static_cast<double>(j));
     Rows xs(m, std::vector<double>(n)), ys(m, std::vector<double>(n));
     for (std::size_t i = 0; i < m; ++i)
         for (std::size_t j = 0; j < n; ++j) {
@@ -248,7 +255,8 @@ TEST(ContourNeighbours, TheOneBadCornerTriangleMeetsItsNeighbourExactly) {
 }
 
 TEST(StripBufferTest, AVertexCountPastTheUint32RangeIsRefused) {
-    EXPECT_EQ(StripBuffer::kMaxVertices, count_t{UINT32_MAX} - 1) << "the closing start T+1 must fit in uint32";
+    EXPECT_EQ(StripBuffer::kMaxVertices, count_t{UINT32_MAX} - 1)
+        << "the closing start T+1 must fit in uint32";
     StripBuffer b(3);
     b.beginStrip();
     for (int i = 0; i < 3; ++i) b.append({1.0 * i, 0});

@@ -25,7 +25,10 @@ struct LinesCase {
 // right in a view with rows increasing downwards.
 const LinesCase kLinesCases[] = {
     {"one cell, code 12", {{0, 0}, {1, 1}}, 0.5, {{{1, 1.5}, {2, 1.5}}}},
-    {"a row of two cells joins into one strip", {{0, 0, 0}, {1, 1, 1}}, 0.5, {{{1, 1.5}, {2, 1.5}, {3, 1.5}}}},
+    {"a row of two cells joins into one strip",
+     {{0, 0, 0}, {1, 1, 1}},
+     0.5,
+     {{{1, 1.5}, {2, 1.5}, {3, 1.5}}}},
     {"each cell row has its own strips; a flagged one is turned round",
      {{0, 0}, {1, 1}, {0, 0}},
      0.5,
@@ -38,7 +41,10 @@ const LinesCase kLinesCases[] = {
      {{1, 0}, {0, 1}},
      0.75,
      {{{1.25, 1}, {1, 1.25}}, {{1.75, 2}, {2, 1.75}}}},
-    {"saddle 10 with the centre at the level", {{0, 1}, {1, 0}}, 0.5, {{{1, 1.5}, {1.5, 1}}, {{2, 1.5}, {1.5, 2}}}},
+    {"saddle 10 with the centre at the level",
+     {{0, 1}, {1, 0}},
+     0.5,
+     {{{1, 1.5}, {1.5, 1}}, {{2, 1.5}, {1.5, 2}}}},
     {"a corner at the level counts as above, and the line passes through it",
      {{0, 0}, {0.5, 1}},
      0.5,
@@ -51,9 +57,15 @@ const LinesCase kLinesCases[] = {
      {{0, 0, 1}, {0, 1, 1}},
      0.5,
      {{{1.5, 2}, {2, 1.5}, {2.5, 1}}}},
-    {"one NaN corner: the segment of the triangle of the others", {{kNaN, 0}, {1, 1}}, 0.5, {{{1.5, 1.5}, {2, 1.5}}}},
+    {"one NaN corner: the segment of the triangle of the others",
+     {{kNaN, 0}, {1, 1}},
+     0.5,
+     {{{1.5, 1.5}, {2, 1.5}}}},
     {"two NaN corners: nothing in that cell", {{kNaN, 0, 0}, {kNaN, 1, 1}}, 0.5, {{{2, 1.5}, {3, 1.5}}}},
-    {"an infinite value is clamped and interpolated against", {{-kInf, -kInf}, {kInf, kInf}}, 0, {{{1, 1.5}, {2, 1.5}}}},
+    {"an infinite value is clamped and interpolated against",
+     {{-kInf, -kInf}, {kInf, kInf}},
+     0,
+     {{{1, 1.5}, {2, 1.5}}}},
 };
 
 TEST(ContourLines, HandWorkedGrids) {
@@ -115,7 +127,8 @@ TYPED_TEST_SUITE(ContourLinesOfClass, NumericTypes);
 
 TYPED_TEST(ContourLinesOfClass, ReadsZOfThisClass) {
     const auto z = matrixOf<TypeParam>({{0, 0, 4}, {2, 2, 4}});
-    const auto x = matrixOf<TypeParam>({{1, 2, 3}, {1, 2, 3}}), y = matrixOf<TypeParam>({{1, 1, 1}, {2, 2, 2}});
+    const auto x = matrixOf<TypeParam>({{1, 2, 3}, {1, 2, 3}}),
+               y = matrixOf<TypeParam>({{1, 1, 1}, {2, 2, 2}});
     EXPECT_EQ(levelLines(x.get(), y.get(), z.get(), 1).lines, (Strips{{{1, 1.5}, {2, 1.5}, {2.25, 1}}}));
 }
 

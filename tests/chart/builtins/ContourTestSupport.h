@@ -30,7 +30,9 @@ matrix::unique_array matrixOf(const Rows& rows) {
     return a;
 }
 
-inline matrix::unique_array scalar(double v) { return matrix::unique_array(zqCreateDoubleScalar(v)); }
+inline matrix::unique_array scalar(double v) {
+    return matrix::unique_array(zqCreateDoubleScalar(v));
+}
 
 // X(i, j) = j + 1 and Y(i, j) = i + 1 of an M-by-N grid.
 inline matrix::unique_array columnNumbers(std::size_t m, std::size_t n) {
@@ -50,7 +52,9 @@ struct P {
     double x, y;
     bool operator==(const P&) const = default;  // exact: the kernels promise bit-identical points
 };
-inline std::ostream& operator<<(std::ostream& os, const P& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, const P& p) {
+    return os << "(" << p.x << ", " << p.y << ")";
+}
 using Strip = std::vector<P>;
 using Strips = std::vector<Strip>;
 
@@ -100,15 +104,18 @@ inline ContourResult readResult(const zqArray* result) {
     }
     EXPECT_EQ(zqGetClassID(result), zqSTRUCT_CLASS);
     EXPECT_EQ(zqGetNumberOfElements(result), 1u);
-    for (int f = 0; f < zqGetNumberOfFields(result); ++f) r.fields.emplace_back(zqGetFieldNameByNumber(result, f));
+    for (int f = 0; f < zqGetNumberOfFields(result); ++f)
+        r.fields.emplace_back(zqGetFieldNameByNumber(result, f));
     if (zqGetFieldNumber(result, "TriangleVertices") >= 0)
-        r.triangles = readStrips(zqGetField(result, 0, "TriangleVertices"), zqGetField(result, 0, "TriangleStripData"));
+        r.triangles =
+            readStrips(zqGetField(result, 0, "TriangleVertices"), zqGetField(result, 0, "TriangleStripData"));
     if (zqGetFieldNumber(result, "LineVertices") >= 0)
         r.lines = readStrips(zqGetField(result, 0, "LineVertices"), zqGetField(result, 0, "LineStripData"));
     return r;
 }
 
-inline std::vector<matrix::unique_array> call(host::BuiltinFn fn, std::vector<const zqArray*> inputs, int nlhs = 1) {
+inline std::vector<matrix::unique_array> call(host::BuiltinFn fn, std::vector<const zqArray*> inputs,
+                                              int nlhs = 1) {
     return host::callBuiltin(fn, nlhs, inputs);
 }
 

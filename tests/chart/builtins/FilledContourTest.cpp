@@ -97,8 +97,9 @@ TEST(FilledContour, OutputFieldsInOrder) {
     const auto x = columnNumbers(2, 2), y = rowNumbers(2, 2), z = matrixOf({{0, 0}, {0, 2}});
     const auto lo = scalar(0.5), hi = scalar(1.5);
     const auto out = call(fillcontourintervalImpl, {x.get(), y.get(), z.get(), lo.get(), hi.get()});
-    EXPECT_EQ(readResult(out[0].get()).fields,
-              (std::vector<std::string>{"TriangleVertices", "TriangleStripData", "LineVertices", "LineStripData"}));
+    EXPECT_EQ(
+        readResult(out[0].get()).fields,
+        (std::vector<std::string>{"TriangleVertices", "TriangleStripData", "LineVertices", "LineStripData"}));
     EXPECT_EQ(stripData(out[0].get(), "TriangleStripData"), (std::vector<std::uint32_t>{1, 5}));
     EXPECT_EQ(stripData(out[0].get(), "LineStripData"), (std::vector<std::uint32_t>{1, 3}));
 }
