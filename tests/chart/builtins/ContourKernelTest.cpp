@@ -254,6 +254,23 @@ TEST(ContourNeighbours, TheOneBadCornerTriangleMeetsItsNeighbourExactly) {
     EXPECT_EQ(std::memcmp(&ts[0][2], &ts[1][3], sizeof(Point)), 0) << ts[0][2].y << " vs " << ts[1][3].y;
 }
 
+TEST(ContourTracerSteps, ContinuingAStripWithTheOtherOrientationIsRecordedAndTurnsTheStripByItsFirstFlag) {
+    const auto m = matrixOf({{0, 0}, {0, 0}});
+    const TwoDInputArray v(m.get());
+    ContourTracer t(v, v, v);
+    const Point points[3] = {{0, 0}, {1, 0}, {2, 0}};
+    t.addLineSegment(0, 1, points, true, true);
+    EXPECT_FALSE(t.inconsistentLine());
+    t.addLineSegment(1, 2, points, false, false);
+    EXPECT_TRUE(t.inconsistentLine());
+    t.flushLineStrip();
+    const auto strips = stripsOf(t.lineStrips());
+    ASSERT_EQ(strips.size(), 1u);
+    ASSERT_EQ(strips[0].size(), 3u);
+    EXPECT_EQ(strips[0][0].x, 2.0) << "the strip is reversed as its first segment asked";
+    EXPECT_EQ(strips[0][2].x, 0.0);
+}
+
 TEST(StripBufferTest, AVertexCountPastTheUint32RangeIsRefused) {
     EXPECT_EQ(StripBuffer::kMaxVertices, count_t{UINT32_MAX} - 1)
         << "the closing start T+1 must fit in uint32";
