@@ -57,10 +57,11 @@ inline std::uint64_t maskAtOrAbove(const T* column, unsigned n, double threshold
 
 inline constexpr index_t kPrefetchColumns = 16;
 
+// The start of a column's piece: the hardware follows the rest of it within the page, but
+// does not cross into the next column's page by itself.
 template <class T>
-inline void prefetchRows(const T* column, unsigned n) {
-    const char* p = reinterpret_cast<const char*>(column);
-    for (unsigned offset = 0; offset < n * sizeof(T); offset += 64) __builtin_prefetch(p + offset);
+inline void prefetchColumnPiece(const T* column) {
+    __builtin_prefetch(column);
 }
 
 // Transposes a 64-by-64 bit tile: bit j of word i moves to bit i of word j.
@@ -128,10 +129,9 @@ void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifi
         std::uint64_t any = 0;
         typename Classifier::Column previous = classifier.column(z + top, rows);
         for (index_t c = 1; c < columnCount; ++c) {
-            // Each column's stretch is short and a page away from the next one, too far for the
-            // hardware prefetcher: fetch a few columns ahead.
+            // Each column's piece is short and a page away from the next one: ask for it ahead.
             if (c + kPrefetchColumns < columnCount)
-                prefetchRows(z + (c + kPrefetchColumns) * rowCount + top, rows);
+                prefetchColumnPiece(z + (c + kPrefetchColumns) * rowCount + top);
             const typename Classifier::Column current = classifier.column(z + c * rowCount + top, rows);
             const std::uint64_t cells = Classifier::cellsToVisit(previous, current) & rowMask;
             cellColumns[c] = cells;
