@@ -110,6 +110,20 @@ TEST(ContourLines, NonFiniteCoordinatesMakeTheirCornerBad) {
     EXPECT_TRUE(levelLines(xx.get(), y.get(), z.get(), 0.5).empty);
 }
 
+TEST(ContourLines, SaddleCentreOfValuesNearTheClampDoesNotOverflow) {
+    // Corners 0 and 2 clamp to C, corners 1 and 3 are 0.9 C: the centre is 0.95 C, below the
+    // level 0.96 C, so the high corners are cut off (left -> top, then bottom -> right). Summing
+    // the corners before scaling would reach infinity and join them through the centre instead.
+    constexpr double c = 5.992310449541053e+307;
+    const Strips lines = levelLines({{kInf, 0.9 * c}, {0.9 * c, kInf}}, 0.96 * c).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    // The first segment is flagged, so it comes out top -> left; the second bottom -> right.
+    EXPECT_EQ(lines[0][0].y, 1.0) << "on the top edge";
+    EXPECT_EQ(lines[0][1].x, 1.0) << "on the left edge";
+    EXPECT_EQ(lines[1][0].y, 2.0) << "on the bottom edge";
+    EXPECT_EQ(lines[1][1].x, 2.0) << "on the right edge";
+}
+
 TEST(ContourLines, ZeroOutputsStillStoreTheResultInTheFirstSlot) {
     const auto x = columnNumbers(2, 2), y = rowNumbers(2, 2), z = matrixOf({{0, 0}, {1, 1}}), l = scalar(0.5);
     const auto out = call(generatecontourlevelImpl, {x.get(), y.get(), z.get(), l.get()}, 0);
