@@ -130,8 +130,10 @@ TEST(ContourCellWalk, SkippingUncrossedCellsGivesTheOutputOfAWalkOfEveryCell) {
     struct Size {
         std::size_t m, n;
     };
-    // Across block (64 rows) and tile (64 columns) boundaries, and the thinnest grids.
-    const Size sizes[] = {{2, 2}, {2, 150}, {150, 2}, {64, 64}, {65, 65}, {129, 70}, {200, 3}};
+    // Across block (64 rows for bands, 512 for lines), word (64 rows) and tile (64 columns)
+    // boundaries, and the thinnest grids.
+    const Size sizes[] = {{2, 2},    {2, 150}, {150, 2},  {64, 64}, {65, 65},
+                          {129, 70}, {200, 3}, {1100, 4}, {530, 66}};
     std::uint64_t seed = 11;
     for (const Size s : sizes) {
         for (bool nonFinite : {false, true}) {
