@@ -4,6 +4,7 @@
 //   qvchart-demo            load, initialise, list packages, classes and datatypes, run the
 //                           ChartHelpers queries on a small scene, set the Y data of a
 //                           Chartable object and read its automatic X data, terminate
+//   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "host/tlox/COSPackage.h"
 #include "tools/qvchart-demo/ChartHelpersCommand.h"
 #include "tools/qvchart-demo/ChartableCommand.h"
+#include "tools/qvchart-demo/ContourCommand.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ void printRegistered() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // The library is loaded before the context is made and unloaded after it is dropped: the
     // context's cells are freed by deleters that live in the library.
     const std::string path = libraryPath();
@@ -91,6 +93,12 @@ int main() {
 
     initialize();
     std::printf("loaded %s\n", path.c_str());
+    if (argc > 1 && std::string(argv[1]) == "contour") {
+        const int rc = demo::runContourCommand([&](const char* name) { return library.entry<void*>(name); },
+                                               argc > 2 ? argv[2] : "contour.svg");
+        terminate();
+        return rc;
+    }
     printRegistered();
     const bool helpersOk = demo::runChartHelpersCommand();
     const bool chartableOk = demo::runChartableCommand();

@@ -1,0 +1,129 @@
+// Speed of the contour built-ins, called through the gateway as the host calls them, on the
+// peers' grid: z = sin(t_j) cos(t_i) + 0.02 (u - 0.5) over four periods, X and Y full meshgrids,
+// splitmix64 noise with seed 1. The floor is one read of Z (a plain sum).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "chart/builtins/ContourEntryPoints.h"
+#include "host/zq/Gateway.h"
+
+namespace {
+
+// u_i = splitmix64(seed + (i+1) * 0x9E3779B97F4A7C15) >> 11, times 2^-53.
+double u01(std::uint64_t i, std::uint64_t seed) {
+    std::uint64_t z = seed + (i + 1) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
+}
+
+struct Grid {
+    matrix::unique_array x, y, z;
+};
+
+// The peers' z[i, j] is row-major with i the row (y); host arrays are column-major.
+const Grid& grid(std::size_t n) {
+    static std::map<std::size_t, std::unique_ptr<Grid>> grids;
+    auto& g = grids[n];
+    if (g) return *g;
+    g = std::make_unique<Grid>();
+    std::vector<double> t(n);
+    for (std::size_t j = 0; j < n; ++j)
+        t[j] = 2.0 * M_PI * 4 * static_cast<double>(j) / static_cast<double>(n - 1);
+    g->x.reset(zqCreateDoubleMatrix(n, n, zqREAL));
+    g->y.reset(zqCreateDoubleMatrix(n, n, zqREAL));
+    g->z.reset(zqCreateDoubleMatrix(n, n, zqREAL));
+    double *x = zqGetPr(g->x.get()), *y = zqGetPr(g->y.get()), *z = zqGetPr(g->z.get());
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::size_t k = j * n + i;
+            x[k] = t[j];
+            y[k] = t[i];
+            double v = std::sin(t[j]) * std::cos(t[i]);
+            v += 0.02 * (u01(i * n + j, 1) - 0.5);
+            z[k] = v;
+        }
+    return *g;
+}
+
+const double kLevels[10] = {-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.9};
+
+void BM_ReadZ(benchmark::State& state) {
+    const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
+    const double* z = zqGetPr(g.z.get());
+    const std::size_t count = zqGetNumberOfElements(g.z.get());
+    for (auto _ : state) {
+        double sum = 0;
+        for (std::size_t k = 0; k < count; ++k) sum += z[k];
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+std::size_t vertexCount(const zqArray* out, const char* field) {
+    if (zqGetClassID(out) != zqSTRUCT_CLASS) return 0;
+    const zqArray* v = zqGetField(out, 0, field);
+    return v ? zqGetN(v) : 0;
+}
+
+// Contour lines at one level, as one call.
+void BM_ContourLinesOneLevel(benchmark::State& state) {
+    const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
+    matrix::unique_array level(zqCreateDoubleScalar(0.1));
+    const zqArray* in[4] = {g.x.get(), g.y.get(), g.z.get(), level.get()};
+    std::size_t points = 0;
+    for (auto _ : state) {
+        auto out = host::callBuiltin(generatecontourlevelImpl, 1, in);
+        points = vertexCount(out[0].get(), "LineVertices");
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["points"] = static_cast<double>(points);
+}
+
+// The peers' workload: ten levels from -0.9 to 0.9, one call each.
+void BM_ContourLinesTenLevels(benchmark::State& state) {
+    const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
+    std::vector<matrix::unique_array> levels;
+    for (double l : kLevels) levels.emplace_back(zqCreateDoubleScalar(l));
+    std::size_t points = 0;
+    for (auto _ : state) {
+        points = 0;
+        for (const auto& level : levels) {
+            const zqArray* in[4] = {g.x.get(), g.y.get(), g.z.get(), level.get()};
+            auto out = host::callBuiltin(generatecontourlevelImpl, 1, in);
+            points += vertexCount(out[0].get(), "LineVertices");
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.counters["points"] = static_cast<double>(points);
+}
+
+// The band [0.1, 0.5) with its upper lines.
+void BM_FilledBand(benchmark::State& state) {
+    const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
+    matrix::unique_array lower(zqCreateDoubleScalar(0.1)), upper(zqCreateDoubleScalar(0.5));
+    const zqArray* in[5] = {g.x.get(), g.y.get(), g.z.get(), lower.get(), upper.get()};
+    std::size_t triangles = 0, lines = 0;
+    for (auto _ : state) {
+        auto out = host::callBuiltin(fillcontourintervalImpl, 1, in);
+        triangles = vertexCount(out[0].get(), "TriangleVertices");
+        lines = vertexCount(out[0].get(), "LineVertices");
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["triangle_points"] = static_cast<double>(triangles);
+    state.counters["line_points"] = static_cast<double>(lines);
+}
+
+BENCHMARK(BM_ReadZ)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourLinesOneLevel)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContourLinesTenLevels)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilledBand)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+// The corner classification of the cell walk, for the widest vector unit of the machine.
+#include "chart/builtins/ContourCellWalk.h"
+
+#include <immintrin.h>
+
+namespace chart::contour_utils {
+namespace {
+
+std::uint64_t remainingBits(const double* column, unsigned k, unsigned n, double threshold,
+                            std::uint64_t bits) {
+    for (; k < n; ++k) bits |= static_cast<std::uint64_t>(column[k] >= threshold) << k;
+    return bits;
+}
+
+// Ordered compares: NaN is never at or above the threshold.
+std::uint64_t maskSse2(const double* column, unsigned n, double threshold) {
+    const __m128d t = _mm_set1_pd(threshold);
+    std::uint64_t bits = 0;
+    unsigned k = 0;
+    for (; k + 2 <= n; k += 2)
+        bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(column + k), t))) << k;
+    return remainingBits(column, k, n, threshold, bits);
+}
+
+__attribute__((target("avx2"))) std::uint64_t maskAvx2(const double* column, unsigned n, double threshold) {
+    const __m256d t = _mm256_set1_pd(threshold);
+    std::uint64_t bits = 0;
+    unsigned k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const unsigned lo = static_cast<unsigned>(
+            _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(column + k), t, _CMP_GE_OQ)));
+        const unsigned hi = static_cast<unsigned>(
+            _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(column + k + 4), t, _CMP_GE_OQ)));
+        bits |= static_cast<std::uint64_t>(lo | hi << 4) << k;
+    }
+    return remainingBits(column, k, n, threshold, bits);
+}
+
+using MaskFn = std::uint64_t (*)(const double*, unsigned, double);
+MaskFn chooseMask() {
+    __builtin_cpu_init();  // static initialisers may run before the run-time library's own
+    return __builtin_cpu_supports("avx2") ? &maskAvx2 : &maskSse2;
+}
+const MaskFn kMask = chooseMask();
+
+}  // namespace
+
+std::uint64_t maskAtOrAboveDouble(const double* column, unsigned n, double threshold) {
+    return kMask(column, n, threshold);
+}
+
+}  // namespace chart::contour_utils

@@ -1,0 +1,204 @@
+// The cell walk of the contour kernels: visits, row by row and in increasing column order, the
+// cells that a level crosses (or that touch a band), and skips the others without a call.
+//
+// A cell whose four corners classify alike (all below or all at or above a level; all below
+// or all above a band) emits nothing and changes no strip state, so skipping it is exact. The
+// classification is done on Z in its own memory order: blocks of 64 matrix rows per word (one
+// or more words, by classifier), one bit per row, read down each column (contiguous in the
+// column-major matrix). Per block:
+//
+//   Pass 1: words per column of corner bits (bit k of word w: matrix row top + 64 w + k), and
+//           from two neighbouring columns words of cells to visit (cell row top + 64 w + k + 1);
+//   Pass 2: transpose the words in 64-by-64 tiles, so that each cell row holds a word per
+//           64 columns;
+//   Pass 3: for each cell row, visit the set bits in column order.
+//
+// Consecutive blocks share one matrix row, so each Z element is classified once (the shared
+// rows twice). Only visited cells read their corner values and points.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "chart/builtins/ContourUtils.h"
+#include "chart/builtins/TwoDInputArray.h"
+
+namespace chart::contour_utils {
+
+// The threshold t for which `v >= t` equals `clampToFiniteRange(v) >= level` for every v:
+// a level above the clamp limit is never reached, one at or below its negative always is
+// (by every value but NaN).
+inline double effectiveThreshold(double level) {
+    if (level > kClampLimit) return std::numeric_limits<double>::quiet_NaN();
+    if (level <= -kClampLimit) return -std::numeric_limits<double>::infinity();
+    return level;
+}
+
+// Bit k set when column[k] >= threshold, for k < n <= 64 (NaN elements give 0). Built for the
+// widest vector unit of the machine (chosen once, when the library is loaded).
+std::uint64_t maskAtOrAboveDouble(const double* column, unsigned n, double threshold);
+
+template <class T>
+inline std::uint64_t maskAtOrAbove(const T* column, unsigned n, double threshold) {
+    if constexpr (std::is_same_v<T, double>) {
+        return maskAtOrAboveDouble(column, n, threshold);
+    } else {
+        std::uint64_t bits = 0;
+        for (unsigned k = 0; k < n; ++k)
+            bits |= static_cast<std::uint64_t>(toDouble(column[k]) >= threshold) << k;
+        return bits;
+    }
+}
+
+inline constexpr index_t kPrefetchColumns = 16;
+
+// The start of a column's piece: the hardware follows the rest of it within the page, but
+// does not cross into the next column's page by itself.
+template <class T>
+inline void prefetchColumnPiece(const T* column) {
+    __builtin_prefetch(column);
+}
+
+// Transposes a 64-by-64 bit tile: bit j of word i moves to bit i of word j.
+inline void transposeBits(std::uint64_t (&a)[64]) {
+    std::uint64_t m = 0x00000000FFFFFFFFull;
+    for (unsigned j = 32; j != 0; j >>= 1, m ^= m << j) {
+        for (unsigned k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const std::uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+            a[k] ^= t << j;
+            a[k | j] ^= t;
+        }
+    }
+}
+
+// Bits one row further down: bit k of the result is bit k+1 of `word`, the top bit comes from
+// the next word of the column.
+inline std::uint64_t nextRow(std::uint64_t word, std::uint64_t next) {
+    return (word >> 1) | (next << 63);
+}
+
+// Classifies corners against one level: a cell is visited unless its corners agree.
+struct LevelClassifier {
+    // Few cells are visited: tall blocks, so that each column piece fills a page.
+    static constexpr unsigned kWords = 8;
+    double threshold;
+
+    using Column = std::uint64_t;
+    template <class T>
+    Column column(const T* data, unsigned rows) const {
+        return maskAtOrAbove(data, rows, threshold);
+    }
+    // Bit k: the cell between rows k and k+1 of the left column `a` and the right column `b`
+    // (`aNext`, `bNext`: the next words of the two columns).
+    static std::uint64_t cellsToVisit(Column a, Column b, Column aNext, Column bNext) {
+        const std::uint64_t across = a ^ b;
+        return (a ^ nextRow(a, aNext)) | across | nextRow(across, aNext ^ bNext);
+    }
+};
+
+// Classifies corners against a band: a cell is visited unless all its corners are below it
+// (or NaN), or all at or above its upper level.
+struct BandClassifier {
+    // Many cells are visited and read Z again: blocks short enough to stay in the cache.
+    static constexpr unsigned kWords = 1;
+    double lowerThreshold;
+    double upperThreshold;
+
+    struct Column {
+        std::uint64_t atOrAboveLower;
+        std::uint64_t atOrAboveUpper;
+    };
+    template <class T>
+    Column column(const T* data, unsigned rows) const {
+        return {maskAtOrAbove(data, rows, lowerThreshold), maskAtOrAbove(data, rows, upperThreshold)};
+    }
+    static std::uint64_t cellsToVisit(Column a, Column b, Column aNext, Column bNext) {
+        const std::uint64_t anyInOrAbove = a.atOrAboveLower | b.atOrAboveLower;
+        const std::uint64_t allAbove = a.atOrAboveUpper & b.atOrAboveUpper;
+        return (anyInOrAbove | nextRow(anyInOrAbove, aNext.atOrAboveLower | bNext.atOrAboveLower)) &
+               ~(allAbove & nextRow(allAbove, aNext.atOrAboveUpper & bNext.atOrAboveUpper));
+    }
+};
+
+// Walks the cells of the M-by-N matrix `z`: `startRow(r)` before the first visited cell of
+// cell row r, then `visit(r, c)` for each visited cell of that row in increasing column order.
+template <class T, class Classifier, class StartRow, class Visit>
+void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifier& classifier,
+               StartRow&& startRow, Visit&& visit) {
+    constexpr unsigned kWords = Classifier::kWords;  // words of 64 rows per column and block
+    constexpr unsigned kRows = 64 * kWords;          // matrix rows per block
+    using Column = typename Classifier::Column;
+    const index_t groups = (columnCount + 63) / 64;
+    std::vector<std::uint64_t> cellColumns(groups * 64 * kWords, 0);  // pass 1: per column and word
+    std::vector<std::uint64_t> cellRows(groups * kRows);              // pass 2: per cell row and group
+    for (index_t top = 0; top + 1 < rowCount; top += kRows - 1) {
+        const unsigned rows = static_cast<unsigned>(std::min<index_t>(kRows, rowCount - top));
+        const unsigned cellRowCount = rows - 1;
+
+        // Pass 1: corner classes per column, cells to visit per column.
+        auto classify = [&](index_t c, Column(&out)[kWords + 1]) {
+            const T* piece = z + c * rowCount + top;
+            for (unsigned w = 0; w < kWords; ++w)
+                out[w] = 64 * w < rows ? classifier.column(piece + 64 * w, std::min(64u, rows - 64 * w))
+                                       : Column{};
+            out[kWords] = Column{};
+        };
+        std::uint64_t any = 0;
+        Column previous[kWords + 1], current[kWords + 1];
+        classify(0, previous);
+        for (index_t c = 1; c < columnCount; ++c) {
+            // Each column's piece is a page away from the next one: ask for it ahead.
+            if (c + kPrefetchColumns < columnCount)
+                prefetchColumnPiece(z + (c + kPrefetchColumns) * rowCount + top);
+            classify(c, current);
+            for (unsigned w = 0; w < kWords; ++w) {
+                const unsigned first = 64 * w;
+                const std::uint64_t valid = first >= cellRowCount ? 0
+                                            : cellRowCount - first >= 64
+                                                ? ~std::uint64_t{0}
+                                                : (std::uint64_t{1} << (cellRowCount - first)) - 1;
+                const std::uint64_t cells =
+                    Classifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) &
+                    valid;
+                cellColumns[c * kWords + w] = cells;
+                any |= cells;
+            }
+            std::copy(std::begin(current), std::end(current), std::begin(previous));
+        }
+        if (any == 0) continue;
+
+        // Pass 2: per cell row, a word of columns for each group of 64.
+        for (unsigned w = 0; 64 * w < cellRowCount; ++w) {
+            for (index_t g = 0; g < groups; ++g) {
+                std::uint64_t tile[64];
+                std::uint64_t tileAny = 0;
+                for (unsigned i = 0; i < 64; ++i) tileAny |= tile[i] = cellColumns[(g * 64 + i) * kWords + w];
+                if (tileAny != 0) transposeBits(tile);
+                for (unsigned i = 0; i < 64 && 64 * w + i < cellRowCount; ++i)
+                    cellRows[(64 * w + i) * groups + g] = tileAny ? tile[i] : 0;
+            }
+        }
+
+        // Pass 3: visit the cells row by row.
+        for (unsigned k = 0; k < cellRowCount; ++k) {
+            const index_t r = top + k + 1;
+            const std::uint64_t* words = &cellRows[k * groups];
+            bool started = false;
+            for (index_t g = 0; g < groups; ++g) {
+                for (std::uint64_t w = words[g]; w != 0; w &= w - 1) {
+                    if (!started) {
+                        startRow(r);
+                        started = true;
+                    }
+                    visit(r, g * 64 + static_cast<index_t>(std::countr_zero(w)));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace chart::contour_utils

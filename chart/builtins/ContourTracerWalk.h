@@ -1,0 +1,42 @@
+// The cell walk of the contour tracer: loads each visited cell's corner values and points,
+// carrying the right-hand corners of a cell into the next one of its row.
+#pragma once
+
+#include "chart/builtins/ContourCellWalk.h"
+#include "chart/builtins/ContourTracer.h"
+#include "chart/builtins/CornerPointReader.h"
+
+namespace chart::contour_utils {
+
+template <class T, class Classifier, class Trace>
+void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace) {
+    const index_t m = zInput_.rows();
+    const index_t n = zInput_.columns();
+    CornerPointReader pointReader(xInput_, yInput_);
+    walkCells(
+        z, m, n, classifier, [&](index_t r) { startRow(r); },
+        [&](index_t r, index_t c) {
+            const index_t right = c * m + (r - 1);
+            if (c == column_ + 1 && r == row_ && column_ != 0) {
+                cornerValues_[0] = cornerValues_[1];
+                cornerValues_[3] = cornerValues_[2];
+                cornerPoints_[0] = cornerPoints_[1];
+                cornerPoints_[3] = cornerPoints_[2];
+                cornerValues_[1] = clampToFiniteRange(toDouble(z[right]));
+                cornerValues_[2] = clampToFiniteRange(toDouble(z[right + 1]));
+                pointReader.readRight(right, cornerPoints_[1], cornerPoints_[2]);
+            } else {
+                const index_t left = right - m;
+                const double values[4] = {
+                    clampToFiniteRange(toDouble(z[left])), clampToFiniteRange(toDouble(z[right])),
+                    clampToFiniteRange(toDouble(z[right + 1])), clampToFiniteRange(toDouble(z[left + 1]))};
+                Point points[4];
+                pointReader.read(left, right, points);
+                setCell(c, values, points);
+            }
+            column_ = c;
+            trace();
+        });
+}
+
+}  // namespace chart::contour_utils

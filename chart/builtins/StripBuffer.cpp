@@ -1,0 +1,58 @@
+// Strips of points as the contour output holds them.
+#include "chart/builtins/StripBuffer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "chart/builtins/ContourErrors.h"
+#include "host/zq/zqDataBlock.h"
+
+namespace chart::contour_utils {
+namespace {
+
+constexpr count_t kFirstCapacity = 1024;
+
+}  // namespace
+
+StripBuffer::~StripBuffer() {
+    zqFreeBlock(vertexData_);
+    zqFreeBlock(starts_);
+}
+
+void StripBuffer::grow(count_t n) {
+    if (n > maxVertices_ - vertices_) throwContourError(ContourError::TooManyVertices);
+    const count_t wanted = std::max({2 * capacity_, vertices_ + n, kFirstCapacity});
+    const count_t capacity = std::min(wanted, maxVertices_);
+    vertexData_ = static_cast<double*>(zqReallocBlock(vertexData_, capacity * 3 * sizeof(double)));
+    capacity_ = capacity;
+}
+
+void StripBuffer::growStarts() {
+    // One more than the strips, for the closing entry.
+    const count_t capacity = std::max(2 * startCapacity_, kFirstCapacity);
+    starts_ = static_cast<std::uint32_t*>(zqReallocBlock(starts_, (capacity + 1) * sizeof(std::uint32_t)));
+    startCapacity_ = capacity;
+}
+
+void StripBuffer::reverseFrom(count_t first) {
+    double* lo = vertexData_ + 3 * first;
+    double* hi = vertexData_ + 3 * (vertices_ - 1);
+    for (; lo < hi; lo += 3, hi -= 3) {
+        std::swap(lo[0], hi[0]);
+        std::swap(lo[1], hi[1]);
+    }
+}
+
+StripOutput StripBuffer::takeOutput() {
+    if (!starts_) growStarts();
+    starts_[strips_] = static_cast<std::uint32_t>(vertices_ + 1);  // the closing entry has its slot
+    StripOutput out;
+    out.vertices.reset(
+        zqCreateNumericMatrixOverBlock(3, vertices_, zqDOUBLE_CLASS, std::exchange(vertexData_, nullptr)));
+    out.starts.reset(
+        zqCreateNumericMatrixOverBlock(1, strips_ + 1, zqUINT32_CLASS, std::exchange(starts_, nullptr)));
+    vertices_ = capacity_ = strips_ = startCapacity_ = 0;
+    return out;
+}
+
+}  // namespace chart::contour_utils
