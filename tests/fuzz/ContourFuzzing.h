@@ -28,7 +28,8 @@ inline void checkStrips(const zqArray* result, const char* vertices, const char*
 inline int fuzzContour(const std::uint8_t* data, std::size_t size, host::BuiltinFn fn) {
     ByteStream in(data, size);
     const int nlhs = in.byte() % 3;
-    const int nrhs = in.byte() % 7;
+    const std::uint8_t shape = in.byte();
+    const int nrhs = shape % 4 == 0 ? shape % 7 : (fn == &generatecontourlevelImpl ? 4 : 5);
     std::vector<matrix::unique_array> inputs;
     std::vector<const zqArray*> raw;
     for (int i = 0; i < nrhs; ++i) {

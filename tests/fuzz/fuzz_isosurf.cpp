@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::ByteStream in(data, size);
     const int nlhs = in.byte() % 5;
-    const int nrhs = in.byte() % 7;
+    const std::uint8_t shape = in.byte();
+    const int nrhs = shape % 4 == 0 ? shape % 7 : 5;  // mostly the five inputs it takes
     std::vector<matrix::unique_array> inputs;
     std::vector<const zqArray*> raw;
     for (int i = 0; i < nrhs; ++i) {
