@@ -29,11 +29,17 @@ HeldArray stringRow(std::size_t n) {
     return HeldArray(Vantorium::String::createStringArray(dims));
 }
 
-Vantorium::String::StringArray& stringsOf(const HeldArray& a) { return *Vantorium::String::getString(a.get()); }
+Vantorium::String::StringArray& stringsOf(const HeldArray& a) {
+    return *Vantorium::String::getString(a.get());
+}
 
-matrix::unique_array doubleRow(std::size_t n) { return matrix::unique_array(zqCreateDoubleMatrix(1, n, zqREAL)); }
+matrix::unique_array doubleRow(std::size_t n) {
+    return matrix::unique_array(zqCreateDoubleMatrix(1, n, zqREAL));
+}
 
-[[noreturn]] void throwMissingNotSupported() { throwDirect(VEXTAL::string::MissingNotSupported()); }
+[[noreturn]] void throwMissingNotSupported() {
+    throwDirect(VEXTAL::string::MissingNotSupported());
+}
 
 // The values of a double array as a dense row of real parts; `imaginary` tells for each value
 // whether its imaginary part is not zero. Sparse arrays are expanded first, so that every value
@@ -112,7 +118,8 @@ void AbstractDataSource::appendDataSourceItems(const zqArray* data, const zqArra
 
     HeldArray newNames = stringRow(before + added.size());
     for (std::size_t k = 0; k < before; ++k) stringsOf(newNames).setElement(k, stringsOf(names_).element(k));
-    for (std::size_t j = 0; j < added.size(); ++j) stringsOf(newNames).setElement(before + j, newString(added[j]));
+    for (std::size_t j = 0; j < added.size(); ++j)
+        stringsOf(newNames).setElement(before + j, newString(added[j]));
     std::vector<HeldArray> newData;
     newData.reserve(added.size());
     for (std::size_t k : valueOf) {
@@ -190,7 +197,8 @@ Positions AbstractDataSource::callSubscriptToIndex(const zqArray* subscript, boo
     zqArray* inputs[3] = {object.get(), const_cast<zqArray*>(subscript), zero.get()};
     zqArray* outputs[1] = {nullptr};
     int nlhs = 1;
-    omCallMethod(self->getClass(), method, COSGetPublicClient(), nlhs, outputs, subscript ? 3 : 1, inputs, false);
+    omCallMethod(self->getClass(), method, COSGetPublicClient(), nlhs, outputs, subscript ? 3 : 1, inputs,
+                 false);
     const matrix::unique_array result(outputs[0]);
     // An override may have deleted the source, and with it this library object.
     if (self->isDeleted()) ::chart::throwDirect(component_VEXTAL::catalog_gq::key_InvalidObjectHandle());
@@ -203,7 +211,8 @@ Positions AbstractDataSource::callSubscriptToIndex(const zqArray* subscript, boo
     Positions positions(values.real.size());
     for (std::size_t k = 0; k < positions.size(); ++k) {
         const double x = values.real[k];
-        if (std::isnan(x) || x < 0 || values.imaginary[k]) throwDirect(VEXTAL::graphics::chart::InvalidSubscriptValue());
+        if (std::isnan(x) || x < 0 || values.imaginary[k])
+            throwDirect(VEXTAL::graphics::chart::InvalidSubscriptValue());
         if (!(x < n)) throwDirect(VEXTAL::graphics::chart::SubscriptOutOfBounds());
         positions[k] = static_cast<std::uint64_t>(x);  // truncated
     }
@@ -220,7 +229,8 @@ void AbstractDataSource::checkPositions(const Positions& positions) const {
 matrix::unique_array AbstractDataSource::getData(const Positions& positions) const {
     checkPositions(positions);
     matrix::unique_array cell(zqCreateCellMatrix(1, positions.size()));
-    for (std::size_t j = 0; j < positions.size(); ++j) zqSetCopyInCell(cell.get(), j, data_[positions[j]].get());
+    for (std::size_t j = 0; j < positions.size(); ++j)
+        zqSetCopyInCell(cell.get(), j, data_[positions[j]].get());
     return cell;
 }
 
@@ -244,7 +254,8 @@ matrix::unique_array AbstractDataSource::getDataSize(const Positions& positions)
         }
         const std::size_t d = ::chart::arrayDimensionCount(value);
         matrix::unique_array row = doubleRow(d);
-        for (std::size_t k = 0; k < d; ++k) zqGetPr(row.get())[k] = static_cast<double>(::chart::arrayDimensions(value)[k]);
+        for (std::size_t k = 0; k < d; ++k)
+            zqGetPr(row.get())[k] = static_cast<double>(::chart::arrayDimensions(value)[k]);
         zqSetCell(cell.get(), j, row.release());
     }
     return cell;

@@ -34,7 +34,9 @@ void returnFirst(int& nlhs, zqArray* plhs[], matrix::unique_array result) {
     plhs[0] = result.release();
 }
 
-const zqArray* subscriptOf(int nrhs, zqArray* prhs[]) { return nrhs == 2 ? prhs[1] : nullptr; }
+const zqArray* subscriptOf(int nrhs, zqArray* prhs[]) {
+    return nrhs == 2 ? prhs[1] : nullptr;
+}
 
 // The host has allocated the object and passes it as output 1: its own class's setData fills
 // it, so that a subclass's setData runs.
@@ -46,7 +48,8 @@ void invokeConstructor(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, z
     zqArray* inputs[3] = {plhs[0], prhs[0], nrhs >= 2 ? prhs[1] : nullptr};
     zqArray* outputs[1] = {nullptr};
     int noOutput = 0;
-    omCallMethod(object->getClass(), setData, classClient(), noOutput, outputs, nrhs >= 2 ? 3 : 2, inputs, false);
+    omCallMethod(object->getClass(), setData, classClient(), noOutput, outputs, nrhs >= 2 ? 3 : 2, inputs,
+                 false);
     matrix::destroyArray(outputs[0]);  // none was asked for
 }
 
@@ -142,7 +145,8 @@ const std::vector<MethodRecord>& methodRecords() {
 }  // namespace
 
 void AbstractDataSourceClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue) {
-    for (const MethodRecord& record : methodRecords()) cls->addMethod(new GeneratedMethodInfo(record, cls->getName()));
+    for (const MethodRecord& record : methodRecords())
+        cls->addMethod(new GeneratedMethodInfo(record, cls->getName()));
 }
 
 void* AbstractDataSourceClassInfo::allocateInstance(tlox::COSInterface* object) {

@@ -37,7 +37,8 @@ const std::vector<MethodRecord>& methodRecords() {
 }  // namespace
 
 void AbstractNonNumericConverterClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue) {
-    for (const MethodRecord& record : methodRecords()) cls->addMethod(new GeneratedMethodInfo(record, cls->getName()));
+    for (const MethodRecord& record : methodRecords())
+        cls->addMethod(new GeneratedMethodInfo(record, cls->getName()));
 }
 
 void* AbstractNonNumericConverterClassInfo::allocateInstance(tlox::COSInterface* object) {

@@ -6,8 +6,11 @@
 
 namespace graphics::data {
 
-extern const tlox::COSInterned kAbstractDataSourceName;           // "vextal.graphics.data.AbstractDataSource"
-extern const tlox::COSInterned kAbstractNonNumericConverterName;  // "vextal.graphics.data.AbstractNonNumericConverter"
-extern const tlox::COSInterned kDataSourceName;                   // "vextal.graphics.data.DataSource"
+// "vextal.graphics.data.AbstractDataSource"
+extern const tlox::COSInterned kAbstractDataSourceName;
+// "vextal.graphics.data.AbstractNonNumericConverter"
+extern const tlox::COSInterned kAbstractNonNumericConverterName;
+// "vextal.graphics.data.DataSource"
+extern const tlox::COSInterned kDataSourceName;
 
 }  // namespace graphics::data

@@ -8,7 +8,7 @@ namespace {
 
 // The table's message for a subscript of no known form.
 class InvalidVarSubscript : public resource_core::BaseMsgID {
-public:
+  public:
     InvalidVarSubscript() : BaseMsgID("VEXTAL:table", "InvalidVarSubscript", 0) {}
 };
 
@@ -22,11 +22,17 @@ void throwInvalidSubscriptType() {
     throw ::chart::MsgIdException<InvalidVarSubscript>(InvalidVarSubscript(), kInvalidSubscriptTypeId);
 }
 
-void throwSizeMismatch() { throwSimple("VEXTAL:graphics:data:SizeMismatch", "Data and Names do not match."); }
+void throwSizeMismatch() {
+    throwSimple("VEXTAL:graphics:data:SizeMismatch", "Data and Names do not match.");
+}
 
-void throwMissingName() { throwSimple("VEXTAL:graphics:data:BadName", "Names cannot contain missing values."); }
+void throwMissingName() {
+    throwSimple("VEXTAL:graphics:data:BadName", "Names cannot contain missing values.");
+}
 
-void throwEmptyName() { throwSimple("VEXTAL:graphics:data:BadName", "Names cannot contain empty strings."); }
+void throwEmptyName() {
+    throwSimple("VEXTAL:graphics:data:BadName", "Names cannot contain empty strings.");
+}
 
 void throwSizeCallFailed(std::uint64_t position) {
     throwSimple("VEXTAL:graphics:data:SizeCallFailed",

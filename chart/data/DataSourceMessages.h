@@ -17,8 +17,9 @@ QVCHART_MESSAGE(SubscriptOutOfBounds, "VEXTAL:graphics:chart", 0);
 
 // "VEXTAL:graphics:chart:VariableNotFound" with the name, kept as UTF-16 text.
 class VariableNotFound : public resource_core::BaseMsgID {
-public:
-    explicit VariableNotFound(std::u16string name) : BaseMsgID("VEXTAL:graphics:chart", "VariableNotFound", 1) {
+  public:
+    explicit VariableNotFound(std::u16string name)
+        : BaseMsgID("VEXTAL:graphics:chart", "VariableNotFound", 1) {
         setArg(0, std::move(name));
     }
 };

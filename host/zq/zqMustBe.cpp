@@ -14,7 +14,7 @@ const foundation::catalog::Entry kEntries[] = {
 const foundation::catalog::Registrar kRegister{kEntries};
 
 class MustBeClass : public resource_core::BaseMsgID {
-public:
+  public:
     MustBeClass(std::string given, std::string required) : BaseMsgID("VEXTAL:zq", "MustBeClass", 2) {
         setArg(0, std::move(given));
         setArg(1, std::move(required));
@@ -23,9 +23,9 @@ public:
 
 // The name of a class identifier, as zqGetClassName gives it for arrays of that class.
 std::string classNameOf(zqClassID classId) {
-    static const char* const kNames[] = {"unknown", "cell",  "struct", "logical", "char",   "void",
-                                         "double",  "single", "int8",  "uint8",   "int16",  "uint16",
-                                         "int32",   "uint32", "int64", "uint64",  "function_handle"};
+    static const char* const kNames[] = {"unknown", "cell",   "struct", "logical", "char",           "void",
+                                         "double",  "single", "int8",   "uint8",   "int16",          "uint16",
+                                         "int32",   "uint32", "int64",  "uint64",  "function_handle"};
     const auto i = static_cast<std::size_t>(classId);
     return i < std::size(kNames) ? kNames[i] : "unknown";
 }
