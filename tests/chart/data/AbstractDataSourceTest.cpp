@@ -505,6 +505,27 @@ TEST_F(DataSourceObjects, SizesAreDimensionRowsOrTheHostFunctionsAnswer) {
     host::defineHostFunction("size", {});
 }
 
+TEST_F(DataSourceObjects, SizesSurviveASizeFunctionThatReplacesTheData) {
+    const unique_array object = makeSource({cellOf(strings({u"p"}), strings({u"q", u"r"})).get()});
+    std::vector<std::u16string> seen;
+    host::defineHostFunction("size", [&](int, zqArray* plhs[], int, zqArray* const prhs[]) {
+        seen.push_back(textsOf(prhs[0]).back());
+        call(object.get(), "setData", {cellOf().get()}, 0);  // frees the source's own values
+        plhs[0] = numbers({1, 1}).release();
+    });
+    const unique_array sizes = call(object.get(), "getDataSize").first;
+    EXPECT_EQ(seen, (std::vector<std::u16string>{u"p", u"r"}));
+    EXPECT_EQ(zqGetNumberOfElements(sizes.get()), 2u);
+    EXPECT_FALSE(sourceOf(object.get()).hasVariables());
+    host::defineHostFunction("size", {});
+}
+
+TEST_F(DataSourceObjects, SetDataWithoutDataIsRefusedByTheHost) {
+    const unique_array object = makeSource({threeValues().get()});
+    EXPECT_MSGID(call(object.get(), "setData", {}, 0), "VEXTAL:minrhs");
+    EXPECT_EQ(sourceOf(object.get()).variableCount(), 3u);
+}
+
 TEST_F(DataSourceObjects, MethodsRefuseAnInputThatHoldsNoSource) {
     const unique_array object = makeSource({threeValues().get()});
     const unique_array number = scalar(1);
