@@ -52,7 +52,7 @@ void addDataClassOnce(tlox::COSPackage& package, const char* shortName) {
     const tlox::COSInterned name = internName(shortName);
     if (tlox::COSClassPtrHelper::getObject(package.findClass(name, 0))) return;
     package.addClassInfo(new ClassInfo(), 0, 2);
-    package.findClass(name, 0);
+    package.findClass(name, 0);  // looked up once more, as after every class registration
 }
 
 // The one-time step of a context: the chart package, the data package and its two classes.

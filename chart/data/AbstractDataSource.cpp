@@ -129,8 +129,8 @@ void AbstractDataSource::appendDataSourceItems(const zqArray* data, const zqArra
                                    : zqCreateDoubleMatrix(0, 0, zqREAL));
     }
 
-    names_ = std::move(newNames);
     data_.reserve(before + newData.size());
+    names_ = std::move(newNames);
     for (HeldArray& value : newData) data_.push_back(std::move(value));
 }
 
