@@ -5,6 +5,8 @@
 
 #include "chart/chartutil/ChartHelpers.h"
 #include "chart/datatypes/ChartDatatypeRegistration.h"
+#include "chart/mixins/ChartableMixin.h"
+#include "chart/mixins/ChartableMixin2D.h"
 
 namespace chart {
 namespace {
@@ -43,6 +45,9 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &registerTypeConversions<scribe::TipDirectionType>,
     &registerTypeConversions<scribe::TipInterpolationFactorType>,
     &registerTypeConversions<scribe::TipOrientationType>,
+    // The data mixins.
+    &graphics::mixin::registerChartableClass,
+    &graphics::mixin::registerChartable2DClass,
 });
 
 }  // namespace

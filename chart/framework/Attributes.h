@@ -41,6 +41,12 @@ struct reportsAs {
 inline constexpr struct valueNotice_t {
     void apply(PropertyRecord& r) const { r.valueNotice = true; }
 } valueNotice{};
+// A dependent property whose get answers an empty value while the object reports the property
+// renamed (a data primitive that shows the value under another name).
+struct renameRule {
+    bool (*renamed)(tlox::COSInterface* object, const tlox::COSPropInfo* info);
+    void apply(PropertyRecord& r) const { r.renamed = renamed; }
+};
 inline constexpr struct noCustomSet_t {
     void apply(PropertyRecord& r) const { r.customSet = false; }
 } noCustomSet{};

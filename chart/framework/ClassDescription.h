@@ -89,6 +89,8 @@ struct PropertyRecord {
     bool valueNotice = false;               // stub: the first post-set flag
     DefaultBuilder buildDefault = nullptr;  // null: the datatype's own default
     const char* reportedName = nullptr;     // BadInitialValue names this instead of `name`
+    // Dependent: while it answers true for the object, a get answers an empty value.
+    bool (*renamed)(tlox::COSInterface* object, const tlox::COSPropInfo* info) = nullptr;
 };
 
 struct MethodInput {

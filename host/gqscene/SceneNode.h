@@ -27,6 +27,10 @@ class SceneNode {
     bool pickable = false;
     std::optional<Extents> ownExtents;  // none: the node draws nothing of its own
 
+    // Marks the node for the next update pass; the flags of the calls are kept for drivers.
+    void setDirty(bool flag) { setDirtyCalls.push_back(flag); }
+    std::vector<bool> setDirtyCalls;
+
     // Adopts `child`: a scene node without a parent that is neither this node nor one of its
     // ancestors; anything else raises "VEXTAL:gq:InvalidChild".
     void addChild(const tlox::COSInterfacePtr& child);

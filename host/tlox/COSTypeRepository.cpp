@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/foundation/vrk/Detail.h"
+#include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/tlox/COSDataType.h"
 #include "host/tlox/FundamentalTypes.h"
 
@@ -41,14 +42,16 @@ TypeStore& requireStore() {
 
 }  // namespace
 
-// Filed types first; the fundamental types ("any", "asciiString") are always known.
+// Filed types first; the fundamental types ("any", "asciiString") and the graphics datatypes
+// (AnyData, VectorData, AutoManual, on_off) are always known.
 COSDataType* COSTypeRepository::getType(COSInterned name) {
     if (TypeStore* s = typeStore(false)) {
         std::lock_guard lock(s->mutex);
         auto it = s->types.find(name.str());
         if (it != s->types.end()) return it->second;
     }
-    return fundamentalType(name);
+    if (COSDataType* fundamental = fundamentalType(name)) return fundamental;
+    return graphics::datatype::graphicsDatatype(name);
 }
 
 void COSTypeRepository::addType(COSInterned name, std::unique_ptr<COSDataType> type) {

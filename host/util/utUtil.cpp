@@ -16,6 +16,8 @@ void* utCalloc(std::size_t count, std::size_t size) {
     return p;
 }
 
+void* utRealloc(void* p, std::size_t size) { return std::realloc(p, size ? size : 1); }
+
 void utFree(void* p) { std::free(p); }
 
 char* utStrdup(const char* text) {

@@ -9,6 +9,9 @@
 
 // The host allocator: memory the host hands out or takes back is managed with these.
 void* utCalloc(std::size_t count, std::size_t size);
+// Resizes a block from utCalloc or utRealloc (null: a new block); null when memory runs out, the
+// old block then unchanged.
+void* utRealloc(void* p, std::size_t size);
 void utFree(void* p);
 char* utStrdup(const char* text);
 

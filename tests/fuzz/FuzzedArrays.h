@@ -50,10 +50,11 @@ private:
 };
 
 // One array from the stream: a class, a shape of up to three dimensions of up to `maxDim`
-// each, real or complex, sometimes sparse, then its values; sometimes null.
-inline matrix::unique_array nextArray(ByteStream& in, std::size_t maxDim = 12) {
+// each, real or complex, sometimes sparse, then its values; sometimes null when `mayBeNull`
+// (the host never passes a null input to a built-in, but library callers may).
+inline matrix::unique_array nextArray(ByteStream& in, std::size_t maxDim = 12, bool mayBeNull = true) {
     const std::uint8_t kind = in.byte();
-    if (kind % 29 == 28) return nullptr;
+    if (mayBeNull && kind % 29 == 28) return nullptr;
     const std::size_t ndim = 2 + (in.byte() % 3 == 2 ? 1 : 0);
     std::vector<zqIndex> dims(ndim);
     for (auto& d : dims) d = in.byte() % (maxDim + 1);
@@ -84,7 +85,7 @@ inline matrix::unique_array nextArray(ByteStream& in, std::size_t maxDim = 12) {
         for (std::size_t k = 0; k < zqGetNumberOfElements(a.get()); ++k) zqGetChars(a.get())[k] = in.byte();
     } else if (selector == 12) {
         a.reset(zqCreateCellArray(ndim, dims.data()));
-        if (zqGetNumberOfElements(a.get()) > 0) zqSetCell(a.get(), 0, nextArray(in, 4).release());
+        if (zqGetNumberOfElements(a.get()) > 0) zqSetCell(a.get(), 0, nextArray(in, 4, false).release());
     } else if (selector == 13) {
         const std::size_t m = dims[0], n = dims[1];
         a.reset(zqCreateSparse(m, n, m * n, complex ? zqCOMPLEX : zqREAL));

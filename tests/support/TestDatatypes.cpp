@@ -17,22 +17,6 @@ namespace {
 
 using tlox::COSValue;
 
-class OnOffType final : public tlox::COSDataType {
-  public:
-    const char* getName() const override { return "vextal.graphics.datatype.on_off"; }
-    COSValue getDefaultValue() const override { return COSValue::fromByte(0); }
-    bool isEqual(COSValue a, COSValue b) const override { return (a.bits() != 0) == (b.bits() != 0); }
-};
-
-class AutoManualType final : public tlox::COSDataType {
-  public:
-    const char* getName() const override { return "vextal.graphics.datatype.AutoManual"; }
-    COSValue getDefaultValue() const override {
-        static const std::uint8_t autoMode = 0;
-        return COSValue::fromPointer(&autoMode);
-    }
-};
-
 class TextType final : public tlox::COSDataType {
   public:
     const char* getName() const override { return "asciiString"; }
@@ -76,8 +60,6 @@ void add(std::unique_ptr<tlox::COSDataType> type) {
 }  // namespace
 
 void registerTestDatatypes() {
-    add(std::make_unique<OnOffType>());
-    add(std::make_unique<AutoManualType>());
     add(std::make_unique<TextType>());
     add(std::make_unique<DataType>("vextal.graphics.datatype.AnyData"));
     add(std::make_unique<DataType>("vextal.graphics.datatype.VectorData"));

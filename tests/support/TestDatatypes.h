@@ -1,14 +1,14 @@
-// Datatypes that tests register in the host type repository: the on/off byte, the auto/manual
-// mode (a pointer to the byte), texts (owned copies) and data values (opaque handles).
+// Instrumented stand-ins that tests register in the host type repository over the host's own
+// datatypes: texts (owned copies, counted) and data values (opaque handles) whose defaults can
+// be made to fail. The on/off and auto/manual datatypes are the host's own.
 #pragma once
 
 #include <atomic>
 
 namespace testing_support {
 
-// Registers "vextal.graphics.datatype.on_off", "vextal.graphics.datatype.AutoManual",
-// "asciiString", "vextal.graphics.datatype.AnyData" and "vextal.graphics.datatype.VectorData"
-// in the current context's repository.
+// Registers "asciiString", "vextal.graphics.datatype.AnyData" and
+// "vextal.graphics.datatype.VectorData" in the current context's repository.
 void registerTestDatatypes();
 
 // While set, the data and text datatypes' getDefaultValue raises (to make default builders fail).

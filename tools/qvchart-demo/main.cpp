@@ -2,7 +2,8 @@
 // would, and prints what the library registered.
 //
 //   qvchart-demo            load, initialise, list packages, classes and datatypes, run the
-//                           ChartHelpers queries on a small scene, terminate
+//                           ChartHelpers queries on a small scene, set the Y data of a
+//                           Chartable object and read its automatic X data, terminate
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "host/gqdatatypes/RegisterDatatype.h"
 #include "host/tlox/COSPackage.h"
 #include "tools/qvchart-demo/ChartHelpersCommand.h"
+#include "tools/qvchart-demo/ChartableCommand.h"
 
 namespace {
 
@@ -55,9 +57,12 @@ void printRegistered() {
     std::printf("packages:\n");
     for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
         std::printf("  %s  (%s)\n", name.c_str(), package->getDescription().c_str());
-    std::printf("classes:\n");
+    std::vector<std::string> classes;
     for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
-        for (const std::string& cls : package->classNames()) std::printf("  %s.%s\n", name.c_str(), cls.c_str());
+        for (const std::string& cls : package->classNames()) classes.push_back(name + "." + cls);
+    std::sort(classes.begin(), classes.end());
+    std::printf("classes:\n");
+    for (const std::string& name : classes) std::printf("  %s\n", name.c_str());
     const std::string datatypePackage = "vextal.graphics.chart.datatype";
     std::vector<std::string> datatypes;
     for (const auto& registered : graphics::datatype::registeredDatatypes(datatypePackage))
@@ -88,7 +93,8 @@ int main() {
     std::printf("loaded %s\n", path.c_str());
     printRegistered();
     const bool helpersOk = demo::runChartHelpersCommand();
+    const bool chartableOk = demo::runChartableCommand();
     terminate();
     std::printf("terminated\n");
-    return helpersOk ? 0 : 1;
+    return helpersOk && chartableOk ? 0 : 1;
 }

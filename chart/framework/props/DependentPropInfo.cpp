@@ -37,6 +37,7 @@ tlox::COSValue DependentPropInfo::getDefaultValue() {
 }
 
 tlox::COSValue DependentPropInfo::getValue(tlox::COSInterface* object) {
+    if (record_.renamed && record_.renamed(object, this)) return {};
     return companion().getValue(object);
 }
 

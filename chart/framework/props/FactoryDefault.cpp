@@ -14,12 +14,17 @@ tlox::COSValue datatypeDefault(tlox::COSDataType* type) {
 
 }  // namespace
 
+InternalPropertyFactoryDefaultInitializer::~InternalPropertyFactoryDefaultInitializer() {
+    if (computed_ && type_) type_->destroyInternal(default_);
+}
+
 tlox::COSValue InternalPropertyFactoryDefaultInitializer::cachedDefault(
     const chart::framework::PropertyRecord& record, const tlox::COSDataTypePtr& typePtr) {
     if (computed_) return default_;
     tlox::COSValue built;
+    tlox::COSDataType* type = nullptr;
     try {
-        tlox::COSDataType* type = tlox::COSDataTypePtrHelper::getObject(typePtr);
+        type = tlox::COSDataTypePtrHelper::getObject(typePtr);
         if (!type) throw std::logic_error("the property's datatype is not registered");
         built = record.buildDefault ? record.buildDefault(type) : datatypeDefault(type);
     } catch (...) {
@@ -27,6 +32,7 @@ tlox::COSValue InternalPropertyFactoryDefaultInitializer::cachedDefault(
         chart::throwBadInitialValue(component_VEXTAL::catalog_gq::key_BadInitialValue(std::string(name)));
     }
     default_ = built;
+    type_ = type;
     computed_ = true;
     return default_;
 }

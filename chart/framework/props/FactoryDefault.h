@@ -28,7 +28,8 @@ class ModePropertyFactoryDefaultInitializer {
 // Stub and internal kinds: the built default, cached after the first successful build.
 class InternalPropertyFactoryDefaultInitializer {
   public:
-    virtual ~InternalPropertyFactoryDefaultInitializer() = default;
+    // The built default is the datatype's internal copy: it is freed with the property info.
+    virtual ~InternalPropertyFactoryDefaultInitializer();
 
   protected:
     // Builds the default on the first call (the record's builder, or the datatype's own
@@ -40,6 +41,7 @@ class InternalPropertyFactoryDefaultInitializer {
   private:
     tlox::COSValue default_;
     bool computed_ = false;
+    tlox::COSDataType* type_ = nullptr;  // the datatype that built default_
 };
 
 }  // namespace gqutils

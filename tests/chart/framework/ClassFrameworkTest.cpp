@@ -439,16 +439,31 @@ TEST_F(Lookups, RegistrationWithoutPackageRaisesAndFreesTheInfo) {
     EXPECT_EQ(fw::getClassPtr<Homeless>(), nullptr);
 }
 
+// A mixin whose stored property names a datatype that no repository knows.
+struct Untyped : fw::MixinClass<Untyped> {
+    static const fw::ClassDescription& definition();
+    std::uint8_t Flag = 1;
+};
+const fw::ClassDescription& Untyped::definition() {
+    static const auto def =
+        fw::ClassDef<Untyped>("Untyped", &graphics::mixin::getNamespace)
+            .superclass(&fw::mixinSuperclassName)
+            .logger("Untyped::gqclassgen")
+            .property<fw::Internal<&Untyped::Flag>>("Flag", fw::type{"vextal.graphics.datatype.Unregistered"},
+                                                    fw::defaultFrom{&fw::defaults::on});
+    return def;
+}
+
 TEST_F(Lookups, StoredPropertyWithoutItsDatatypeFailsTheInternalCheck) {
-    registerTestChartableClass();  // no datatypes registered in this context
-    tlox::COSClass* cls = fw::getClassPtr<TestChartable>();
+    fw::registerClass<Untyped>();
+    tlox::COSClass* cls = fw::getClassPtr<Untyped>();
     matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
     const tlox::COSInterfacePtr object = omGetArrayElement(made.get(), 0);
-    PropInfoPtr recompute = cls->findPropInfo(makeInterned("RecomputeNeeded"));
-    EXPECT_THROW(object->setProperty(COSGetPublicClient(), recompute.get(), tlox::COSValue::fromByte(0)),
+    PropInfoPtr flag = cls->findPropInfo(makeInterned("Flag"));
+    EXPECT_THROW(object->setProperty(COSGetPublicClient(), flag.get(), tlox::COSValue::fromByte(0)),
                  AssertionFailure);
-    EXPECT_EQ(fw::castTo<TestChartable>(object.get())->RecomputeNeeded, 1);
-    EXPECT_MSGID(recompute->getDefaultValue(), "VEXTAL:gq:BadInitialValue");
+    EXPECT_EQ(fw::castTo<Untyped>(object.get())->Flag, 1);
+    EXPECT_MSGID(flag->getDefaultValue(), "VEXTAL:gq:BadInitialValue");
 }
 
 TEST(ClassDeclaration, DuplicateNamesFailTheInternalCheck) {

@@ -121,6 +121,23 @@ TEST_F(PropertyKinds, Defaults) {
     EXPECT_NO_THROW(info("XData_I")->getDefaultValue());
 }
 
+TEST_F(PropertyKinds, BuiltDefaultsAreFreedWithTheirPropertyInfos) {
+    const long before = gLiveTexts.load();
+    {
+        host::Context other;
+        other.makeCurrent();
+        registerTestDatatypes();
+        registerTestChartableClass();
+        PropInfoPtr text = chart::framework::getClassPtr<TestChartable>()->findPropInfo(
+            tlox::internal::makeInterned("XDataSource_I"));
+        text->getDefaultValue();
+        text->getDefaultValue();
+        EXPECT_EQ(gLiveTexts.load(), before + 1);  // built once, as an internal copy
+    }
+    EXPECT_EQ(gLiveTexts.load(), before);  // the dropped context took the class and its infos
+    context().makeCurrent();
+}
+
 TEST_F(PropertyKinds, FailedDefaultRaisesBadInitialValueWithTheReportedNameAndCachesNothing) {
     gFailDataDefaults = true;
     struct Case {

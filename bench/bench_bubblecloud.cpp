@@ -1,0 +1,44 @@
+// Speed of `layoutBubbleCloud` on the radii that the peer benchmarks use (r = 1 + 9u^2 with the
+// splitmix64 stream u(i, seed 2)), ratio 1, called through the gateway as the host calls it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "chart/builtins/BubbleCloud.h"
+#include "host/zq/Gateway.h"
+
+namespace {
+
+// u_i = splitmix64(seed + (i+1) * golden) >> 11, times 2^-53.
+double u01(std::uint64_t i, std::uint64_t seed) {
+    std::uint64_t z = seed + (i + 1) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void BM_LayoutBubbleCloud(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
+    double* r = zqGetPr(radii.get());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double u = u01(i, 2);
+        r[i] = 1.0 + 9.0 * u * u;
+    }
+    const matrix::unique_array ratio(zqCreateDoubleScalar(1.0));
+    const zqArray* in[] = {radii.get(), ratio.get()};
+    for (auto _ : state) {
+        auto out = host::callBuiltin(layoutBubbleCloud, 1, in);
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["kcircles/s"] =
+        benchmark::Counter(static_cast<double>(n) * 1e-3, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_LayoutBubbleCloud)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

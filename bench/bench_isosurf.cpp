@@ -1,0 +1,60 @@
+// Speed of `isosurf` on the gyroid volume that the peer benchmarks use (sin x cos y + sin y cos z
+// + sin z cos x over three periods, rounded to float as theirs is), isovalue 0.25, shared
+// vertices, verbose off, called through the gateway as the host calls it.
+//
+// The outputs are fresh memory in every call; where first-touch page faults are dear (the
+// shared machines), they weigh heavily at 128^3. To see the time with memory kept by the
+// allocator between calls, run with
+//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4294967296:glibc.malloc.trim_threshold=4294967296
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "chart/builtins/Isosurface.h"
+#include "host/zq/Gateway.h"
+
+namespace {
+
+matrix::unique_array gyroid(std::size_t n) {
+    std::vector<double> s(n), c(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = 2.0 * std::numbers::pi * 3 * static_cast<double>(i) / static_cast<double>(n - 1);
+        s[i] = std::sin(t);
+        c[i] = std::cos(t);
+    }
+    const zqIndex dims[3] = {n, n, n};
+    matrix::unique_array volume(zqCreateNumericArray(3, dims, zqDOUBLE_CLASS, zqREAL));
+    double* v = zqGetPr(volume.get());
+    // x runs fastest (rows), then y (columns), then z (pages).
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t i = 0; i < n; ++i)
+                *v++ = static_cast<float>(s[i] * c[j] + s[j] * c[k] + s[k] * c[i]);
+    return volume;
+}
+
+void BM_IsosurfGyroid(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const matrix::unique_array volume = gyroid(n);
+    const matrix::unique_array colors(zqCreateDoubleMatrix(0, 0, zqREAL));
+    const matrix::unique_array iso(zqCreateDoubleScalar(0.25)), zero(zqCreateDoubleScalar(0));
+    const zqArray* in[] = {volume.get(), colors.get(), iso.get(), zero.get(), zero.get()};
+    std::size_t vertices = 0, faces = 0;
+    for (auto _ : state) {
+        auto out = host::callBuiltin(isosurf, 2, in);
+        vertices = zqGetN(out[0].get());
+        faces = zqGetN(out[1].get());
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["triangles"] = static_cast<double>(faces);
+    state.counters["Mvoxels/s"] = benchmark::Counter(static_cast<double>(n * n * n) * 1e-6,
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_IsosurfGyroid)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

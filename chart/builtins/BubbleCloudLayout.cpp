@@ -1,0 +1,715 @@
+// The bubble-cloud layout kernel.
+//
+// Vocabulary. Circle j has centre (x_j, y_j) = (xy[2j], xy[2j+1]) and radius r_j; circle i is
+// the one being placed. A candidate of the pair p < q is a point where a circle of radius r_i
+// touches both (the intersections of the grown circles of radius r_p + r_i and r_q + r_i); its
+// key is hypot(x, ratio*y) and its generation order is (p, q, which of the two). Circle i goes
+// to the candidate with the smallest (key, generation order) that overlaps no placed circle:
+// circle j overlaps c when r_j + r_i > hypot(x_j - c_x, y_j - c_y) + 1e-6. That is what a
+// stable sort of the candidates in generation order followed by a first-fit scan selects.
+//
+// Pruning (results unchanged). Placed circles never move, so the room around a circle only
+// shrinks; and a circle that fits touching circle p fits there with every smaller radius. So
+// once every spot touching p is certified taken for radius rho, every candidate of a pair with
+// p overlaps for every circle of radius rho or more, and such pairs are skipped. Each circle
+// keeps the smallest radius it is certified for (tried at rho, the smallest radius still to
+// come, and at levels 1.15 apart); certified for rho, it is "closed" for good. The certificate
+// uses margins far above rounding, so it never closes a circle that still has room. Pairs come
+// from per-circle partner lists (open circles within reach); the fit test is a grid query,
+// tried first against the circle that blocked the last candidate. Among the open circles, the
+// search runs in the order of a lower bound of their candidates' keys and stops when no
+// remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
+// are decided from squares; every close one by the exact hypot formula.
+#include "chart/builtins/BubbleCloudLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "host/util/utUtil.h"
+
+namespace chart::bubblecloud {
+namespace {
+
+constexpr double kBelowRatio = 1.0;       // a ratio below it lays the first circles along y
+constexpr double kBigRadiusRatio = 1.41;  // r_0 / r_1 above it puts circle 0 at the origin
+constexpr double kOverlapTolerance = 1e-6;
+// Inputs the spatial index holds: finite, non-negative radii and coordinates up to this size.
+constexpr double kIndexLimit = 1e12;
+
+struct Point {
+    double x, y;
+};
+
+struct Candidate {
+    double key, x, y;
+    std::uint64_t order;  // generation order: p, q, which of the two
+};
+
+std::uint64_t generationOrder(index_t p, index_t q, int which) {
+    return (static_cast<std::uint64_t>(p) << 33) | (static_cast<std::uint64_t>(q) << 1) |
+           static_cast<std::uint64_t>(which);
+}
+
+// Keys in ascending order; a NaN key (from a non-finite ratio) after every number.
+bool keyLess(double a, double b) {
+    if (std::isnan(a)) return false;
+    if (std::isnan(b)) return true;
+    return a < b;
+}
+bool candidateBefore(const Candidate& a, const Candidate& b) {
+    if (keyLess(a.key, b.key)) return true;
+    if (keyLess(b.key, a.key)) return false;
+    return a.order < b.order;
+}
+
+double candidateKey(double x, double y, double ratio) {
+    return std::hypot(x, ratio * y);
+}
+
+// hypot is exact to an ulp and slow; sqrt(dx^2 + dy^2) is within a few ulps of it. These tests
+// decide from the squares only where the margin 1e-9 * (limit + 1e-6) leaves no doubt, and say
+// "unsure" otherwise, so that the exact test decides every close case.
+bool clearlyBeyond(double dx, double dy, double limit) {
+    const double q = dx * dx + dy * dy, m = 1e-9 * (std::fabs(limit) + 1e-6);
+    return limit + m > 0 && std::isfinite(q) && q > (limit + m) * (limit + m);
+}
+bool clearlyWithin(double dx, double dy, double limit) {
+    const double q = dx * dx + dy * dy, m = 1e-9 * (std::fabs(limit) + 1e-6);
+    return limit - m > 0 && q < (limit - m) * (limit - m);
+}
+
+// The two points where a circle touches circle p (grown to rp) and circle q (grown to rq).
+// False when the grown circles do not reach each other (only when `testReach`), when the
+// centres coincide (no direction) or when one grown circle lies inside the other (negative
+// radicand): such pairs have no tangent point.
+bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Point out[2]) {
+    if (testReach && clearlyBeyond(cq.x - cp.x, cq.y - cp.y, rq + rp)) return false;
+    const double d = std::hypot(cq.x - cp.x, cq.y - cp.y);
+    if (testReach && !(rq + rp > d)) return false;
+    if (!(d != 0)) return false;
+    const double ex = (cq.x - cp.x) / d, ey = (cq.y - cp.y) / d;
+    const double a = (rp * rp - rq * rq + d * d) / (2 * d);
+    const double radicand = rp * rp - a * a;
+    if (!(radicand >= 0)) return false;
+    const double h = std::sqrt(radicand);
+    out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
+    out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
+    return true;
+}
+
+class Circles {
+  public:
+    Circles(double* xy, const double* radii) : xy_(xy), r_(radii) {}
+    Point centre(index_t j) const { return {xy_[2 * j], xy_[2 * j + 1]}; }
+    double radius(index_t j) const { return r_[j]; }
+    void place(index_t j, Point c) {
+        xy_[2 * j] = c.x;
+        xy_[2 * j + 1] = c.y;
+    }
+    bool overlaps(index_t j, Point c, double ri) const {
+        const double dx = xy_[2 * j] - c.x, dy = xy_[2 * j + 1] - c.y, sum = r_[j] + ri;
+        if (clearlyBeyond(dx, dy, sum - kOverlapTolerance)) return false;
+        if (clearlyWithin(dx, dy, sum - kOverlapTolerance)) return true;
+        return sum > std::hypot(dx, dy) + kOverlapTolerance;
+    }
+
+  private:
+    double* xy_;
+    const double* r_;
+};
+
+void placeFirstThreeBubbles(Circles& c, double ratio, index_t k, index_t n) {
+    const bool below = ratio < kBelowRatio;
+    const bool big = n >= 2 && c.radius(0) / c.radius(1) > kBigRadiusRatio;
+    if (k == 0) {
+        Point c0{0, 0};
+        if (!big && n >= 2) (below ? c0.y : c0.x) = -c.radius(0);
+        c.place(0, c0);
+    }
+    const Point c0 = c.centre(0);
+    if (n >= 2 && k <= 1) {
+        c.place(1, below ? Point{0, c0.y + c.radius(0) + c.radius(1)}
+                         : Point{c0.x + c.radius(0) + c.radius(1), 0});
+    }
+    if (n >= 3 && k <= 2) {
+        if (big) {
+            c.place(2, below ? Point{0, c0.y - c.radius(0) - c.radius(2)}
+                             : Point{c0.x - c.radius(0) - c.radius(2), 0});
+        } else {
+            // Touching circles 0 and 1; when they give no tangent point circle 2 stays put.
+            Point t[2];
+            if (tangentPoints(c0, c.centre(1), c.radius(2) + c.radius(0), c.radius(2) + c.radius(1), false,
+                              t))
+                c.place(2, t[0]);
+        }
+    }
+}
+
+// --- the plain rule ---
+
+void placePlain(Circles& c, double ratio, index_t start, index_t n) {
+    std::vector<Candidate> candidates;
+    for (index_t i = start; i < n; ++i) {
+        utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
+        const double ri = c.radius(i);
+        candidates.clear();
+        for (index_t p = 0; p < i; ++p)
+            for (index_t q = p + 1; q < i; ++q) {
+                Point t[2];
+                if (!tangentPoints(c.centre(p), c.centre(q), c.radius(p) + ri, c.radius(q) + ri, true, t))
+                    continue;
+                for (int s = 0; s < 2; ++s)
+                    candidates.push_back(
+                        {candidateKey(t[s].x, t[s].y, ratio), t[s].x, t[s].y, generationOrder(p, q, s)});
+            }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return keyLess(a.key, b.key); });
+        for (const Candidate& cand : candidates) {
+            bool free = true;
+            for (index_t j = 0; j < i && free; ++j) free = !c.overlaps(j, {cand.x, cand.y}, ri);
+            if (free) {
+                c.place(i, {cand.x, cand.y});
+                break;
+            }
+        }
+    }
+}
+
+// --- the indexed rule ---
+
+// A uniform grid over the placed circles with finite centres; it grows as circles land
+// outside it. Cells hold singly linked lists of circle numbers.
+class CircleGrid {
+  public:
+    CircleGrid(double cell, index_t n) : cell_(cell), next_(n, kNone) {}
+
+    void clear() {
+        heads_.clear();
+        members_.clear();
+        overflow_ = false;
+    }
+
+    // False when the circles have spread over more cells than the grid keeps; it then stops.
+    bool usable() const { return !overflow_; }
+
+    void insert(index_t j, Point c) {
+        if (overflow_) return;
+        const std::int64_t cx = cellOf(c.x), cy = cellOf(c.y);
+        if (heads_.empty() || cx < x0_ || cy < y0_ || cx >= x0_ + w_ || cy >= y0_ + h_) grow(cx, cy);
+        if (overflow_) return;
+        std::uint32_t& head = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))];
+        next_[j] = head;
+        head = static_cast<std::uint32_t>(j);
+        members_.push_back({j, c});
+    }
+
+    // Calls f(j) for every circle in the cells that meet the square of half-side `reach`.
+    template <class F>
+    void forEachNear(Point c, double reach, F&& f) const {
+        if (heads_.empty()) return;
+        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
+                           xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
+        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
+                           yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
+        for (std::int64_t cy = ya; cy <= yb; ++cy)
+            for (std::int64_t cx = xa; cx <= xb; ++cx)
+                for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))];
+                     j != kNone; j = next_[j])
+                    f(static_cast<index_t>(j));
+    }
+
+    // The first circle in those cells for which pred(j) holds, the cell of c first (where a
+    // hit is likeliest); false when there is none.
+    template <class P>
+    bool anyNear(Point c, double reach, P&& pred) const {
+        if (heads_.empty()) return false;
+        const std::int64_t ccx = cellOf(c.x), ccy = cellOf(c.y);
+        const bool inside = ccx >= x0_ && ccy >= y0_ && ccx < x0_ + w_ && ccy < y0_ + h_;
+        if (inside && scanCell(ccx, ccy, pred)) return true;
+        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
+                           xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
+        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
+                           yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
+        for (std::int64_t cy = ya; cy <= yb; ++cy)
+            for (std::int64_t cx = xa; cx <= xb; ++cx)
+                if (!(inside && cx == ccx && cy == ccy) && scanCell(cx, cy, pred)) return true;
+        return false;
+    }
+
+  private:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    template <class P>
+    bool scanCell(std::int64_t cx, std::int64_t cy, P& pred) const {
+        for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))]; j != kNone;
+             j = next_[j])
+            if (pred(static_cast<index_t>(j))) return true;
+        return false;
+    }
+    static constexpr std::int64_t kMaxSide = 2048;  // cells per side: 16 MB of list heads at most
+    struct Member {
+        index_t j;
+        Point c;
+    };
+
+    std::int64_t cellOf(double v) const { return static_cast<std::int64_t>(std::floor(v / cell_)); }
+
+    void grow(std::int64_t cx, std::int64_t cy) {
+        std::int64_t xa = heads_.empty() ? cx : std::min(x0_, cx),
+                     xb = heads_.empty() ? cx : std::max(x0_ + w_ - 1, cx);
+        std::int64_t ya = heads_.empty() ? cy : std::min(y0_, cy),
+                     yb = heads_.empty() ? cy : std::max(y0_ + h_ - 1, cy);
+        const std::int64_t padX = (xb - xa + 1) / 2 + 4, padY = (yb - ya + 1) / 2 + 4;
+        if ((xb - xa + 1 + 2 * padX) > kMaxSide || (yb - ya + 1 + 2 * padY) > kMaxSide) {
+            overflow_ = true;
+            heads_.clear();
+            members_.clear();
+            return;
+        }
+        x0_ = xa - padX;
+        y0_ = ya - padY;
+        w_ = xb - xa + 1 + 2 * padX;
+        h_ = yb - ya + 1 + 2 * padY;
+        heads_.assign(static_cast<std::size_t>(w_ * h_), kNone);
+        std::vector<Member> members;
+        members.swap(members_);
+        for (const Member& m : members) insert(m.j, m.c);
+    }
+
+    double cell_;
+    bool overflow_ = false;
+    std::int64_t x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
+    std::vector<std::uint32_t> heads_;
+    std::vector<std::uint32_t> next_;
+    std::vector<Member> members_;
+};
+
+class IndexedPlacement {
+  public:
+    IndexedPlacement(Circles& c, const double* radii, index_t n, double ratio)
+        : c_(c),
+          n_(n),
+          ratio_(ratio),
+          rmax_(*std::max_element(radii, radii + n)),
+          grid_(std::max(2 * rmax_, 1e-3), n),
+          openGrid_(std::max(2 * rmax_, 1e-3), n),
+          open_(n, 0),
+          processed_(n, 0),
+          partners_(n),
+          closedAt_(n, kNever),
+          blocker_(n, kNoCircle),
+          smallestToCome_(n + 1) {
+        smallestToCome_[n] = kNever;
+        for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
+        keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
+        // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
+        for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64;
+             level /= 1.15)
+            levels_.push_back(level);
+        std::reverse(levels_.begin(), levels_.end());
+    }
+
+    void run(index_t start) {
+        for (index_t j = 0; j < start; ++j) add(j);
+        for (index_t j = 0; j < start; ++j)
+            if (open_[j]) review(j, smallestToCome_[start]);
+        for (index_t i = start; i < n_; ++i) {
+            // Circles spread too far apart for the grid: the plain rule places the rest.
+            if (!grid_.usable() || !openGrid_.usable()) return placePlain(c_, ratio_, i, n_);
+            utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
+            placeCircle(i);
+            add(i);
+            if (isIndexed(i)) reviewAround(i);
+        }
+    }
+
+  private:
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    static constexpr index_t kNoCircle = std::numeric_limits<index_t>::max();
+
+    bool isIndexed(index_t j) const {
+        const Point c = c_.centre(j);
+        return std::isfinite(c.x) && std::isfinite(c.y);
+    }
+
+    void add(index_t j) {
+        if (!isIndexed(j)) return;  // a non-finite centre never overlaps and gives no candidate
+        const Point cj = c_.centre(j);
+        grid_.insert(j, cj);
+        // Partners: the open circles that can reach j together with a circle of any radius.
+        openGrid_.forEachNear(cj, c_.radius(j) + 3 * rmax_, [&](index_t u) {
+            if (!open_[u]) return;
+            const Point cu = c_.centre(u);
+            if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y, c_.radius(u) + c_.radius(j) + 2 * rmax_)) return;
+            partners_[u].push_back(static_cast<std::uint32_t>(j));
+            partners_[j].push_back(static_cast<std::uint32_t>(u));
+        });
+        openGrid_.insert(j, cj);
+        open_[j] = 1;
+        openList_.push_back(j);
+    }
+
+    // The new circle i takes room from the circles whose rings it reaches.
+    void reviewAround(index_t i) {
+        const double rho = smallestToCome_[i + 1];
+        if (!std::isfinite(rho)) return;
+        const Point ci = c_.centre(i);
+        const double ri = c_.radius(i);
+        grid_.forEachNear(ci, ri + 3 * rmax_, [&](index_t p) {
+            if (!open_[p]) return;
+            // Circle i changes p's certificates only for radii where its zone reaches p's ring;
+            // the largest radius a review would try is the next level below p's certificate.
+            const Point cp = c_.centre(p);
+            const double reach = c_.radius(p) + ri + 2 * largestTrial(p, rho);
+            if (p == i || !clearlyBeyond(cp.x - ci.x, cp.y - ci.y, reach)) review(p, rho);
+        });
+    }
+
+    double largestTrial(index_t p, double rho) const {
+        const auto below = std::lower_bound(levels_.begin(), levels_.end(), closedAt_[p]);
+        return below == levels_.begin() ? rho : std::max(rho, *(below - 1));
+    }
+
+    // Lowers closedAt_[p], the smallest radius for which every spot touching p is certified
+    // taken (and so for every larger radius), trying rho and the levels between rho and it.
+    void review(index_t p, double rho) {
+        trial_.clear();
+        trial_.push_back(rho);
+        for (double level : levels_)
+            if (level > rho && level < closedAt_[p]) trial_.push_back(level);
+        if (hasRoomFacingOut(p, trial_.back())) return;
+        const Point cp = c_.centre(p);
+        const double upTo = std::min(closedAt_[p], rmax_);
+        neighbours_.clear();
+        grid_.forEachNear(cp, c_.radius(p) + 2 * upTo + rmax_, [&](index_t k) {
+            if (k == p) return;
+            const Point ck = c_.centre(k);
+            const double dx = ck.x - cp.x, dy = ck.y - cp.y;
+            neighbours_.push_back({std::sqrt(dx * dx + dy * dy), dx, dy, kNoAngle, c_.radius(k)});
+        });
+        // Smallest certified trial radius by bisection (certification grows with the radius).
+        // The largest trial goes first: a circle that has room even there (most new ones), or
+        // that gained nothing since its last certificate, costs one certificate.
+        std::size_t lo = 0, hi = trial_.size();
+        if (!certifiedClosed(p, trial_[hi - 1])) return;
+        --hi;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (certifiedClosed(p, trial_[mid]))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (hi < trial_.size()) closedAt_[p] = trial_[hi];
+        if (closedAt_[p] <= rho) close(p);
+    }
+
+    // A quick witness of room for radius rho: the ring's point facing away from the origin lies
+    // outside every neighbour's (slightly widened) overlap zone. Most circles with room have it.
+    bool hasRoomFacingOut(index_t p, double rho) const {
+        const Point cp = c_.centre(p);
+        const double away = std::hypot(cp.x, cp.y), ring = c_.radius(p) + rho;
+        if (!(away > 0) || !(ring > 0)) return false;
+        const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
+        const Point w{cp.x + cp.x / away * ring, cp.y + cp.y / away * ring};
+        return !grid_.anyNear(w, rmax_ + rho, [&](index_t k) {
+            const Point ck = c_.centre(k);
+            return k != p &&
+                   !clearlyBeyond(ck.x - w.x, ck.y - w.y, c_.radius(k) + rho - kOverlapTolerance + margin);
+        });
+    }
+
+    // Whether the ring of radius r_p + rho around p is covered by open arcs, each the part of
+    // the ring inside a neighbour's overlap zone shrunk by margins far above rounding.
+    bool certifiedClosed(index_t p, double rho) {
+        const Point cp = c_.centre(p);
+        const double ring = c_.radius(p) + rho;
+        if (!(ring > 0)) return false;
+        const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
+        constexpr double kAngleMargin = 1e-9;
+        // A quick witness of room: the ring's point facing away from the origin, outside every
+        // zone (most circles with room have it there).
+        const double away = std::hypot(cp.x, cp.y);
+        if (away > 0) {
+            const double wx = cp.x / away * ring, wy = cp.y / away * ring;
+            bool inside = false;
+            for (const Neighbour& k : neighbours_) {
+                const double zone = k.radius + rho - kOverlapTolerance + margin;
+                const double ex = k.dx - wx, ey = k.dy - wy;
+                if (ex * ex + ey * ey < zone * zone) {
+                    inside = true;
+                    break;
+                }
+            }
+            if (!inside) return false;
+        }
+        arcs_.clear();
+        for (Neighbour& k : neighbours_) {
+            const double zone = k.radius + rho - kOverlapTolerance - margin;
+            if (!(zone > 0)) continue;
+            if (k.dist + ring < zone) return true;
+            if (!(k.dist > 0) || !(k.dist < ring + zone) || !(k.dist > ring - zone)) continue;
+            // Half-width w of the arc: 1 - cos w = (zone^2 - (ring - dist)^2) / (2 ring dist).
+            const double oneMinusCos =
+                (zone - (ring - k.dist)) * (zone + (ring - k.dist)) / (2 * ring * k.dist);
+            if (!(oneMinusCos > 0)) continue;
+            const double w = 2 * std::asin(std::min(1.0, std::sqrt(oneMinusCos / 2))) - kAngleMargin;
+            if (!(w > 0)) continue;
+            if (k.angle == kNoAngle) k.angle = std::atan2(k.dy, k.dx);
+            double from = k.angle - w;
+            if (from < 0) from += 2 * std::numbers::pi;
+            arcs_.push_back({from, from + 2 * w});
+        }
+        return coversCircle();
+    }
+
+    // Whether the open arcs (start in [0, 2 pi)) cover the whole circle: every point of
+    // [0, 2 pi] must lie strictly inside one of them. Point 0 can only lie in an arc that runs
+    // past a full turn; from there the sweep follows the arcs in the order of their starts.
+    bool coversCircle() {
+        if (arcs_.empty()) return false;
+        const double turn = 2 * std::numbers::pi;
+        double point = 0;  // the first point not known to be covered
+        for (const Arc& arc : arcs_)
+            if (arc.to > turn) point = std::max(point, arc.to - turn);
+        if (!(point > 0)) return false;
+        std::sort(arcs_.begin(), arcs_.end(), [](const Arc& a, const Arc& b) { return a.from < b.from; });
+        std::size_t next = 0;
+        for (;;) {
+            double reach = point;
+            while (next < arcs_.size() && arcs_[next].from < point) reach = std::max(reach, arcs_[next++].to);
+            if (!(reach > point)) return false;
+            point = reach;
+            if (point > turn) return true;
+        }
+    }
+
+    void close(index_t p) { open_[p] = 0; }
+
+    // The open circles that may still touch circle i; closed ones leave the list for good.
+    void collectUsable(double ri, double rho) {
+        usable_.clear();
+        std::size_t kept = 0;
+        for (index_t u : openList_) {
+            if (!open_[u] || closedAt_[u] <= rho) {
+                open_[u] = 0;
+                continue;
+            }
+            openList_[kept++] = u;
+            if (closedAt_[u] > ri) usable_.push_back(u);
+        }
+        // The grid of open circles drops closed ones when they have become many.
+        closedSinceRebuild_ += openList_.size() - kept;
+        openList_.resize(kept);
+        if (closedSinceRebuild_ > kept / 2 + 16) {
+            openGrid_.clear();
+            for (index_t u : openList_) openGrid_.insert(u, c_.centre(u));
+            closedSinceRebuild_ = 0;
+        }
+    }
+
+    void placeCircle(index_t i) {
+        const double ri = c_.radius(i);
+        collectUsable(ri, smallestToCome_[i]);
+        found_ = false;
+        if (keyScale_ > 0)
+            searchNearestFirst(ri);
+        else
+            searchAll(ri);
+        if (found_) c_.place(i, {best_.x, best_.y});
+    }
+
+    // The first circle found overlapping c, or kNoCircle.
+    index_t blockerOf(Point c, double ri) const {
+        index_t blocker = kNoCircle;
+        grid_.anyNear(c, ri + rmax_, [&](index_t j) {
+            if (!c_.overlaps(j, c, ri)) return false;
+            blocker = j;
+            return true;
+        });
+        return blocker;
+    }
+
+    // A candidate of a pair with u: tested first against the circle that last blocked one of
+    // u's candidates, which usually blocks this one too.
+    void consider(const Candidate& cand, double ri, index_t u, index_t v) {
+        if (found_ && !candidateBefore(cand, best_)) return;
+        const Point c{cand.x, cand.y};
+        if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri)) return;
+        if (blocker_[v] != kNoCircle && c_.overlaps(blocker_[v], c, ri)) return;
+        const index_t blocker = blockerOf(c, ri);
+        if (blocker != kNoCircle) {
+            blocker_[u] = blocker;
+            return;
+        }
+        best_ = cand;
+        found_ = true;
+    }
+
+    // Calls f(v) for the usable circles v near u that may reach it together with circle i.
+    template <class F>
+    void forEachPartner(index_t u, double ri, F&& f) {
+        std::vector<std::uint32_t>& list = partners_[u];
+        std::size_t kept = 0;
+        for (std::size_t a = 0; a < list.size(); ++a) {
+            const index_t v = list[a];
+            if (!open_[v]) continue;  // closed for good: dropped from the list
+            list[kept++] = list[a];
+            if (closedAt_[v] > ri) f(v);
+        }
+        list.resize(kept);
+    }
+
+    // Whether both candidates of the pair clearly have keys above `worse`, judged from points
+    // computed with sqrt (a few ulps from the exact ones, far inside the margin).
+    bool bothClearlyBeyond(index_t p, index_t q, double ri, double worse) const {
+        const Point cp = c_.centre(p), cq = c_.centre(q);
+        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri;
+        const double dx = cq.x - cp.x, dy = cq.y - cp.y, d = std::sqrt(dx * dx + dy * dy);
+        if (!(d > 0)) return false;
+        const double ex = dx / d, ey = dy / d, a = (rp * rp - rq * rq + d * d) / (2 * d),
+                     rad = rp * rp - a * a;
+        if (!(rad >= 0)) return false;
+        const double h = std::sqrt(rad), mx = cp.x + a * ex, my = cp.y + a * ey;
+        const double slack = 1e-6 * (1 + std::fabs(worse)) + 1e-6 * (rp + rq);
+        return clearlyBeyond(mx - h * ey, ratio_ * (my + h * ex), worse + slack) &&
+               clearlyBeyond(mx + h * ey, ratio_ * (my - h * ex), worse + slack);
+    }
+
+    // The pair's candidates; a candidate whose key clearly exceeds `worse` is marked with an
+    // infinite key instead of its exact one (it cannot win).
+    int pairCandidates(index_t u, index_t v, double ri, Candidate out[2], double worse = kNever) const {
+        const index_t p = std::min(u, v), q = std::max(u, v);
+        if (std::isfinite(worse) && bothClearlyBeyond(p, q, ri, worse)) return 0;
+        Point t[2];
+        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
+            return 0;
+        for (int s = 0; s < 2; ++s) {
+            const double key = std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse)
+                                   ? kNever
+                                   : candidateKey(t[s].x, t[s].y, ratio_);
+            out[s] = {key, t[s].x, t[s].y, generationOrder(p, q, s)};
+        }
+        return 2;
+    }
+
+    // Usable circles in the order of a lower bound of their candidates' keys: a candidate lies
+    // at r_u + r_i from centre u, and the key is a norm at most keyScale times the Euclidean one.
+    void searchNearestFirst(double ri) {
+        order_.clear();
+        for (index_t u : usable_) {
+            const Point cu = c_.centre(u);
+            const double reach = keyScale_ * (c_.radius(u) + ri);
+            const double norm =
+                std::sqrt(cu.x * cu.x + (ratio_ * cu.y) * (ratio_ * cu.y));  // within ulps of the key
+            const double bound = norm - reach;
+            order_.push_back({bound - 1e-9 * (1 + norm + reach), u});
+        }
+        std::sort(order_.begin(), order_.end(),
+                  [](const Bound& a, const Bound& b) { return a.bound < b.bound; });
+        for (const Bound& b : order_) {
+            if (found_ && b.bound > best_.key) break;
+            processed_[b.u] = 1;
+            forEachPartner(b.u, ri, [&](index_t v) {
+                if (processed_[v]) return;
+                Candidate cand[2];
+                const int count = pairCandidates(b.u, v, ri, cand, found_ ? best_.key : kNever);
+                for (int s = 0; s < count; ++s)
+                    if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
+            });
+        }
+        for (const Bound& b : order_) processed_[b.u] = 0;
+    }
+
+    // Without a usable bound (a non-finite ratio): every usable pair, in (key, order) order.
+    void searchAll(double ri) {
+        candidates_.clear();
+        for (index_t u : usable_)
+            forEachPartner(u, ri, [&](index_t v) {
+                if (v < u) return;
+                Candidate cand[2];
+                const int count = pairCandidates(u, v, ri, cand);
+                for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+            });
+        std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
+        for (const Candidate& cand : candidates_)
+            if (blockerOf({cand.x, cand.y}, ri) == kNoCircle) {
+                best_ = cand;
+                found_ = true;
+                return;
+            }
+    }
+
+    struct Arc {
+        double from, to;
+    };
+    struct Bound {
+        double bound;
+        index_t u;
+    };
+    static constexpr double kNoAngle = 10;  // not computed yet (angles lie in [-pi, pi])
+    struct Neighbour {
+        double dist, dx, dy, angle, radius;
+    };
+
+    Circles& c_;
+    index_t n_;
+    double ratio_, rmax_, keyScale_ = 1;
+    CircleGrid grid_, openGrid_;  // every indexed circle; the open ones (and a few closed)
+    std::size_t closedSinceRebuild_ = 0;
+    std::vector<std::uint8_t> open_, processed_;
+    std::vector<std::vector<std::uint32_t>> partners_;
+    std::vector<double> closedAt_;
+    std::vector<index_t> blocker_;
+    std::vector<index_t> openList_, usable_;
+    std::vector<double> smallestToCome_, levels_, trial_;
+    std::vector<Neighbour> neighbours_;
+    std::vector<Arc> arcs_;
+    std::vector<Bound> order_;
+    std::vector<Candidate> candidates_;
+    Candidate best_{};
+    bool found_ = false;
+};
+
+bool indexable(const double* xy, const double* radii, index_t n) {
+    for (index_t j = 0; j < n; ++j) {
+        if (!(radii[j] >= 0 && radii[j] <= kIndexLimit)) return false;
+        for (int a = 0; a < 2; ++a)
+            if (std::isfinite(xy[2 * j + a]) && std::fabs(xy[2 * j + a]) > kIndexLimit) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+index_t countPlacedCircles(const double* xy, index_t n) {
+    index_t k = 0;
+    while (k < n && !std::isnan(xy[2 * k]) && !std::isnan(xy[2 * k + 1])) ++k;
+    return k;
+}
+
+void placeBubbles(double* xy, const double* radii, index_t n, double ratio, index_t k) {
+    if (n == 0 || k >= n) return;
+    if (!indexable(xy, radii, n) || n > (index_t{1} << 31)) {
+        placeBubblesPlain(xy, radii, n, ratio, k);
+        return;
+    }
+    Circles circles(xy, radii);
+    placeFirstThreeBubbles(circles, ratio, k, n);
+    if (n < 4) return;
+    IndexedPlacement(circles, radii, n, ratio).run(std::max<index_t>(k, 3));
+}
+
+void placeBubblesPlain(double* xy, const double* radii, index_t n, double ratio, index_t k) {
+    if (n == 0 || k >= n) return;
+    Circles circles(xy, radii);
+    placeFirstThreeBubbles(circles, ratio, k, n);
+    if (n < 4) return;
+    placePlain(circles, ratio, std::max<index_t>(k, 3), n);
+}
+
+}  // namespace chart::bubblecloud

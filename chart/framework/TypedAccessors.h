@@ -1,0 +1,76 @@
+// The typed accessors of a generated class, as templates over property names: a typed setter
+// writes through the host object's property set, as the public client (the public property,
+// whose mode then becomes manual) or as the class's own client (the "_I" companion); a typed
+// getter calls a property info's get directly, with no client. Names are interned once per
+// process; the property infos are looked up in the class on every call.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "chart/framework/ClassLookup.h"
+#include "host/gqdatatypes/GraphicsDatatypes.h"
+#include "host/gqutils/GQReference.h"
+
+namespace chart::framework {
+
+// A property name as a template argument: accessors<"XData">.
+template <std::size_t N>
+struct PropertyName {
+    char text[N];
+    constexpr PropertyName(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+
+template <PropertyName Name>
+tlox::COSInterned internedOnce() {
+    static const tlox::COSInterned name = tlox::internal::makeInterned(Name.text);
+    return name;
+}
+
+namespace detail {
+
+// Writes `value` on the host object of `self`: through `publicName` for a public client, through
+// `internalName` for the class's own client (0). Without a class, a property info or a host
+// object there is nothing to write to, and nothing is written.
+void setThroughHost(tlox::COSClass* cls, GeneratedClassInfo* info, const gqutils::GQReference& self,
+                    tlox::COSInterned publicName, tlox::COSInterned internalName, tlox::COSValue value,
+                    graphics::datatype::ClientEnum client);
+// The get of the property info `name` on the host object of `self`; empty when either is missing.
+tlox::COSValue readThroughInfo(tlox::COSClass* cls, const gqutils::GQReference& self, tlox::COSInterned name);
+
+}  // namespace detail
+
+// A public property and its "_I" companion.
+template <class T, PropertyName Public, PropertyName Internal>
+void setPair(const T& self, tlox::COSValue value, graphics::datatype::ClientEnum client) {
+    detail::setThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Public>(),
+                           internedOnce<Internal>(), value, client);
+}
+
+// A property without companion, written with the chosen client.
+template <class T, PropertyName Name>
+void setSingle(const T& self, tlox::COSValue value, graphics::datatype::ClientEnum client) {
+    detail::setThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Name>(),
+                           internedOnce<Name>(), value, client);
+}
+
+// A mode property, written with the public client.
+template <class T, PropertyName Name>
+void setMode(const T& self, graphics::datatype::AutoManual mode) {
+    setSingle<T, Name>(self, tlox::COSValue::fromPointer(&mode), graphics::datatype::PublicClient);
+}
+
+// The value (AnyData, VectorData) that the property's get refers to; a process-wide empty value
+// when the get yields nothing.
+template <class T, PropertyName Name, class V>
+const V& readValue(const T& self) {
+    const tlox::COSValue v = detail::readThroughInfo(getClassPtr<T>(), self, internedOnce<Name>());
+    if (v.isEmpty() || !v.pointer()) {
+        static const V empty;
+        return empty;
+    }
+    return *v.as<const V>();
+}
+
+}  // namespace chart::framework

@@ -1,0 +1,30 @@
+// Fuzzes layoutBubbleCloud with radii, ratios and start positions of every class and shape.
+#include <cmath>
+
+#include "chart/builtins/BubbleCloud.h"
+#include "host/zq/Gateway.h"
+#include "tests/fuzz/FuzzedArrays.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::ByteStream in(data, size);
+    const int nlhs = in.byte() % 3;
+    const int nrhs = in.byte() % 5;
+    std::vector<matrix::unique_array> inputs;
+    std::vector<const zqArray*> raw;
+    for (int i = 0; i < nrhs; ++i) {
+        inputs.push_back(fuzzing::nextArray(in, 24, false));
+        raw.push_back(inputs.back().get());
+    }
+    // Degenerate layouts (many zero radii) fall back to the exhaustive rule, whose cost grows
+    // steeply with the count; keep each run short.
+    if (!raw.empty() && zqGetNumberOfElements(raw[0]) > 64) return 0;
+    try {
+        auto outputs = host::callBuiltin(&layoutBubbleCloud, nlhs, raw);
+        // One centre per radius.
+        if (!outputs.empty() && outputs[0] && nrhs >= 1 &&
+            zqGetNumberOfElements(outputs[0].get()) != 2 * zqGetNumberOfElements(raw[0]))
+            __builtin_trap();
+    } catch (const host::UserError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+// Fuzzes isosurf with inputs of every class, shape, NaN/Inf and size through the host gateway.
+#include "chart/builtins/Isosurface.h"
+#include "host/zq/Gateway.h"
+#include "tests/fuzz/FuzzedArrays.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::ByteStream in(data, size);
+    const int nlhs = in.byte() % 5;
+    const int nrhs = in.byte() % 7;
+    std::vector<matrix::unique_array> inputs;
+    std::vector<const zqArray*> raw;
+    for (int i = 0; i < nrhs; ++i) {
+        inputs.push_back(fuzzing::nextArray(in, 9, false));
+        raw.push_back(inputs.back().get());
+    }
+    try {
+        auto outputs = host::callBuiltin(&isosurf, nlhs, raw);
+        // The faces must name vertices that exist.
+        if (outputs.size() >= 2 && outputs[0] && outputs[1] && zqIsDouble(outputs[1].get())) {
+            const double vertices = static_cast<double>(zqGetM(outputs[0].get()));
+            const double* f = zqGetPr(outputs[1].get());
+            for (std::size_t k = 0; k < zqGetNumberOfElements(outputs[1].get()); ++k)
+                if (!(f[k] >= 1 && f[k] <= vertices)) __builtin_trap();
+        }
+    } catch (const host::UserError&) {
+    }
+    return 0;
+}
