@@ -7,12 +7,15 @@
 
 #include "chart/chartutil/Namespaces.h"
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
+#include "chart/data/AbstractDataSourceClassInfo.h"
+#include "chart/data/AbstractNonNumericConverterClassInfo.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "chart/framework/PerContextCell.h"
 #include "host/foundation/diag/Diagnostics.h"
 #include "host/gqdatatypes/RegisterNamespace.h"
 #include "host/gqscene/MetaDataRegistry.h"
 #include "host/gqutils/GQUtilsLibrary.h"
+#include "host/tlox/COSPackage.h"
 
 namespace chart {
 namespace {
@@ -42,14 +45,27 @@ void ensureRegistrar() {
     PerContextCell<RegisterGeneratedTLOXClasses>::get();  // constructing it registers
 }
 
-// The one-time step of a context: the chart package and the data package.
+// Adds the class of that short name to the data package unless the package holds it already
+// (for example one the host registered).
+template <class ClassInfo>
+void addDataClassOnce(tlox::COSPackage& package, const char* shortName) {
+    const tlox::COSInterned name = internName(shortName);
+    if (tlox::COSClassPtrHelper::getObject(package.findClass(name, 0))) return;
+    package.addClassInfo(new ClassInfo(), 0, 2);
+    package.findClass(name, 0);  // looked up once more, as after every class registration
+}
+
+// The one-time step of a context: the chart package, the data package and its two classes.
 void registerPackagesOnce(RegInit& record) {
     if (record.registered) return;
     record.registered = true;  // set first: a failure below is never retried in this context
     graphics::chart::getNamespace();
     const tlox::COSInterned dataName = internName(kDataPackage);
-    if (!tlox::COSPackage::getNamespace(dataName))
-        graphics::datatype::register_namespace(kDataPackage, describeDataNamespace, describeDataNamespaceDetails);
+    tlox::COSPackage* data = tlox::COSPackage::getNamespace(dataName);
+    if (!data)
+        data = graphics::datatype::register_namespace(kDataPackage, describeDataNamespace, describeDataNamespaceDetails);
+    addDataClassOnce<graphics::data::AbstractDataSourceClassInfo>(*data, "AbstractDataSource");
+    addDataClassOnce<graphics::data::AbstractNonNumericConverterClassInfo>(*data, "AbstractNonNumericConverter");
 }
 
 }  // namespace

@@ -107,8 +107,10 @@ struct MethodRecord {
     bool hidden = false;
     std::vector<MethodInput> inputs;  // the object input of an instance method included
     std::vector<const char*> outputs;
-    int declaredInputs = 0;  // the object included
-    int optionalInputs = 0;  // trailing inputs that may be left out
+    std::vector<const char*> outputNames;  // the outputs' names, in order, where the method names them
+    int declaredInputs = 0;                // the object included
+    int optionalInputs = 0;                // trailing inputs that may be left out
+    bool abstract = false;                 // declared for subclasses to implement
     InvokeFn invoke = nullptr;
 };
 

@@ -22,7 +22,13 @@ GeneratedMethodInfo::GeneratedMethodInfo(const MethodRecord& record, tlox::COSIn
         else
             signature().addInput(interned(input.type));
     }
-    for (const char* output : record.outputs) signature().addOutput(interned(output));
+    for (std::size_t k = 0; k < record.outputs.size(); ++k) {
+        const char* name = k < record.outputNames.size() ? record.outputNames[k] : nullptr;
+        if (name)
+            signature().addOutput(interned(name), interned(record.outputs[k]));
+        else
+            signature().addOutput(interned(record.outputs[k]));
+    }
     if (record.optionalInputs > 0) signature().setOptionalInputCount(record.optionalInputs);
 }
 

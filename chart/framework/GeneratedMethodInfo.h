@@ -17,6 +17,7 @@ class GeneratedMethodInfo final : public tlox::COSMethodBase {
     bool isStatic() const override { return record_.isStatic || COSMethodBase::isStatic(); }
     bool isSealed() const override { return record_.sealed || COSMethodBase::isSealed(); }
     bool isVisible() const override { return !record_.hidden && COSMethodBase::isVisible(); }
+    bool isAbstract() const override { return record_.abstract || COSMethodBase::isAbstract(); }
 
     const MethodRecord& record() const { return record_; }
 

@@ -35,6 +35,9 @@ public:
 
 protected:
     static std::string get_error_id(const resource_core::BaseMsgID& msg) { return msg.identifier(); }
+    // An identifier given as text, for an exception that reports another identifier than its
+    // message key's.
+    static std::string get_error_id(const std::string& identifier) { return identifier; }
 };
 
 // The exception for message class M; M derives from resource_core::BaseMsgID.
@@ -42,6 +45,9 @@ template <class M, class Base = std::exception, class = void>
 class Exception final : public IMsgIDException, public boost::exception, public Base {
 public:
     explicit Exception(const M& msg) : message_(msg), identifier_(get_error_id(message_)) {}
+    // The message's catalog text under another identifier.
+    Exception(const M& msg, const std::string& identifier)
+        : message_(msg), identifier_(get_error_id(identifier)) {}
     Exception(const Exception& other)
         : IMsgIDException(other),
           boost::exception(other),

@@ -31,6 +31,9 @@ class COSClassInfo {
     virtual void deallocateInstance(COSInterface* /*object*/, void* /*instance*/) {}
     virtual bool classTraitA() const { return false; }
     virtual bool classTraitB() const { return false; }
+    virtual bool isOkToDestroy() const { return false; }
+    virtual bool isHidden() const { return false; }
+    virtual bool isHandleCompatible() const { return false; }
     virtual bool isSealed() const { return false; }
     virtual bool isConstructedOnLoad() const { return false; }
     virtual bool arePropertiesCaseInsensitive() const { return false; }

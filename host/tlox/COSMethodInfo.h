@@ -24,12 +24,21 @@ class COSMethodSignature {
 
     void addInput(COSInterned type) { inputs_.push_back({COSInterned(), type}); }
     void addInput(COSInterned name, COSInterned type) { inputs_.push_back({name, type}); }
-    void addOutput(COSInterned type) { outputs_.push_back(type); }
+    void addOutput(COSInterned type) {
+        outputs_.push_back(type);
+        outputNames_.emplace_back();
+    }
+    void addOutput(COSInterned name, COSInterned type) {
+        outputs_.push_back(type);
+        outputNames_.push_back(name);
+    }
     void setVariableInputs(bool open) { variableInputs_ = open; }
     void setOptionalInputCount(int count) { optionalInputs_ = count; }
 
     const std::vector<Input>& inputs() const { return inputs_; }
     const std::vector<COSInterned>& outputs() const { return outputs_; }
+    // The name of each output, in order; empty for a bare type.
+    const std::vector<COSInterned>& outputNames() const { return outputNames_; }
     bool hasVariableInputs() const { return variableInputs_; }
     int optionalInputCount() const { return optionalInputs_; }
 
@@ -37,6 +46,7 @@ class COSMethodSignature {
     COSMethodSignature() = default;
     std::vector<Input> inputs_;
     std::vector<COSInterned> outputs_;
+    std::vector<COSInterned> outputNames_;
     bool variableInputs_ = false;
     int optionalInputs_ = 0;
 };
@@ -62,6 +72,8 @@ class COSMethodInfo {
     virtual bool isStatic() const { return false; }
     virtual bool isSealed() const { return false; }
     virtual bool isVisible() const { return true; }
+    // An abstract method is declared for subclasses to implement.
+    virtual bool isAbstract() const { return false; }
 };
 
 // A named method of a class, with its signature.

@@ -50,6 +50,11 @@ COSInterfacePtr COSPackage::addClassInfo(COSClassInfo* info) {
     return cls;
 }
 
+COSInterfacePtr COSPackage::addClassInfo(COSClassInfo* info, int first, int second) {
+    host::classInfoAdditions().record({name_.str(), info->getName(), first, second});
+    return addClassInfo(info);
+}
+
 std::vector<std::string> COSPackage::classNames() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
@@ -87,6 +92,11 @@ std::map<std::string, COSPackage*> COSPackage::allNamespaces() {
 }  // namespace tlox
 
 namespace host {
+
+Recorder<ClassInfoAddition>& classInfoAdditions() {
+    static Recorder<ClassInfoAddition> r;
+    return r;
+}
 
 int namespaceRegistrations(const std::string& name) {
     tlox::PackageRegistry* r = tlox::registry(false);

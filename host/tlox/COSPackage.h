@@ -8,6 +8,7 @@
 
 #include "host/tlox/COSInterfacePtr.h"
 #include "host/tlox/Interned.h"
+#include "host/util/Recorder.h"
 #include <vector>
 
 namespace tlox {
@@ -33,6 +34,9 @@ public:
     // Adds a class "<package>.<info's name>" provided by `info`, which the class keeps from
     // now on. A second class of one name replaces the first.
     COSInterfacePtr addClassInfo(COSClassInfo* info);
+    // The same, with the two further arguments of the host's add-class-info operation; they
+    // mean nothing here and are recorded (host::classInfoAdditions).
+    COSInterfacePtr addClassInfo(COSClassInfo* info, int first, int second);
     // The short names of the classes, in the order they were added.
     std::vector<std::string> classNames() const;
 
@@ -54,6 +58,15 @@ private:
 }  // namespace tlox
 
 namespace host {
+// One call of the add-class-info operation with its further arguments.
+struct ClassInfoAddition {
+    std::string package;
+    std::string shortName;
+    int first;
+    int second;
+};
+Recorder<ClassInfoAddition>& classInfoAdditions();
+
 // How many times register_namespace ran for a name, in the current context or the process.
 int namespaceRegistrations(const std::string& name);
 }  // namespace host

@@ -49,8 +49,45 @@ zqArray* createStringScalar(std::u16string text) {
     return a;
 }
 
-void mustBeString(const zqArray* a) {
-    if (!isString(a)) zq::raise("VEXTAL:string", "MustBeString");
+namespace {
+
+using StringRef = boost::intrusive_ptr<detail::StringArrayVariant>;
+
+StringRef makeString(std::u16string text) { return StringRef(new detail::StringArrayVariant(std::move(text))); }
+
+bool isCharVector(const zqArray* a) {
+    return a && zqIsChar(a) && zqGetNumberOfDimensions(a) == 2 &&
+           (zqGetM(a) == 1 || (zqGetM(a) == 0 && zqGetN(a) == 0));
+}
+
+// One string per row of a two-dimensional char array, as an m-by-1 string array.
+zqArray* stringsOfCharRows(const zqArray* a) {
+    if (zqGetNumberOfDimensions(a) != 2) zq::raise("VEXTAL:string", "MustBeString");
+    if (isCharVector(a)) return createStringScalar(zqGetUtf16String(a));
+    const zqIndex m = zqGetM(a), n = zqGetN(a);
+    const std::size_t dims[2] = {m, 1};
+    zqArray* out = createStringArray(dims);
+    const zqChar* chars = zqGetChars(a);
+    for (zqIndex i = 0; i < m; ++i) {
+        std::u16string row(n, u'\0');
+        for (zqIndex j = 0; j < n; ++j) row[j] = chars[i + j * m];  // column-major
+        getString(out)->setElement(i, makeString(std::move(row)));
+    }
+    return out;
+}
+
+}  // namespace
+
+zqArray* mustBeString(const zqArray* a) {
+    if (isString(a)) return zqCreateSharedDataCopy(a);
+    if (a && zqIsChar(a)) return stringsOfCharRows(a);
+    if (!a || !zqIsCell(a)) zq::raise("VEXTAL:string", "MustBeString");
+    const std::size_t count = zqGetNumberOfElements(a);
+    for (std::size_t k = 0; k < count; ++k)
+        if (!isCharVector(zqGetCell(a, k))) zq::raise("VEXTAL:string", "MustBeString");
+    zqArray* out = createStringArray(std::span<const std::size_t>(zqGetDimensions(a), zqGetNumberOfDimensions(a)));
+    for (std::size_t k = 0; k < count; ++k) getString(out)->setElement(k, makeString(zqGetUtf16String(zqGetCell(a, k))));
+    return out;
 }
 
 bool isNonMissingScalarText(const zqArray* a) {

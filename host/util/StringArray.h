@@ -137,8 +137,10 @@ StringArray* getString(const zqArray* a);
 zqArray* createStringArray(std::span<const std::size_t> dims);
 // A new 1-by-1 string array holding `text`.
 zqArray* createStringScalar(std::u16string text);
-// Raises "VEXTAL:string:MustBeString" unless `a` is a string array.
-void mustBeString(const zqArray* a);
+// `a` as a new string array the caller owns: a string array is copied; a char array gives one
+// string per row (a 1-by-n or 0-by-0 char array one string); a cell array of char vectors gives
+// a string array of the cell's dimensions. Anything else raises "VEXTAL:string:MustBeString".
+zqArray* mustBeString(const zqArray* a);
 // True for a char row (or 0-by-0 char) and for a string scalar that is not missing.
 bool isNonMissingScalarText(const zqArray* a);
 

@@ -17,6 +17,7 @@ const foundation::catalog::Entry kEntries[] = {
     {"VEXTAL:gq:shaped_arrays:TipInterpolationFactorTypeSize", "Value must be a scalar."},
     {"VEXTAL:gq:shaped_arrays:TipInterpolationFactorTypeType", "Value must be a double or single scalar."},
     {"VEXTAL:gq:shaped_arrays:TipInterpolationFactorTypeRange", "Value must be between 0 and 1."},
+    {"VEXTAL:gq:shaped_arrays:IndexVectorType", "Index vector must be of type double."},
 };
 static const foundation::catalog::Registrar r{kEntries};
 

@@ -8,6 +8,7 @@
 #include "host/foundation/diag/Diagnostics.h"
 #include "host/gqscene/MetaDataRegistry.h"
 #include "host/tlox/COSPackage.h"
+#include "host/tlox/ScriptClass.h"
 #include "host/gqutils/GQUtilsLibrary.h"
 #include "tests/support/ContextFixture.h"
 
@@ -17,6 +18,17 @@ constexpr const char* kLine = "vextal.graphics.chart.primitive.Line";
 constexpr const char* kSurface = "vextal.graphics.chart.primitive.Surface";
 
 int metaDataCount(const char* name) { return gq::MetaDataRegistry::providerCount(chart::internName(name)); }
+
+tlox::COSPackage* dataPackage() { return tlox::COSPackage::getNamespace(chart::internName("vextal.graphics.data")); }
+
+// The short names of the classes added to the data package, with their further arguments.
+std::vector<std::string> dataClassAdditions() {
+    std::vector<std::string> out;
+    for (const auto& a : host::classInfoAdditions().items())
+        if (a.package == "vextal.graphics.data")
+            out.push_back(a.shortName + " " + std::to_string(a.first) + " " + std::to_string(a.second));
+    return out;
+}
 
 std::vector<host::MetaDataEvent> eventsSince(std::size_t from) {
     auto all = host::metaDataEvents();
@@ -82,6 +94,41 @@ TEST_F(ChartApp, DataPackageAlreadyRegisteredIsKept) {
     EXPECT_EQ(host::namespaceRegistrations("vextal.graphics.data"), 1);
 }
 
+TEST_F(ChartApp, DataPackageGainsBothClassesOnce) {
+    QZInitialize_libqvchart();
+    QZInitialize_libqvchart();
+    EXPECT_EQ(dataPackage()->classNames(),
+              (std::vector<std::string>{"AbstractDataSource", "AbstractNonNumericConverter"}));
+    EXPECT_EQ(dataClassAdditions(),
+              (std::vector<std::string>{"AbstractDataSource 0 2", "AbstractNonNumericConverter 0 2"}));
+}
+
+struct HeldClassesCase {
+    const char* label;
+    std::vector<std::string> heldByTheHost;
+    std::vector<std::string> added;
+};
+
+class ChartAppHeldClasses : public ChartApp, public ::testing::WithParamInterface<HeldClassesCase> {};
+
+// A class the package holds already (for example one the host registered) is kept as it is.
+TEST_P(ChartAppHeldClasses, OnlyMissingDataClassesAreAdded) {
+    std::vector<tlox::COSClass*> held;
+    for (const std::string& name : GetParam().heldByTheHost)
+        held.push_back(host::defineScriptClass({"vextal.graphics.data", name, {}, {}, {}}));
+    QZInitialize_libqvchart();
+    EXPECT_EQ(dataClassAdditions(), GetParam().added);
+    for (tlox::COSClass* cls : held)
+        EXPECT_EQ(tlox::COSClassPtrHelper::getObject(dataPackage()->findClass(cls->getShortName(), 0)), cls);
+    EXPECT_EQ(dataPackage()->classNames().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChartAppHeldClasses,
+    ::testing::Values(HeldClassesCase{"Both", {"AbstractDataSource", "AbstractNonNumericConverter"}, {}},
+                      HeldClassesCase{"SourceOnly", {"AbstractDataSource"}, {"AbstractNonNumericConverter 0 2"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(ChartApp, DataPackageTexts) {
     QZInitialize_libqvchart();
     tlox::COSPackage* data = tlox::COSPackage::getNamespace(chart::internName("vextal.graphics.data"));
@@ -93,6 +140,7 @@ TEST_F(ChartApp, DataPackageTexts) {
 struct ContextsCase {
     bool perContext;
     int dataRegistrationsInSecond;
+    std::size_t dataClassAdditionsInSecond;
 };
 
 class ChartAppContexts : public ::testing::TestWithParam<ContextsCase> {};
@@ -104,6 +152,7 @@ TEST_P(ChartAppContexts, EachContextCountsOnItsOwn) {
     QZInitialize_libqvchart();
     QZInitialize_libqvchart();
     second.makeCurrent();
+    const std::size_t additionsBefore = dataClassAdditions().size();
     EXPECT_EQ(chart::getRegInit().count, 0);
     EXPECT_FALSE(chart::getRegInit().registered);
     QZInitialize_libqvchart();
@@ -112,12 +161,17 @@ TEST_P(ChartAppContexts, EachContextCountsOnItsOwn) {
     // With per-context class objects the second context registers its packages again; with
     // process-wide ones it finds them.
     EXPECT_EQ(host::namespaceRegistrations("vextal.graphics.data"), GetParam().dataRegistrationsInSecond);
+    // The data-package step runs for the second context's record; process-wide, it finds both
+    // classes present.
+    EXPECT_EQ(dataClassAdditions().size() - additionsBefore, GetParam().dataClassAdditionsInSecond);
+    EXPECT_EQ(dataPackage()->classNames(),
+              (std::vector<std::string>{"AbstractDataSource", "AbstractNonNumericConverter"}));
     first.makeCurrent();
     EXPECT_EQ(chart::getRegInit().count, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClassObjects, ChartAppContexts,
-                         ::testing::Values(ContextsCase{true, 1}, ContextsCase{false, 1}),
+                         ::testing::Values(ContextsCase{true, 1, 2}, ContextsCase{false, 1, 0}),
                          [](const auto& info) { return info.param.perContext ? "PerContext" : "ProcessWide"; });
 
 TEST_F(ChartApp, UnmatchedTerminateReportsAndKeepsCountAtZero) {

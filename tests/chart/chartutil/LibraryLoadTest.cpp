@@ -23,7 +23,9 @@ TEST(LibraryLoad, EntryPointsAreExportedAndRun) {
         EXPECT_EQ(dlsym(lib, "getRegInit"), nullptr);  // internals stay hidden
         init();
         EXPECT_EQ(host::gqutilsInitializeCalls(), 1);
-        EXPECT_EQ(tlox::COSPackage::allNamespaces().count("vextal.graphics.data"), 1u);
+        ASSERT_EQ(tlox::COSPackage::allNamespaces().count("vextal.graphics.data"), 1u);
+        EXPECT_EQ(tlox::COSPackage::allNamespaces().at("vextal.graphics.data")->classNames(),
+                  (std::vector<std::string>{"AbstractDataSource", "AbstractNonNumericConverter"}));
         term();
         EXPECT_EQ(host::gqutilsTerminateCalls(), 1);
     }  // the context is dropped before the library is unloaded
