@@ -22,7 +22,7 @@ tlox::COSDataTypePtr anyType() {
     return tlox::COSDataTypePtr("any");
 }
 tlox::COSDataTypePtr modeType() {
-    return tlox::COSDataTypePtr(tlox::COSTypeRepository::getType(tlox::internal::makeInterned(kAutoManual)));
+    return tlox::COSDataTypePtr(kAutoManual);  // resolved through the type repository
 }
 
 class DataPropertyBasePI : public gqutils::PropInfoBase {

@@ -216,16 +216,32 @@ bool DataProperties::isChannelRenamed(const tlox::COSInterfacePtr& object, const
 
 std::uint8_t DataProperties::getModeOfLinkedProperty(const tlox::COSInterfacePtr& object,
                                                      const std::string& property) {
-    tlox::COSPropInfo* info = linkedModeProperty(object, property);
+    tlox::COSPropInfo* info = linkedModeBusy_ ? nullptr : linkedModeProperty(object, property);
     if (!info) return 0;
-    const tlox::COSValue v = object->getProperty(COSGetPublicClient(), info);
+    linkedModeBusy_ = true;
+    tlox::COSValue v;
+    try {
+        v = object->getProperty(COSGetPublicClient(), info);
+    } catch (...) {
+        linkedModeBusy_ = false;
+        throw;
+    }
+    linkedModeBusy_ = false;
     return v.isEmpty() || !v.pointer() ? 0 : *v.as<const std::uint8_t>();
 }
 
 void DataProperties::setModeOfLinkedProperty(const tlox::COSInterfacePtr& object, const std::string& property,
                                              std::uint8_t mode) {
-    if (tlox::COSPropInfo* info = linkedModeProperty(object, property))
+    tlox::COSPropInfo* info = linkedModeBusy_ ? nullptr : linkedModeProperty(object, property);
+    if (!info) return;
+    linkedModeBusy_ = true;
+    try {
         object->setProperty(COSGetPublicClient(), info, tlox::COSValue::fromPointer(&mode));
+    } catch (...) {
+        linkedModeBusy_ = false;
+        throw;
+    }
+    linkedModeBusy_ = false;
 }
 
 }  // namespace graphics::mixin

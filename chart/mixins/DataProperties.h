@@ -135,6 +135,10 @@ class DataProperties : public ::chart::framework::MixinClass<DataProperties> {
     std::map<std::string, bool> valueFromDataSource;
 
   private:
+    // Set while the mode of a linked property is read or written through the host: a linked
+    // property whose mode property asks this object back (a channel's own mode property)
+    // answers auto and takes no set, instead of recursing without end.
+    bool linkedModeBusy_ = false;
     // The class client of DataProperties, with which the overridable operations are called.
     tlox::COSClient* classClient() const;
     // Stores a validated value and its numeric form; the steps after the checks.
