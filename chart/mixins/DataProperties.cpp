@@ -317,8 +317,7 @@ void DataProperties::isDataComingFromDataSourceMethod(int nlhs, zqArray* plhs[],
     if (nlhs != 1) return;
     const std::vector<std::string> names = ::chart::data::stringArgument(prhs[0]);
     Owned result(zqCreateLogicalMatrix(0, 0));
-    const std::span<const zqIndex> dims(zqGetDimensions(prhs[0]), zqGetNumberOfDimensions(prhs[0]));
-    result.reset(zqCreateNumericArray(dims.size(), dims.data(), zqLOGICAL_CLASS, zqREAL));
+    zqSetDimensions(result.get(), zqGetDimensions(prhs[0]), zqGetNumberOfDimensions(prhs[0]));
     for (std::size_t k = 0; k < names.size(); ++k)
         zqGetLogicals(result.get())[k] = isDataComingFromDataSource(names[k]);
     returnOne(nlhs, plhs, std::move(result));

@@ -40,7 +40,8 @@ TEST_F(ChannelValidation, ValidationReshapesVectorsToRowsAndRefusesWhatCannotBeA
         {"datetime row", Owned(zqCreateObjectMatrix(1, 2, "datetime")), "1x2 datetime"},
         {"sparse row", std::move(sparse), "1x4 double sparse"},
         {"matrix", numeric({2, 3}), "VEXTAL:graphics:chart:MustBeVector"},
-        {"complex row", numeric({1, 2}, zqDOUBLE_CLASS, zqCOMPLEX), "VEXTAL:graphics:chart:ComplexNotSupported"},
+        {"complex row", numeric({1, 2}, zqDOUBLE_CLASS, zqCOMPLEX),
+         "VEXTAL:graphics:chart:ComplexNotSupported"},
         {"cell row", Owned(zqCreateCellMatrix(1, 2)), "VEXTAL:graphics:chart:FailedToConvertToDouble"},
     };
     for (Case& c : cases) {
