@@ -1,5 +1,6 @@
 // Saving and loading the channel state of DataProperties in one host struct: the source's table,
 // the variable subscripts, the values that did not come from the source, and the modes.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -98,8 +99,12 @@ void DataProperties::processLoadedDataBase(const zqArray* data) {
     if (hasSource) setSourceTable(field("SourceTable"));
     for (const auto& [channel, subscript] : fieldsOf(field("VariablePropertyValues")))
         setVariablePropertyValue(channel, subscript, true);
-    for (const auto& [channel, value] : fieldsOf(field("DataPropertyValues")))
-        setDataPropertyValue(channel, value, true, true, true);
+    // The length channel comes back first: storing it drops the index channel's stored value,
+    // which would otherwise lose a saved value of the index channel restored before it.
+    auto values = fieldsOf(field("DataPropertyValues"));
+    std::stable_partition(values.begin(), values.end(),
+                          [&](const auto& entry) { return entry.first == indexLengthChannel; });
+    for (const auto& [channel, value] : values) setDataPropertyValue(channel, value, true, true, true);
     for (const auto& [channel, mode] : fieldsOf(field("DataPropertyModes")))
         setDataPropertyMode(channel, mode && zqIsLogicalScalarTrue(mode) ? 0 : 1);
 }
