@@ -133,6 +133,7 @@ struct HostCall {
 
     void run(const tlox::COSInterfacePtr& object, const char* method, tlox::COSClient* client, int nlhs,
              std::vector<matrix::unique_array> inputs, bool isStatic) {
+        if (!object || !object->getClass()) return;  // no host object to call: no outputs
         std::vector<zqArray*> in;
         for (auto& a : inputs) in.push_back(a.get());
         std::array<zqArray*, kMaxOutputs> out{};
