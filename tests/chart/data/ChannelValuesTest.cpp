@@ -122,6 +122,19 @@ TEST_F(ChannelValues, ModeSwitchesOfAManagedChannel) {
     EXPECT_EQ(node.postSetFlags.size(), 3u);
     EXPECT_EQ(events, 2);
     EXPECT_EQ(read(object, "XData"), "1x3 double:1,2,3");
+
+    set(object, "ZVariable_I", text("Time"));  // a variable change carries the third flag
+    EXPECT_EQ(node.postSetFlags.back(), 0x010100u);
+}
+
+// A replacement validation that answers nothing stores no array; the channel reads empty.
+TEST_F(ChannelValues, AValidationThatAnswersNothingLeavesTheChannelEmpty) {
+    host::ScriptMethodDef silent{"validateDataPropertyValue", [](int, zqArray*[], int, zqArray*[]) {}, true};
+    const tlox::COSInterfacePtr object = make(subclass("SilentChart", {silent}));
+    set(object, "YData", row({1, 2}));
+    EXPECT_EQ(read(object, "YData"), "1x0 double:");
+    EXPECT_EQ(read(object, "YDataCache"), "1x0 double:");
+    EXPECT_EQ(read(object, "XData"), "1x0 double:");
 }
 
 TEST_F(ChannelValues, IndexDataFollowTheLengthChannelUnlessTheIndexChannelIsManual) {

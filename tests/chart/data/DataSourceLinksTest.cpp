@@ -147,6 +147,9 @@ TEST_F(DataSourceLinks, RefusedSubscriptsLeaveTheChannelAsItWas) {
                  "VEXTAL:graphics:chart:NonScalarTableSubscript");
     EXPECT_MSGID(set(object, "XVariable", text("Nothing")), "VEXTAL:table:VariableNotFound");
     EXPECT_MSGID(set(object, "XVariable", row({5})), "VEXTAL:graphics:chart:InvalidSubscriptForChannel");
+    const std::array<std::size_t, 2> one{1, 1};
+    Owned missing(Vantorium::String::createStringArray(one));
+    EXPECT_MSGID(set(object, "XVariable", missing), "VEXTAL:string:MissingNotSupported");
     EXPECT_EQ(lib(object).variablePropertyValues.count("X"), 0u);
     EXPECT_EQ(lib(object).variablePropertyValues.count("Y"), 0u);
     EXPECT_EQ(read(object, "XData"), "1x2 double:1,2");  // still the index data of Y
