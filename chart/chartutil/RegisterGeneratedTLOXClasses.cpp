@@ -7,6 +7,7 @@
 #include "chart/datatypes/ChartDatatypeRegistration.h"
 #include "chart/mixins/ChartableMixin.h"
 #include "chart/mixins/ChartableMixin2D.h"
+#include "chart/mixins/DataProperties.h"
 
 namespace chart {
 namespace {
@@ -48,6 +49,7 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     // The data mixins.
     &graphics::mixin::registerChartableClass,
     &graphics::mixin::registerChartable2DClass,
+    &graphics::mixin::registerDataPropertiesClass,
 });
 
 }  // namespace
@@ -56,6 +58,8 @@ RegisterGeneratedTLOXClasses::RegisterGeneratedTLOXClasses() {
     for (RegistrationFn registerOne : kRegistrations) registerOne();
 }
 
-std::span<const RegistrationFn> RegisterGeneratedTLOXClasses::registrations() { return kRegistrations; }
+std::span<const RegistrationFn> RegisterGeneratedTLOXClasses::registrations() {
+    return kRegistrations;
+}
 
 }  // namespace chart

@@ -47,6 +47,16 @@ struct renameRule {
     bool (*renamed)(tlox::COSInterface* object, const tlox::COSPropInfo* info);
     void apply(PropertyRecord& r) const { r.renamed = renamed; }
 };
+// The description of an accessor property.
+struct described {
+    const char* text;
+    void apply(PropertyRecord& r) const { r.description = text; }
+};
+// The default of an accessor property: a new array made when the class is defined (null: none).
+struct arrayDefaultFrom {
+    zqArray_tag* (*make)();
+    void apply(PropertyRecord& r) const { r.arrayDefault = make; }
+};
 inline constexpr struct noCustomSet_t {
     void apply(PropertyRecord& r) const { r.customSet = false; }
 } noCustomSet{};
@@ -77,6 +87,10 @@ struct outputs {
     outputs(std::initializer_list<const char*> list) : types(list) {}
     void apply(MethodRecord& r) const { r.outputs = types; }
 };
+// A method that acts whatever the input count.
+inline constexpr struct anyInputCount_t {
+    void apply(MethodRecord& r) const { r.anyInputCount = true; }
+} anyInputCount{};
 struct optionalInputs {
     int count;
     void apply(MethodRecord& r) const { r.optionalInputs = count; }

@@ -126,7 +126,7 @@ class ClassDef : public ClassDescription {
     template <class Kind, class... Tags>
     ClassDef&& property(const char* name, const Tags&... tags) && {
         static_assert(PropertyKind<Kind, T>,
-                      "a property is declared with a kind: Dependent, Mode, Stub or Internal");
+                      "a property is declared with a kind: Dependent, Mode, Stub, Internal or Accessor");
         static_assert(
             (AttributeOf<Tags, PropertyRecord> && ...),
             "a property takes only property attributes (type, word, getAccess, setAccess, defaults)");
@@ -184,6 +184,51 @@ class ClassDef : public ClassDescription {
         (tags.apply(r), ...);
         detail::completeInputs(r, 1);
         addMethod(std::move(r));
+        return std::move(*this);
+    }
+
+    // A method in the gateway form: `void T::fn(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[])`
+    // for an instance method, which receives the inputs after the object (the output count is
+    // handed over, not written back), or a plain function of that form for a static method,
+    // which receives every input. The input types are the declared ones after the object.
+    template <auto Fn, class... Tags>
+    ClassDef&& gatewayMethod(const char* name, const Tags&... tags) && {
+        constexpr bool isStatic = !std::is_member_function_pointer_v<decltype(Fn)>;
+        if constexpr (isStatic)
+            static_assert(std::is_invocable_v<decltype(Fn), int, zqArray**, int, zqArray**>,
+                          "a static gateway method takes (nlhs, plhs, nrhs, prhs)");
+        else
+            static_assert(std::is_invocable_v<decltype(Fn), T&, int, zqArray**, int, zqArray**>,
+                          "a gateway method takes (nlhs, plhs, nrhs, prhs)");
+        static_assert((AttributeOf<Tags, MethodRecord> && ...), "a method takes only method attributes");
+        MethodRecord r;
+        r.name = name;
+        r.isStatic = isStatic;
+        if (!isStatic) r.inputs.push_back({"object", "handle scalar"});
+        (tags.apply(r), ...);
+        r.declaredInputs = static_cast<int>(r.inputs.size());
+        r.invoke = [](GeneratedMethodInfo& i, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                      zqArray* prhs[]) {
+            if constexpr (isStatic) {
+                if (i.acceptsInputCount(nrhs)) Fn(nlhs, plhs, nrhs, prhs);
+            } else {
+                T& object = *static_cast<T*>(i.objectOrRaise(nrhs, prhs));
+                if (i.acceptsInputCount(nrhs)) (object.*Fn)(nlhs, plhs, nrhs - 1, prhs + 1);
+            }
+        };
+        detail::completeInputs(r, isStatic ? 0 : 1);
+        addMethod(std::move(r));
+        return std::move(*this);
+    }
+
+    // A group of properties that a function adds to the class when it is defined, at this
+    // place in the property order (the per-channel properties of a data class).
+    ClassDef&& propertyGroup(const PropertyRecord& group) && {
+        PropertyRecord r = group;
+        r.addToClass = [](const PropertyRecord& g, tlox::COSClass* cls) {
+            g.addGroup(cls, g.channel, g.name, g.groupFlagA, g.groupFlagB);
+        };
+        addProperty(std::move(r));
         return std::move(*this);
     }
 

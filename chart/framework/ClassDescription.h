@@ -9,6 +9,8 @@
 #include "host/foundation/log/DiagnosticLogger.h"
 #include "host/tlox/COSClass.h"
 
+struct zqArray_tag;
+
 namespace chart::framework {
 
 struct MethodRecord;
@@ -91,6 +93,18 @@ struct PropertyRecord {
     const char* reportedName = nullptr;     // BadInitialValue names this instead of `name`
     // Dependent: while it answers true for the object, a get answers an empty value.
     bool (*renamed)(tlox::COSInterface* object, const tlox::COSPropInfo* info) = nullptr;
+
+    // A record that adds its own property infos to the class (in place of `make`, the add and
+    // the custom-set switch): the accessor kind and the groups of per-channel properties.
+    void (*addToClass)(const PropertyRecord& record, tlox::COSClass* cls) = nullptr;
+    const char* description = "";              // accessor: the description the host shows
+    zqArray_tag* (*arrayDefault)() = nullptr;  // accessor: a new default array, or null
+    // A group of per-channel properties: the channel, the property name (`name`) and two flags.
+    const char* channel = nullptr;
+    bool groupFlagA = false;
+    bool groupFlagB = false;
+    void (*addGroup)(tlox::COSClass* cls, const char* channel, const char* property, bool flagA,
+                     bool flagB) = nullptr;
 };
 
 struct MethodInput {
@@ -111,6 +125,7 @@ struct MethodRecord {
     int declaredInputs = 0;                // the object included
     int optionalInputs = 0;                // trailing inputs that may be left out
     bool abstract = false;                 // declared for subclasses to implement
+    bool anyInputCount = false;            // acts on every input count
     InvokeFn invoke = nullptr;
 };
 

@@ -44,6 +44,10 @@ void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) 
         for (const char* subclass : d.allowedSubclasses) cls->addAllowedSubclass(interned(subclass));
 
     for (const PropertyRecord& p : d.properties) {
+        if (p.addToClass) {
+            p.addToClass(p, cls);
+            continue;
+        }
         cls->addProperty(p.make(p, className));
         if (p.customSet) tlox::COSCustomMetaClass::turnOnCustomSet(cls, p.name);
     }

@@ -33,7 +33,7 @@ GeneratedMethodInfo::GeneratedMethodInfo(const MethodRecord& record, tlox::COSIn
 }
 
 bool GeneratedMethodInfo::acceptsInputCount(int nrhs) const {
-    if (nrhs == record_.declaredInputs) return true;
+    if (record_.anyInputCount || nrhs == record_.declaredInputs) return true;
     return record_.optionalInputs > 0 && nrhs == record_.declaredInputs - record_.optionalInputs;
 }
 

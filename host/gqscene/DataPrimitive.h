@@ -3,6 +3,7 @@
 // subclass renamed one of its properties and marks the object's scene node dirty.
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -25,6 +26,10 @@ class Data {
         return info && renamed_.count(info->getName().str()) > 0;
     }
 
+    // The names of the three axes of the data space the primitive is drawn in ("X", "Y", "Z"
+    // on Cartesian axes); drivers set others.
+    std::array<std::string, 3> extractDimensionNames() const { return dimensionNames_; }
+    void setDimensionNames(std::array<std::string, 3> names) { dimensionNames_ = std::move(names); }
     // The scene node's setDirty on this object (recorded on its scene node part).
     void setDirty(bool flag);
 
@@ -35,6 +40,7 @@ class Data {
   private:
     tlox::COSInterface* object_;
     std::set<std::string> renamed_;
+    std::array<std::string, 3> dimensionNames_{"X", "Y", "Z"};
 };
 
 }  // namespace graphics::primitive

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,14 @@ class SceneNode {
     // Marks the node for the next update pass; the flags of the calls are kept for drivers.
     void setDirty(bool flag) { setDirtyCalls.push_back(flag); }
     std::vector<bool> setDirtyCalls;
+    // The post-set step of a property set on the node's object: the dirty-flag bytes, recorded
+    // for drivers (byte k of `flags` is the k-th flag).
+    void doPostSet(tlox::COSInterface* object, const tlox::COSPropInfo* info, std::uint32_t flags) {
+        (void)object;
+        (void)info;
+        postSetFlags.push_back(flags);
+    }
+    std::vector<std::uint32_t> postSetFlags;
 
     // Adopts `child`: a scene node without a parent that is neither this node nor one of its
     // ancestors; anything else raises "VEXTAL:gq:InvalidChild".

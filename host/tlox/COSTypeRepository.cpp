@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/foundation/vrk/Detail.h"
+#include "host/gqdatatypes/AutoManualConversion.h"
 #include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/tlox/COSDataType.h"
 #include "host/tlox/FundamentalTypes.h"
@@ -67,12 +68,14 @@ void COSTypeRepository::addTypeReference(COSInterned name, COSDataType* type) {
     s.types[name.str()] = type;
 }
 
+// Filed conversions first; the graphics conversions (any <-> AutoManual) are always known.
 COSTypeConversion* COSTypeRepository::getConversion(COSInterned foreign, COSInterned datatype) {
-    TypeStore* s = typeStore(false);
-    if (!s) return nullptr;
-    std::lock_guard lock(s->mutex);
-    auto it = s->conversions.find({foreign.str(), datatype.str()});
-    return it == s->conversions.end() ? nullptr : it->second.get();
+    if (TypeStore* s = typeStore(false)) {
+        std::lock_guard lock(s->mutex);
+        auto it = s->conversions.find({foreign.str(), datatype.str()});
+        if (it != s->conversions.end()) return it->second.get();
+    }
+    return graphics::datatype::graphicsConversion(foreign, datatype);
 }
 
 void COSTypeRepository::addConversion(COSInterned foreign, COSInterned datatype,

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "chart/framework/ClassDescription.h"
+#include "chart/framework/props/AccessorProperty.h"
 #include "chart/framework/props/DependentPropInfo.h"
 #include "chart/framework/props/InternalPropInfo.h"
 #include "chart/framework/props/ModePropInfo.h"
