@@ -30,10 +30,15 @@ std::string textArgument(const zqArray* a) {
     return {};
 }
 
-std::vector<std::string> stringArgument(const zqArray* a) {
-    if (a && zqIsChar(a)) return {zqGetUtf8String(a)};
-    Vantorium::String::mustBeString(a);
-    const Vantorium::String::StringArray* s = Vantorium::String::getString(a);
+std::vector<std::string> stringArgument(const zqArray* a, std::vector<zqIndex>* dims) {
+    if (a && zqIsChar(a)) {
+        if (dims) *dims = {1, 1};
+        return {zqGetUtf8String(a)};
+    }
+    // Cells of texts and string arrays alike become one string array; anything else raises.
+    const matrix::unique_array converted(Vantorium::String::mustBeString(a));
+    const Vantorium::String::StringArray* s = Vantorium::String::getString(converted.get());
+    if (dims) dims->assign(s->getDimensionsSpan().begin(), s->getDimensionsSpan().end());
     std::vector<std::string> names;
     for (std::size_t k = 0; k < s->getNumberOfElements(); ++k) {
         if (!s->element(k)) ::chart::throwDirect(VEXTAL::string::MissingNotSupported());

@@ -13,9 +13,10 @@ namespace chart::data {
 
 // A char array or string scalar as UTF-8 text; anything else is the empty text.
 std::string textArgument(const zqArray* a);
-// The names of a string array (a char row or string scalar is made one first); a missing
-// element raises "VEXTAL:string:MissingNotSupported".
-std::vector<std::string> stringArgument(const zqArray* a);
+// The names of a string array (a char row is one name; a cell of texts is made one string array
+// first); a missing element raises "VEXTAL:string:MissingNotSupported". `dims`, when given,
+// receives the dimensions of the string array: 1-by-1 for a char row.
+std::vector<std::string> stringArgument(const zqArray* a, std::vector<zqIndex>* dims = nullptr);
 // A logical or numeric scalar as a boolean; anything else is false.
 bool logicalArgument(const zqArray* a);
 // A mode as the host's auto/manual byte (0 auto, 1 manual), converted by the type repository's

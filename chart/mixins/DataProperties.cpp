@@ -316,9 +316,10 @@ void DataProperties::getVariablePropertyValueMethod(int nlhs, zqArray* plhs[], i
 
 void DataProperties::isDataComingFromDataSourceMethod(int nlhs, zqArray* plhs[], int, zqArray* prhs[]) {
     if (nlhs != 1) return;
-    const std::vector<std::string> names = ::chart::data::stringArgument(prhs[0]);
+    std::vector<zqIndex> dims;
+    const std::vector<std::string> names = ::chart::data::stringArgument(prhs[0], &dims);
     Owned result(zqCreateLogicalMatrix(0, 0));
-    zqSetDimensions(result.get(), zqGetDimensions(prhs[0]), zqGetNumberOfDimensions(prhs[0]));
+    zqSetDimensions(result.get(), dims.data(), dims.size());
     for (std::size_t k = 0; k < names.size(); ++k)
         zqGetLogicals(result.get())[k] = isDataComingFromDataSource(names[k]);
     returnOne(nlhs, plhs, std::move(result));
@@ -326,8 +327,9 @@ void DataProperties::isDataComingFromDataSourceMethod(int nlhs, zqArray* plhs[],
 
 void DataProperties::getChannelDisplayNamesMethod(int nlhs, zqArray* plhs[], int, zqArray* prhs[]) {
     if (nlhs != 1) return;
-    const std::vector<std::u16string> names = getChannelDisplayNames(::chart::data::stringArgument(prhs[0]));
-    const std::span<const zqIndex> dims(zqGetDimensions(prhs[0]), zqGetNumberOfDimensions(prhs[0]));
+    std::vector<zqIndex> shape;
+    const std::vector<std::u16string> names = getChannelDisplayNames(::chart::data::stringArgument(prhs[0], &shape));
+    const std::span<const zqIndex> dims(shape);
     Owned result(Vantorium::String::createStringArray(dims));
     Vantorium::String::StringArray* out = Vantorium::String::getString(result.get());
     for (std::size_t k = 0; k < names.size(); ++k)

@@ -122,6 +122,18 @@ TEST_F(DataSourceLinks, AVariableOnAnAutoChannelReadsTheSource) {
     EXPECT_EQ(describe(coming.values[0].get()), "1x2 logical");
     EXPECT_TRUE(zqGetLogicals(coming.values[0].get())[0]);
     EXPECT_FALSE(zqGetLogicals(coming.values[0].get())[1]);
+    // A char row names one channel; a cell of texts names one channel per element.
+    const Owned row = text("XData");
+    const Owned cellOfNames(zqCreateCellMatrix(1, 2));
+    zqSetCell(cellOfNames.get(), 0, text("X").release());
+    zqSetCell(cellOfNames.get(), 1, text("Y").release());
+    Outputs one = call(chartClass, "isDataComingFromDataSource", 1, {o.get(), row.get()});
+    ASSERT_NE(one.values[0], nullptr);
+    EXPECT_EQ(describe(one.values[0].get()), "1x1 logical");
+    Outputs fromCell = call(chartClass, "isDataComingFromDataSource", 1, {o.get(), cellOfNames.get()});
+    ASSERT_NE(fromCell.values[0], nullptr);
+    EXPECT_EQ(describe(fromCell.values[0].get()), "1x2 logical");
+    EXPECT_TRUE(zqGetLogicals(fromCell.values[0].get())[0]);
     Outputs names = call(chartClass, "getChannelDisplayNames", 1, {o.get(), both.get()});
     const auto* s = Vantorium::String::getString(names.values[0].get());
     ASSERT_NE(s, nullptr);
