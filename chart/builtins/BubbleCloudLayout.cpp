@@ -26,7 +26,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <cstring>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "host/util/utUtil.h"
@@ -300,6 +302,7 @@ class IndexedPlacement {
           open_(n, 0),
           processed_(n, 0),
           partners_(n),
+          later_(n),
           closedAt_(n, kNever),
           blocker_(n, kNoCircle),
           smallestToCome_(n + 1) {
@@ -322,8 +325,7 @@ class IndexedPlacement {
             if (!grid_.usable() || !openGrid_.usable()) return placePlain(c_, ratio_, i, n_);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             placeCircle(i);
-            add(i);
-            if (isIndexed(i)) reviewAround(i);
+            if (add(i)) reviewAround(i);
         }
     }
 
@@ -336,9 +338,17 @@ class IndexedPlacement {
         return std::isfinite(c.x) && std::isfinite(c.y);
     }
 
-    void add(index_t j) {
-        if (!isIndexed(j)) return;  // a non-finite centre never overlaps and gives no candidate
+    // Adds circle j to the index; false when it is not indexed or is a copy of an earlier one.
+    bool add(index_t j) {
+        if (!isIndexed(j)) return false;  // a non-finite centre never overlaps and gives no candidate
         const Point cj = c_.centre(j);
+        // A copy (same centre and radius, bit for bit) overlaps exactly what its first circle
+        // overlaps and gives exactly its candidates; it is only noted as a later member.
+        const auto [first, isNew] = firstOfCopies_.try_emplace(CopyKey::of(cj, c_.radius(j)), j);
+        if (!isNew) {
+            later_[first->second].push_back(static_cast<std::uint32_t>(j));
+            return false;
+        }
         grid_.insert(j, cj);
         // Partners: the open circles that can reach j together with a circle of any radius.
         openGrid_.forEachNear(cj, c_.radius(j) + 3 * rmax_, [&](index_t u) {
@@ -351,6 +361,22 @@ class IndexedPlacement {
         openGrid_.insert(j, cj);
         open_[j] = 1;
         openList_.push_back(j);
+        return true;
+    }
+
+    // The pairs of circles of the classes of u and v (each class a first circle and its later
+    // copies), by the way round they are computed: every member pair (a, b), a < b, of a
+    // class pair gives the candidates of tangentPoints(a, b), so each way round needs only its
+    // earliest member pair in generation order. With p < q the first circles, p's class goes
+    // first as (p, q); q's class goes first when p has a copy after q, the earliest one w,
+    // as (q, w). Calls f(first, second, index of the second's member).
+    template <class F>
+    void forEachWayRound(index_t u, index_t v, F&& f) const {
+        const index_t p = std::min(u, v), q = std::max(u, v);
+        f(p, q, q);
+        const std::vector<std::uint32_t>& copies = later_[p];
+        const auto w = std::upper_bound(copies.begin(), copies.end(), q);
+        if (w != copies.end()) f(q, p, static_cast<index_t>(*w));
     }
 
     // The new circle i takes room from the circles whose rings it reaches.
@@ -580,10 +606,11 @@ class IndexedPlacement {
                clearlyBeyond(mx + h * ey, ratio_ * (my - h * ex), worse + slack);
     }
 
-    // The pair's candidates; a candidate whose key clearly exceeds `worse` is marked with an
-    // infinite key instead of its exact one (it cannot win).
-    int pairCandidates(index_t u, index_t v, double ri, Candidate out[2], double worse = kNever) const {
-        const index_t p = std::min(u, v), q = std::max(u, v);
+    // The candidates of pair (p, q) computed that way round, in generation order as the pair
+    // (p, qIndex); a candidate whose key clearly exceeds `worse` is marked with an infinite key
+    // instead of its exact one (it cannot win).
+    int pairCandidates(index_t p, index_t q, index_t qIndex, double ri, Candidate out[2],
+                       double worse = kNever) const {
         if (std::isfinite(worse) && bothClearlyBeyond(p, q, ri, worse)) return 0;
         Point t[2];
         if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
@@ -592,7 +619,7 @@ class IndexedPlacement {
             const double key = std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse)
                                    ? kNever
                                    : candidateKey(t[s].x, t[s].y, ratio_);
-            out[s] = {key, t[s].x, t[s].y, generationOrder(p, q, s)};
+            out[s] = {key, t[s].x, t[s].y, generationOrder(p, qIndex, s)};
         }
         return 2;
     }
@@ -616,10 +643,12 @@ class IndexedPlacement {
             processed_[b.u] = 1;
             forEachPartner(b.u, ri, [&](index_t v) {
                 if (processed_[v]) return;
-                Candidate cand[2];
-                const int count = pairCandidates(b.u, v, ri, cand, found_ ? best_.key : kNever);
-                for (int s = 0; s < count; ++s)
-                    if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
+                forEachWayRound(b.u, v, [&](index_t p, index_t q, index_t qIndex) {
+                    Candidate cand[2];
+                    const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever);
+                    for (int s = 0; s < count; ++s)
+                        if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
+                });
             });
         }
         for (const Bound& b : order_) processed_[b.u] = 0;
@@ -631,9 +660,11 @@ class IndexedPlacement {
         for (index_t u : usable_)
             forEachPartner(u, ri, [&](index_t v) {
                 if (v < u) return;
-                Candidate cand[2];
-                const int count = pairCandidates(u, v, ri, cand);
-                for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) {
+                    Candidate cand[2];
+                    const int count = pairCandidates(p, q, qIndex, ri, cand);
+                    for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+                });
             });
         std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
         for (const Candidate& cand : candidates_)
@@ -655,6 +686,25 @@ class IndexedPlacement {
     struct Neighbour {
         double dist, dx, dy, angle, radius;
     };
+    struct CopyKey {
+        std::uint64_t x, y, r;
+        static CopyKey of(Point c, double r) {
+            CopyKey k;
+            std::memcpy(&k.x, &c.x, sizeof c.x);
+            std::memcpy(&k.y, &c.y, sizeof c.y);
+            std::memcpy(&k.r, &r, sizeof r);
+            return k;
+        }
+        bool operator==(const CopyKey&) const = default;
+    };
+    struct CopyKeyHash {
+        std::size_t operator()(const CopyKey& k) const {
+            std::uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
+            h = (h ^ (h >> 29) ^ k.y) * 0xBF58476D1CE4E5B9ull;
+            h = (h ^ (h >> 32) ^ k.r) * 0x94D049BB133111EBull;
+            return static_cast<std::size_t>(h ^ (h >> 31));
+        }
+    };
 
     Circles& c_;
     index_t n_;
@@ -663,6 +713,8 @@ class IndexedPlacement {
     std::size_t closedSinceRebuild_ = 0;
     std::vector<std::uint8_t> open_, processed_;
     std::vector<std::vector<std::uint32_t>> partners_;
+    std::vector<std::vector<std::uint32_t>> later_;  // a first circle's later copies, in order
+    std::unordered_map<CopyKey, index_t, CopyKeyHash> firstOfCopies_;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
     std::vector<index_t> openList_, usable_;
