@@ -20,13 +20,19 @@
 // search runs in the order of a lower bound of their candidates' keys and stops when no
 // remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
 // are decided from squares; every close one by the exact hypot formula.
+//
+// Copies (results unchanged). Circles with the same centre and radius, bit for bit (zero radii
+// pile up on one spot), overlap the same circles and give the same candidate points; only the
+// first of each class takes part, together with the earliest member pair for each way round a
+// pair of classes is computed. Inputs the index cannot hold take the plain rule over these
+// classes, so that many copies cost little there too.
 #include "chart/builtins/BubbleCloudLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -181,6 +187,98 @@ void placePlain(Circles& c, double ratio, index_t start, index_t n) {
     }
 }
 
+// --- the plain rule over classes of copies ---
+
+// Circles with the same centre and radius, bit for bit, are copies: each overlaps exactly what
+// the others overlap, and every pair of a circle with circles of two classes computed the same
+// way round gives the same candidate points.
+struct CopyKey {
+    std::uint64_t x, y, r;
+    static CopyKey of(Point c, double r) {
+        CopyKey k;
+        std::memcpy(&k.x, &c.x, sizeof c.x);
+        std::memcpy(&k.y, &c.y, sizeof c.y);
+        std::memcpy(&k.r, &r, sizeof r);
+        return k;
+    }
+    bool operator==(const CopyKey&) const = default;
+};
+struct CopyKeyHash {
+    std::size_t operator()(const CopyKey& k) const {
+        std::uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ k.y) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 32) ^ k.r) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};
+
+// The plain rule with every class of copies taken once: a class overlaps c when its first
+// circle does, and of the member pairs (a, b), a < b, of two classes only the earliest in
+// generation order for each way round can be selected (the others give the same points, later).
+// With p < q the first circles of the classes, that is (p, q), and (q, w) when the class of p
+// has a member after q, the earliest one w. Classes with a non-finite centre or radius give no
+// candidate (their tangent test fails) and take part only in the overlap test. The result is
+// the plain rule's; the cost grows with the number of classes instead of circles.
+void placeByClasses(Circles& c, double ratio, index_t start, index_t n) {
+    struct Class {
+        index_t first;
+        std::vector<index_t> later;
+    };
+    std::vector<Class> classes;
+    std::vector<std::size_t> pairing;  // classes that can give candidates
+    std::unordered_map<CopyKey, std::size_t, CopyKeyHash> classOf;
+    const auto add = [&](index_t j) {
+        const Point cj = c.centre(j);
+        const auto [it, isNew] = classOf.try_emplace(CopyKey::of(cj, c.radius(j)), classes.size());
+        if (!isNew) {
+            classes[it->second].later.push_back(j);
+            return;
+        }
+        classes.push_back({j, {}});
+        if (std::isfinite(cj.x) && std::isfinite(cj.y) && std::isfinite(c.radius(j)))
+            pairing.push_back(classes.size() - 1);
+    };
+    for (index_t j = 0; j < start; ++j) add(j);
+    std::vector<Candidate> candidates;
+    std::size_t lastBlocker = 0;
+    for (index_t i = start; i < n; ++i) {
+        utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
+        const double ri = c.radius(i);
+        candidates.clear();
+        const auto generate = [&](index_t p, index_t q, index_t qIndex) {
+            Point t[2];
+            if (!tangentPoints(c.centre(p), c.centre(q), c.radius(p) + ri, c.radius(q) + ri, true, t)) return;
+            for (int s = 0; s < 2; ++s)
+                candidates.push_back(
+                    {candidateKey(t[s].x, t[s].y, ratio), t[s].x, t[s].y, generationOrder(p, qIndex, s)});
+        };
+        for (std::size_t a = 0; a < pairing.size(); ++a)
+            for (std::size_t b = a + 1; b < pairing.size(); ++b) {
+                const Class& pc = classes[pairing[a]];  // classes are numbered by first circle
+                const index_t q = classes[pairing[b]].first;
+                generate(pc.first, q, q);
+                const auto w = std::upper_bound(pc.later.begin(), pc.later.end(), q);
+                if (w != pc.later.end()) generate(q, pc.first, *w);
+            }
+        std::sort(candidates.begin(), candidates.end(), candidateBefore);
+        for (const Candidate& cand : candidates) {
+            const Point at{cand.x, cand.y};
+            // The class that blocked the last candidate goes first: it usually blocks this one.
+            bool free = lastBlocker >= classes.size() || !c.overlaps(classes[lastBlocker].first, at, ri);
+            for (std::size_t k = 0; k < classes.size() && free; ++k)
+                if (c.overlaps(classes[k].first, at, ri)) {
+                    free = false;
+                    lastBlocker = k;
+                }
+            if (free) {
+                c.place(i, at);
+                break;
+            }
+        }
+        add(i);
+    }
+}
+
 // --- the indexed rule ---
 
 // A uniform grid over the placed circles with finite centres; it grows as circles land
@@ -321,8 +419,8 @@ class IndexedPlacement {
         for (index_t j = 0; j < start; ++j)
             if (open_[j]) review(j, smallestToCome_[start]);
         for (index_t i = start; i < n_; ++i) {
-            // Circles spread too far apart for the grid: the plain rule places the rest.
-            if (!grid_.usable() || !openGrid_.usable()) return placePlain(c_, ratio_, i, n_);
+            // Circles spread too far apart for the grid: the exhaustive rule places the rest.
+            if (!grid_.usable() || !openGrid_.usable()) return placeByClasses(c_, ratio_, i, n_);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             placeCircle(i);
             if (add(i)) reviewAround(i);
@@ -686,25 +784,6 @@ class IndexedPlacement {
     struct Neighbour {
         double dist, dx, dy, angle, radius;
     };
-    struct CopyKey {
-        std::uint64_t x, y, r;
-        static CopyKey of(Point c, double r) {
-            CopyKey k;
-            std::memcpy(&k.x, &c.x, sizeof c.x);
-            std::memcpy(&k.y, &c.y, sizeof c.y);
-            std::memcpy(&k.r, &r, sizeof r);
-            return k;
-        }
-        bool operator==(const CopyKey&) const = default;
-    };
-    struct CopyKeyHash {
-        std::size_t operator()(const CopyKey& k) const {
-            std::uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
-            h = (h ^ (h >> 29) ^ k.y) * 0xBF58476D1CE4E5B9ull;
-            h = (h ^ (h >> 32) ^ k.r) * 0x94D049BB133111EBull;
-            return static_cast<std::size_t>(h ^ (h >> 31));
-        }
-    };
 
     Circles& c_;
     index_t n_;
@@ -747,7 +826,9 @@ index_t countPlacedCircles(const double* xy, index_t n) {
 void placeBubbles(double* xy, const double* radii, index_t n, double ratio, index_t k) {
     if (n == 0 || k >= n) return;
     if (!indexable(xy, radii, n) || n > (index_t{1} << 31)) {
-        placeBubblesPlain(xy, radii, n, ratio, k);
+        Circles circles(xy, radii);
+        placeFirstThreeBubbles(circles, ratio, k, n);
+        if (n > 3) placeByClasses(circles, ratio, std::max<index_t>(k, 3), n);
         return;
     }
     Circles circles(xy, radii);
