@@ -403,9 +403,13 @@ class IndexedPlacement {
           later_(n),
           closedAt_(n, kNever),
           blocker_(n, kNoCircle),
-          smallestToCome_(n + 1) {
+          smallestToCome_(n + 1),
+          largestToCome_(n + 1, 0.0) {
         smallestToCome_[n] = kNever;
-        for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
+        for (index_t j = n; j-- > 0;) {
+            smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
+            largestToCome_[j] = std::max(largestToCome_[j + 1], radii[j]);
+        }
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
         // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
         for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64;
@@ -448,11 +452,14 @@ class IndexedPlacement {
             return false;
         }
         grid_.insert(j, cj);
-        // Partners: the open circles that can reach j together with a circle of any radius.
+        // Partners: the open circles that can reach j together with a circle of any radius still
+        // to come (the pair serves only circles after j).
         openGrid_.forEachNear(cj, c_.radius(j) + 3 * rmax_, [&](index_t u) {
             if (!open_[u]) return;
             const Point cu = c_.centre(u);
-            if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y, c_.radius(u) + c_.radius(j) + 2 * rmax_)) return;
+            if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y,
+                              c_.radius(u) + c_.radius(j) + 2 * largestToCome_[j + 1]))
+                return;
             partners_[u].push_back(static_cast<std::uint32_t>(j));
             partners_[j].push_back(static_cast<std::uint32_t>(u));
         });
@@ -797,7 +804,7 @@ class IndexedPlacement {
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
     std::vector<index_t> openList_, usable_;
-    std::vector<double> smallestToCome_, levels_, trial_;
+    std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
     std::vector<Arc> arcs_;
     std::vector<Bound> order_;
