@@ -449,6 +449,7 @@ class IndexedPlacement {
         const auto [first, isNew] = firstOfCopies_.try_emplace(CopyKey::of(cj, c_.radius(j)), j);
         if (!isNew) {
             later_[first->second].push_back(static_cast<std::uint32_t>(j));
+            anyCopies_ = true;
             return false;
         }
         grid_.insert(j, cj);
@@ -479,6 +480,7 @@ class IndexedPlacement {
     void forEachWayRound(index_t u, index_t v, F&& f) const {
         const index_t p = std::min(u, v), q = std::max(u, v);
         f(p, q, q);
+        if (!anyCopies_) return;
         const std::vector<std::uint32_t>& copies = later_[p];
         const auto w = std::upper_bound(copies.begin(), copies.end(), q);
         if (w != copies.end()) f(q, p, static_cast<index_t>(*w));
@@ -748,12 +750,14 @@ class IndexedPlacement {
             processed_[b.u] = 1;
             forEachPartner(b.u, ri, [&](index_t v) {
                 if (processed_[v]) return;
-                forEachWayRound(b.u, v, [&](index_t p, index_t q, index_t qIndex) {
-                    Candidate cand[2];
-                    const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever);
-                    for (int s = 0; s < count; ++s)
-                        if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
-                });
+                // Inlined: this is the innermost loop of the search.
+                forEachWayRound(
+                    b.u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
+                        Candidate cand[2];
+                        const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever);
+                        for (int s = 0; s < count; ++s)
+                            if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
+                    });
             });
         }
         for (const Bound& b : order_) processed_[b.u] = 0;
@@ -801,6 +805,7 @@ class IndexedPlacement {
     std::vector<std::vector<std::uint32_t>> partners_;
     std::vector<std::vector<std::uint32_t>> later_;  // a first circle's later copies, in order
     std::unordered_map<CopyKey, index_t, CopyKeyHash> firstOfCopies_;
+    bool anyCopies_ = false;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
     std::vector<index_t> openList_, usable_;
