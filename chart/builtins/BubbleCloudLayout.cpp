@@ -20,13 +20,21 @@
 // search runs in the order of a lower bound of their candidates' keys and stops when no
 // remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
 // are decided from squares; every close one by the exact hypot formula.
+//
+// Copies (results unchanged). Circles with the same centre and radius, bit for bit (zero radii
+// pile up on one spot), overlap the same circles and give the same candidate points; only the
+// first of each class takes part, together with the earliest member pair for each way round a
+// pair of classes is computed. Inputs the index cannot hold take the plain rule over these
+// classes, so that many copies cost little there too.
 #include "chart/builtins/BubbleCloudLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "host/util/utUtil.h"
@@ -179,6 +187,98 @@ void placePlain(Circles& c, double ratio, index_t start, index_t n) {
     }
 }
 
+// --- the plain rule over classes of copies ---
+
+// Circles with the same centre and radius, bit for bit, are copies: each overlaps exactly what
+// the others overlap, and every pair of a circle with circles of two classes computed the same
+// way round gives the same candidate points.
+struct CopyKey {
+    std::uint64_t x, y, r;
+    static CopyKey of(Point c, double r) {
+        CopyKey k;
+        std::memcpy(&k.x, &c.x, sizeof c.x);
+        std::memcpy(&k.y, &c.y, sizeof c.y);
+        std::memcpy(&k.r, &r, sizeof r);
+        return k;
+    }
+    bool operator==(const CopyKey&) const = default;
+};
+struct CopyKeyHash {
+    std::size_t operator()(const CopyKey& k) const {
+        std::uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ k.y) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 32) ^ k.r) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};
+
+// The plain rule with every class of copies taken once: a class overlaps c when its first
+// circle does, and of the member pairs (a, b), a < b, of two classes only the earliest in
+// generation order for each way round can be selected (the others give the same points, later).
+// With p < q the first circles of the classes, that is (p, q), and (q, w) when the class of p
+// has a member after q, the earliest one w. Classes with a non-finite centre or radius give no
+// candidate (their tangent test fails) and take part only in the overlap test. The result is
+// the plain rule's; the cost grows with the number of classes instead of circles.
+void placeByClasses(Circles& c, double ratio, index_t start, index_t n) {
+    struct Class {
+        index_t first;
+        std::vector<index_t> later;
+    };
+    std::vector<Class> classes;
+    std::vector<std::size_t> pairing;  // classes that can give candidates
+    std::unordered_map<CopyKey, std::size_t, CopyKeyHash> classOf;
+    const auto add = [&](index_t j) {
+        const Point cj = c.centre(j);
+        const auto [it, isNew] = classOf.try_emplace(CopyKey::of(cj, c.radius(j)), classes.size());
+        if (!isNew) {
+            classes[it->second].later.push_back(j);
+            return;
+        }
+        classes.push_back({j, {}});
+        if (std::isfinite(cj.x) && std::isfinite(cj.y) && std::isfinite(c.radius(j)))
+            pairing.push_back(classes.size() - 1);
+    };
+    for (index_t j = 0; j < start; ++j) add(j);
+    std::vector<Candidate> candidates;
+    std::size_t lastBlocker = 0;
+    for (index_t i = start; i < n; ++i) {
+        utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
+        const double ri = c.radius(i);
+        candidates.clear();
+        const auto generate = [&](index_t p, index_t q, index_t qIndex) {
+            Point t[2];
+            if (!tangentPoints(c.centre(p), c.centre(q), c.radius(p) + ri, c.radius(q) + ri, true, t)) return;
+            for (int s = 0; s < 2; ++s)
+                candidates.push_back(
+                    {candidateKey(t[s].x, t[s].y, ratio), t[s].x, t[s].y, generationOrder(p, qIndex, s)});
+        };
+        for (std::size_t a = 0; a < pairing.size(); ++a)
+            for (std::size_t b = a + 1; b < pairing.size(); ++b) {
+                const Class& pc = classes[pairing[a]];  // classes are numbered by first circle
+                const index_t q = classes[pairing[b]].first;
+                generate(pc.first, q, q);
+                const auto w = std::upper_bound(pc.later.begin(), pc.later.end(), q);
+                if (w != pc.later.end()) generate(q, pc.first, *w);
+            }
+        std::sort(candidates.begin(), candidates.end(), candidateBefore);
+        for (const Candidate& cand : candidates) {
+            const Point at{cand.x, cand.y};
+            // The class that blocked the last candidate goes first: it usually blocks this one.
+            bool free = lastBlocker >= classes.size() || !c.overlaps(classes[lastBlocker].first, at, ri);
+            for (std::size_t k = 0; k < classes.size() && free; ++k)
+                if (c.overlaps(classes[k].first, at, ri)) {
+                    free = false;
+                    lastBlocker = k;
+                }
+            if (free) {
+                c.place(i, at);
+                break;
+            }
+        }
+        add(i);
+    }
+}
+
 // --- the indexed rule ---
 
 // A uniform grid over the placed circles with finite centres; it grows as circles land
@@ -300,11 +400,16 @@ class IndexedPlacement {
           open_(n, 0),
           processed_(n, 0),
           partners_(n),
+          later_(n),
           closedAt_(n, kNever),
           blocker_(n, kNoCircle),
-          smallestToCome_(n + 1) {
+          smallestToCome_(n + 1),
+          largestToCome_(n + 1, 0.0) {
         smallestToCome_[n] = kNever;
-        for (index_t j = n; j-- > 0;) smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
+        for (index_t j = n; j-- > 0;) {
+            smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
+            largestToCome_[j] = std::max(largestToCome_[j + 1], radii[j]);
+        }
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
         // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
         for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64;
@@ -318,12 +423,11 @@ class IndexedPlacement {
         for (index_t j = 0; j < start; ++j)
             if (open_[j]) review(j, smallestToCome_[start]);
         for (index_t i = start; i < n_; ++i) {
-            // Circles spread too far apart for the grid: the plain rule places the rest.
-            if (!grid_.usable() || !openGrid_.usable()) return placePlain(c_, ratio_, i, n_);
+            // Circles spread too far apart for the grid: the exhaustive rule places the rest.
+            if (!grid_.usable() || !openGrid_.usable()) return placeByClasses(c_, ratio_, i, n_);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             placeCircle(i);
-            add(i);
-            if (isIndexed(i)) reviewAround(i);
+            if (add(i)) reviewAround(i);
         }
     }
 
@@ -336,21 +440,50 @@ class IndexedPlacement {
         return std::isfinite(c.x) && std::isfinite(c.y);
     }
 
-    void add(index_t j) {
-        if (!isIndexed(j)) return;  // a non-finite centre never overlaps and gives no candidate
+    // Adds circle j to the index; false when it is not indexed or is a copy of an earlier one.
+    bool add(index_t j) {
+        if (!isIndexed(j)) return false;  // a non-finite centre never overlaps and gives no candidate
         const Point cj = c_.centre(j);
+        // A copy (same centre and radius, bit for bit) overlaps exactly what its first circle
+        // overlaps and gives exactly its candidates; it is only noted as a later member.
+        const auto [first, isNew] = firstOfCopies_.try_emplace(CopyKey::of(cj, c_.radius(j)), j);
+        if (!isNew) {
+            later_[first->second].push_back(static_cast<std::uint32_t>(j));
+            anyCopies_ = true;
+            return false;
+        }
         grid_.insert(j, cj);
-        // Partners: the open circles that can reach j together with a circle of any radius.
+        // Partners: the open circles that can reach j together with a circle of any radius still
+        // to come (the pair serves only circles after j).
         openGrid_.forEachNear(cj, c_.radius(j) + 3 * rmax_, [&](index_t u) {
             if (!open_[u]) return;
             const Point cu = c_.centre(u);
-            if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y, c_.radius(u) + c_.radius(j) + 2 * rmax_)) return;
+            if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y,
+                              c_.radius(u) + c_.radius(j) + 2 * largestToCome_[j + 1]))
+                return;
             partners_[u].push_back(static_cast<std::uint32_t>(j));
             partners_[j].push_back(static_cast<std::uint32_t>(u));
         });
         openGrid_.insert(j, cj);
         open_[j] = 1;
         openList_.push_back(j);
+        return true;
+    }
+
+    // The pairs of circles of the classes of u and v (each class a first circle and its later
+    // copies), by the way round they are computed: every member pair (a, b), a < b, of a
+    // class pair gives the candidates of tangentPoints(a, b), so each way round needs only its
+    // earliest member pair in generation order. With p < q the first circles, p's class goes
+    // first as (p, q); q's class goes first when p has a copy after q, the earliest one w,
+    // as (q, w). Calls f(first, second, index of the second's member).
+    template <class F>
+    void forEachWayRound(index_t u, index_t v, F&& f) const {
+        const index_t p = std::min(u, v), q = std::max(u, v);
+        f(p, q, q);
+        if (!anyCopies_) return;
+        const std::vector<std::uint32_t>& copies = later_[p];
+        const auto w = std::upper_bound(copies.begin(), copies.end(), q);
+        if (w != copies.end()) f(q, p, static_cast<index_t>(*w));
     }
 
     // The new circle i takes room from the circles whose rings it reaches.
@@ -580,10 +713,11 @@ class IndexedPlacement {
                clearlyBeyond(mx + h * ey, ratio_ * (my - h * ex), worse + slack);
     }
 
-    // The pair's candidates; a candidate whose key clearly exceeds `worse` is marked with an
-    // infinite key instead of its exact one (it cannot win).
-    int pairCandidates(index_t u, index_t v, double ri, Candidate out[2], double worse = kNever) const {
-        const index_t p = std::min(u, v), q = std::max(u, v);
+    // The candidates of pair (p, q) computed that way round, in generation order as the pair
+    // (p, qIndex); a candidate whose key clearly exceeds `worse` is marked with an infinite key
+    // instead of its exact one (it cannot win).
+    int pairCandidates(index_t p, index_t q, index_t qIndex, double ri, Candidate out[2],
+                       double worse = kNever) const {
         if (std::isfinite(worse) && bothClearlyBeyond(p, q, ri, worse)) return 0;
         Point t[2];
         if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
@@ -592,7 +726,7 @@ class IndexedPlacement {
             const double key = std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse)
                                    ? kNever
                                    : candidateKey(t[s].x, t[s].y, ratio_);
-            out[s] = {key, t[s].x, t[s].y, generationOrder(p, q, s)};
+            out[s] = {key, t[s].x, t[s].y, generationOrder(p, qIndex, s)};
         }
         return 2;
     }
@@ -616,10 +750,14 @@ class IndexedPlacement {
             processed_[b.u] = 1;
             forEachPartner(b.u, ri, [&](index_t v) {
                 if (processed_[v]) return;
-                Candidate cand[2];
-                const int count = pairCandidates(b.u, v, ri, cand, found_ ? best_.key : kNever);
-                for (int s = 0; s < count; ++s)
-                    if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
+                // Inlined: this is the innermost loop of the search.
+                forEachWayRound(
+                    b.u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
+                        Candidate cand[2];
+                        const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever);
+                        for (int s = 0; s < count; ++s)
+                            if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
+                    });
             });
         }
         for (const Bound& b : order_) processed_[b.u] = 0;
@@ -631,9 +769,11 @@ class IndexedPlacement {
         for (index_t u : usable_)
             forEachPartner(u, ri, [&](index_t v) {
                 if (v < u) return;
-                Candidate cand[2];
-                const int count = pairCandidates(u, v, ri, cand);
-                for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) {
+                    Candidate cand[2];
+                    const int count = pairCandidates(p, q, qIndex, ri, cand);
+                    for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+                });
             });
         std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
         for (const Candidate& cand : candidates_)
@@ -663,10 +803,13 @@ class IndexedPlacement {
     std::size_t closedSinceRebuild_ = 0;
     std::vector<std::uint8_t> open_, processed_;
     std::vector<std::vector<std::uint32_t>> partners_;
+    std::vector<std::vector<std::uint32_t>> later_;  // a first circle's later copies, in order
+    std::unordered_map<CopyKey, index_t, CopyKeyHash> firstOfCopies_;
+    bool anyCopies_ = false;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
     std::vector<index_t> openList_, usable_;
-    std::vector<double> smallestToCome_, levels_, trial_;
+    std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
     std::vector<Arc> arcs_;
     std::vector<Bound> order_;
@@ -695,7 +838,9 @@ index_t countPlacedCircles(const double* xy, index_t n) {
 void placeBubbles(double* xy, const double* radii, index_t n, double ratio, index_t k) {
     if (n == 0 || k >= n) return;
     if (!indexable(xy, radii, n) || n > (index_t{1} << 31)) {
-        placeBubblesPlain(xy, radii, n, ratio, k);
+        Circles circles(xy, radii);
+        placeFirstThreeBubbles(circles, ratio, k, n);
+        if (n > 3) placeByClasses(circles, ratio, std::max<index_t>(k, 3), n);
         return;
     }
     Circles circles(xy, radii);

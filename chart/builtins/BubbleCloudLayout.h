@@ -19,9 +19,8 @@ index_t countPlacedCircles(const double* xy, index_t n);
 void placeBubbles(double* xy, const double* radii, index_t n, double ratio, index_t k);
 
 // The same placement by the plain rule: every pair of placed circles gives candidates, and every
-// candidate is tested against every placed circle. Used where the spatial index cannot hold the
-// input (infinite or negative radii, coordinates beyond 1e12); its results are those of
-// placeBubbles wherever both apply.
+// candidate is tested against every placed circle. Its results are those of placeBubbles for
+// every input; it is the reference placeBubbles is tested against.
 void placeBubblesPlain(double* xy, const double* radii, index_t n, double ratio, index_t k);
 
 }  // namespace chart::bubblecloud

@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         inputs.push_back(fuzzing::nextArray(in, 24, false));
         raw.push_back(inputs.back().get());
     }
-    // Degenerate layouts (many zero radii) fall back to the exhaustive rule, whose cost grows
-    // steeply with the count; keep each run short.
-    if (!raw.empty() && zqGetNumberOfElements(raw[0]) > 64) return 0;
+    // Layouts of up to 1000 circles (most of them zero radii past the end of the input) run
+    // in milliseconds; more would only slow the runs down.
+    if (!raw.empty() && zqGetNumberOfElements(raw[0]) > 1000) return 0;
     try {
         auto outputs = host::callBuiltin(&layoutBubbleCloud, nlhs, raw);
         // One centre per radius.

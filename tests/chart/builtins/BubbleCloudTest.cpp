@@ -231,6 +231,72 @@ TEST(BubbleCloudLayoutTest, StartPositionsAreKeptAndTheRestPlacedAsThePlainRuleD
     expectNoOverlap(fast, 0);
 }
 
+// Degenerate layouts: many zero radii (which pile up on one spot), copies of circles among the
+// start positions (pairs of copies taken both ways round), and inputs the index cannot hold or
+// spreads it cannot cover, which take the exhaustive rule over classes of copies.
+TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
+    const auto zerosAfter = [](std::vector<double> head, std::size_t n) {
+        head.resize(n, 0.0);
+        return head;
+    };
+    const auto mixed = [](std::size_t n, double zeroShare, double other, unsigned seed) {
+        std::mt19937_64 gen(seed);
+        std::uniform_real_distribution<double> u(0, 1);
+        std::vector<double> r(n);
+        for (double& x : r) x = u(gen) < zeroShare ? 0.0 : other;
+        return r;
+    };
+    // Circles 0..89 are three copies of a 30-circle layout, interleaved (j and j + 30 alike),
+    // the rest placed; `far` moves copy 89 far off, and `odd` is one radius to place.
+    const auto copies = [](double far, double odd) {
+        const Layout base = run(true, radiiOf(0, 30, 12), 1.0, {}, 0);
+        std::vector<double> radii = radiiOf(0, 130, 13), start(2 * radii.size(), kNaN);
+        for (std::size_t j = 0; j < 90; ++j) {
+            radii[j] = base.radii[j % 30];
+            start[2 * j] = base.xy[2 * (j % 30)];
+            start[2 * j + 1] = base.xy[2 * (j % 30) + 1];
+        }
+        start[2 * 89] += far;
+        radii[110] = odd;
+        return std::pair{radii, start};
+    };
+    std::vector<double> ones(30, 1.0);
+    std::vector<double> pileThenOnes = zerosAfter({3.25}, 80);
+    pileThenOnes.resize(160, 1.0);
+    const auto [copyRadii, copyStart] = copies(0, 1.5);
+    const auto [farRadii, farStart] = copies(1e6, 1.5);
+    const auto [negativeRadii, negativeStart] = copies(0, -0.5);
+    std::vector<double> bigAndSmall(200, 0.01);
+    bigAndSmall[0] = 3.25;
+    std::vector<double> withInfinite = radiiOf(3, 120, 14);
+    withInfinite[40] = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::vector<double> radii, start;
+        double ratio;
+    } cases[] = {
+        {"one radius 3.25, the rest zero", zerosAfter({3.25}, 200), {}, 1.0},
+        {"all zero", zerosAfter({}, 200), {}, 1.0},
+        {"one radius 3.25, the rest 0.01", bigAndSmall, {}, 1.0},
+        {"equal radii, then zeros", zerosAfter(ones, 200), {}, 1.0},
+        {"equal radii and zeros mixed", mixed(200, 0.5, 1.0, 15), {}, 0.7},
+        {"a pile of zeros, then equal radii", pileThenOnes, {}, 1.0},
+        {"copies in the start positions", copyRadii, copyStart, 1.0},
+        {"copies, one far off", farRadii, farStart, 1.0},
+        {"copies and a negative radius", negativeRadii, negativeStart, 1.0},
+        {"one radius -1, the rest zero", zerosAfter({-1}, 200), {}, 1.0},
+        {"one radius beyond the index, the rest zero", zerosAfter({1e13}, 200), {}, 1.0},
+        {"an infinite radius among others", withInfinite, {}, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t k =
+            c.start.empty() ? 0 : chart::bubblecloud::countPlacedCircles(c.start.data(), c.radii.size());
+        expectSameBits(run(true, c.radii, c.ratio, c.start, k).xy,
+                       run(false, c.radii, c.ratio, c.start, k).xy);
+    }
+}
+
 TEST(BubbleCloudLayoutTest, PairsWithoutTangentPointGiveNoNaN) {
     // Circles 0 and 1 share a centre (the first pair in generation order), and circle 2 lies
     // inside circle 3: these pairs have no tangent point and are skipped instead of giving NaN
