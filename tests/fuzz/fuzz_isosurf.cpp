@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto outputs = host::callBuiltin(&isosurf, nlhs, raw);
         // The faces must name vertices that exist.
         if (outputs.size() >= 2 && outputs[0] && outputs[1] && zqIsDouble(outputs[1].get())) {
-            const double vertices = static_cast<double>(zqGetM(outputs[0].get()));
+            const double vertices = static_cast<double>(zqGetN(outputs[0].get()));  // 3-by-n
             const double* f = zqGetPr(outputs[1].get());
             for (std::size_t k = 0; k < zqGetNumberOfElements(outputs[1].get()); ++k)
                 if (!(f[k] >= 1 && f[k] <= vertices)) __builtin_trap();
