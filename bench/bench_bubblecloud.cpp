@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "chart/builtins/BubbleCloud.h"
+#include "bench/PeerInputs.h"
 #include "host/zq/Gateway.h"
 
 namespace {
 
-// u_i = splitmix64(seed + (i+1) * golden) >> 11, times 2^-53.
-double u01(std::uint64_t i, std::uint64_t seed) {
-    std::uint64_t z = seed + (i + 1) * 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
-}
+using bench::u01;
 
 void BM_LayoutBubbleCloud(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
