@@ -50,6 +50,27 @@ void BM_LayoutBubbleCloudMostlyZero(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutBubbleCloudMostlyZero)->Arg(240)->Arg(960)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Mixed sizes: one radius 3.25 and the rest 0.01, so that the small circles crowd round it.
+void BM_LayoutBubbleCloudOneLargeManyTiny(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
+    double* r = zqGetPr(radii.get());
+    for (std::size_t i = 0; i < n; ++i) r[i] = i == 0 ? 3.25 : 0.01;
+    const matrix::unique_array ratio(zqCreateDoubleScalar(1.0));
+    const zqArray* in[] = {radii.get(), ratio.get()};
+    for (auto _ : state) {
+        auto out = host::callBuiltin(layoutBubbleCloud, 1, in);
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["kcircles/s"] =
+        benchmark::Counter(static_cast<double>(n) * 1e-3, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_LayoutBubbleCloudOneLargeManyTiny)
+    ->Name("OneLargeManyTiny")
+    ->Arg(960)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();
