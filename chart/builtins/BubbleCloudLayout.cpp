@@ -282,14 +282,26 @@ void placeByClasses(Circles& c, double ratio, index_t start, index_t n) {
 // --- the indexed rule ---
 
 // A uniform grid over the placed circles with finite centres; it grows as circles land
-// outside it. Cells hold singly linked lists of circle numbers.
+// outside it. Cells hold singly linked lists of circle numbers. Circles up to `cellRadius`
+// go into the cells, which are sized for them; the few larger ones stay on a side list that
+// every query visits whole. A query for the circles j that may lie within extra + r_j of a
+// point thus scans the cells within extra + cellRadius, and the side list. When the circles
+// spread over more cells than the grid keeps, the cells are made coarser, up to `maxCell`.
 class CircleGrid {
   public:
-    CircleGrid(double cell, index_t n) : cell_(cell), next_(n, kNone) {}
+    CircleGrid(double cellRadius, double maxCell, const double* radii, index_t n)
+        : cellRadius_(cellRadius),
+          cell0_(std::min(std::max(2 * cellRadius, std::max(maxCell / 64, 1e-3)), maxCell)),
+          maxCell_(maxCell),
+          cell_(cell0_),
+          radii_(radii),
+          next_(n, kNone) {}
 
     void clear() {
         heads_.clear();
         members_.clear();
+        large_.clear();
+        cell_ = cell0_;
         overflow_ = false;
     }
 
@@ -298,19 +310,29 @@ class CircleGrid {
 
     void insert(index_t j, Point c) {
         if (overflow_) return;
-        const std::int64_t cx = cellOf(c.x), cy = cellOf(c.y);
-        if (heads_.empty() || cx < x0_ || cy < y0_ || cx >= x0_ + w_ || cy >= y0_ + h_) grow(cx, cy);
-        if (overflow_) return;
+        if (radii_[j] > cellRadius_) {
+            large_.push_back(j);
+            return;
+        }
+        std::int64_t cx = cellOf(c.x), cy = cellOf(c.y);
+        while (heads_.empty() || cx < x0_ || cy < y0_ || cx >= x0_ + w_ || cy >= y0_ + h_) {
+            grow(cx, cy);  // may make the cells coarser
+            if (overflow_) return;
+            cx = cellOf(c.x);
+            cy = cellOf(c.y);
+        }
         std::uint32_t& head = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))];
         next_[j] = head;
         head = static_cast<std::uint32_t>(j);
         members_.push_back({j, c});
     }
 
-    // Calls f(j) for every circle in the cells that meet the square of half-side `reach`.
+    // Calls f(j) for every circle that may lie within extra + r_j of c (and some others).
     template <class F>
-    void forEachNear(Point c, double reach, F&& f) const {
+    void forEachNear(Point c, double extra, F&& f) const {
+        for (index_t j : large_) f(j);
         if (heads_.empty()) return;
+        const double reach = extra + cellRadius_;
         const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
                            xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
         const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
@@ -322,14 +344,21 @@ class CircleGrid {
                     f(static_cast<index_t>(j));
     }
 
-    // The first circle in those cells for which pred(j) holds, the cell of c first (where a
-    // hit is likeliest); false when there is none.
+    // The first of those circles for which pred(j) holds, the cell of c first (where a hit is
+    // likeliest); false when there is none.
     template <class P>
-    bool anyNear(Point c, double reach, P&& pred) const {
-        if (heads_.empty()) return false;
+    bool anyNear(Point c, double extra, P&& pred) const {
+        if (heads_.empty()) {
+            for (index_t j : large_)
+                if (pred(j)) return true;
+            return false;
+        }
+        const double reach = extra + cellRadius_;
         const std::int64_t ccx = cellOf(c.x), ccy = cellOf(c.y);
         const bool inside = ccx >= x0_ && ccy >= y0_ && ccx < x0_ + w_ && ccy < y0_ + h_;
         if (inside && scanCell(ccx, ccy, pred)) return true;
+        for (index_t j : large_)
+            if (pred(j)) return true;
         const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
                            xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
         const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
@@ -365,6 +394,15 @@ class CircleGrid {
                      yb = heads_.empty() ? cy : std::max(y0_ + h_ - 1, cy);
         const std::int64_t padX = (xb - xa + 1) / 2 + 4, padY = (yb - ya + 1) / 2 + 4;
         if ((xb - xa + 1 + 2 * padX) > kMaxSide || (yb - ya + 1 + 2 * padY) > kMaxSide) {
+            if (cell_ < maxCell_) {
+                // Coarser cells, and the members filed again (the caller files the new one).
+                cell_ = std::min(8 * cell_, maxCell_);
+                heads_.clear();
+                std::vector<Member> members;
+                members.swap(members_);
+                for (const Member& m : members) insert(m.j, m.c);
+                return;
+            }
             overflow_ = true;
             heads_.clear();
             members_.clear();
@@ -380,13 +418,28 @@ class CircleGrid {
         for (const Member& m : members) insert(m.j, m.c);
     }
 
-    double cell_;
+    double cellRadius_, cell0_, maxCell_, cell_;
+    const double* radii_;
     bool overflow_ = false;
     std::int64_t x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
     std::vector<std::uint32_t> heads_;
     std::vector<std::uint32_t> next_;
     std::vector<Member> members_;
+    std::vector<index_t> large_;
 };
+
+// The radius up to which circles go into the grid cells: the largest one, unless a few
+// circles are far larger than the rest (then cells sized for those would hold most circles
+// each, and every query would scan them); those few then go on the side list.
+double gridCellRadius(const double* radii, index_t n) {
+    constexpr index_t kLargeListSize = 16;
+    const double rmax = *std::max_element(radii, radii + n);
+    if (n <= kLargeListSize) return rmax;
+    std::vector<double> sorted(radii, radii + n);
+    const auto at = sorted.end() - 1 - kLargeListSize;
+    std::nth_element(sorted.begin(), at, sorted.end());
+    return *at <= rmax / 4 ? *at : rmax;
+}
 
 class IndexedPlacement {
   public:
@@ -395,8 +448,8 @@ class IndexedPlacement {
           n_(n),
           ratio_(ratio),
           rmax_(*std::max_element(radii, radii + n)),
-          grid_(std::max(2 * rmax_, 1e-3), n),
-          openGrid_(std::max(2 * rmax_, 1e-3), n),
+          grid_(gridCellRadius(radii, n), std::max(2 * rmax_, 1e-3), radii, n),
+          openGrid_(gridCellRadius(radii, n), std::max(2 * rmax_, 1e-3), radii, n),
           open_(n, 0),
           processed_(n, 0),
           partners_(n),
@@ -421,7 +474,7 @@ class IndexedPlacement {
     void run(index_t start) {
         for (index_t j = 0; j < start; ++j) add(j);
         for (index_t j = 0; j < start; ++j)
-            if (open_[j]) review(j, smallestToCome_[start]);
+            if (open_[j]) review(j, smallestToCome_[start], largestToCome_[start]);
         for (index_t i = start; i < n_; ++i) {
             // Circles spread too far apart for the grid: the exhaustive rule places the rest.
             if (!grid_.usable() || !openGrid_.usable()) return placeByClasses(c_, ratio_, i, n_);
@@ -455,7 +508,7 @@ class IndexedPlacement {
         grid_.insert(j, cj);
         // Partners: the open circles that can reach j together with a circle of any radius still
         // to come (the pair serves only circles after j).
-        openGrid_.forEachNear(cj, c_.radius(j) + 3 * rmax_, [&](index_t u) {
+        openGrid_.forEachNear(cj, c_.radius(j) + 2 * largestToCome_[j + 1], [&](index_t u) {
             if (!open_[u]) return;
             const Point cu = c_.centre(u);
             if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y,
@@ -488,37 +541,41 @@ class IndexedPlacement {
 
     // The new circle i takes room from the circles whose rings it reaches.
     void reviewAround(index_t i) {
-        const double rho = smallestToCome_[i + 1];
+        const double rho = smallestToCome_[i + 1], upper = largestToCome_[i + 1];
         if (!std::isfinite(rho)) return;
         const Point ci = c_.centre(i);
         const double ri = c_.radius(i);
-        grid_.forEachNear(ci, ri + 3 * rmax_, [&](index_t p) {
+        grid_.forEachNear(ci, ri + 2 * upper, [&](index_t p) {
             if (!open_[p]) return;
             // Circle i changes p's certificates only for radii where its zone reaches p's ring;
             // the largest radius a review would try is the next level below p's certificate.
             const Point cp = c_.centre(p);
-            const double reach = c_.radius(p) + ri + 2 * largestTrial(p, rho);
-            if (p == i || !clearlyBeyond(cp.x - ci.x, cp.y - ci.y, reach)) review(p, rho);
+            const double reach = c_.radius(p) + ri + 2 * largestTrial(p, rho, upper);
+            if (p == i || !clearlyBeyond(cp.x - ci.x, cp.y - ci.y, reach)) review(p, rho, upper);
         });
     }
 
-    double largestTrial(index_t p, double rho) const {
-        const auto below = std::lower_bound(levels_.begin(), levels_.end(), closedAt_[p]);
+    // The largest radius review(p, rho, upper) tries.
+    double largestTrial(index_t p, double rho, double upper) const {
+        const auto below = std::min(std::lower_bound(levels_.begin(), levels_.end(), closedAt_[p]),
+                                    std::upper_bound(levels_.begin(), levels_.end(), upper));
         return below == levels_.begin() ? rho : std::max(rho, *(below - 1));
     }
 
     // Lowers closedAt_[p], the smallest radius for which every spot touching p is certified
-    // taken (and so for every larger radius), trying rho and the levels between rho and it.
-    void review(index_t p, double rho) {
+    // taken (and so for every larger radius), trying rho and the levels between rho and it, up
+    // to `upper`, the largest radius still to come: a certificate above it changes no test
+    // (every circle to come is at most that large).
+    void review(index_t p, double rho, double upper) {
         trial_.clear();
         trial_.push_back(rho);
         for (double level : levels_)
-            if (level > rho && level < closedAt_[p]) trial_.push_back(level);
+            if (level > rho && level < closedAt_[p] && level <= upper) trial_.push_back(level);
         if (hasRoomFacingOut(p, trial_.back())) return;
         const Point cp = c_.centre(p);
-        const double upTo = std::min(closedAt_[p], rmax_);
+        const double upTo = trial_.back();
         neighbours_.clear();
-        grid_.forEachNear(cp, c_.radius(p) + 2 * upTo + rmax_, [&](index_t k) {
+        grid_.forEachNear(cp, c_.radius(p) + 2 * upTo, [&](index_t k) {
             if (k == p) return;
             const Point ck = c_.centre(k);
             const double dx = ck.x - cp.x, dy = ck.y - cp.y;
@@ -549,7 +606,7 @@ class IndexedPlacement {
         if (!(away > 0) || !(ring > 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
         const Point w{cp.x + cp.x / away * ring, cp.y + cp.y / away * ring};
-        return !grid_.anyNear(w, rmax_ + rho, [&](index_t k) {
+        return !grid_.anyNear(w, rho, [&](index_t k) {
             const Point ck = c_.centre(k);
             return k != p &&
                    !clearlyBeyond(ck.x - w.x, ck.y - w.y, c_.radius(k) + rho - kOverlapTolerance + margin);
@@ -659,7 +716,7 @@ class IndexedPlacement {
     // The first circle found overlapping c, or kNoCircle.
     index_t blockerOf(Point c, double ri) const {
         index_t blocker = kNoCircle;
-        grid_.anyNear(c, ri + rmax_, [&](index_t j) {
+        grid_.anyNear(c, ri, [&](index_t j) {
             if (!c_.overlaps(j, c, ri)) return false;
             blocker = j;
             return true;

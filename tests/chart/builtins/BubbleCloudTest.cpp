@@ -266,8 +266,11 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
     const auto [copyRadii, copyStart] = copies(0, 1.5);
     const auto [farRadii, farStart] = copies(1e6, 1.5);
     const auto [negativeRadii, negativeStart] = copies(0, -0.5);
-    std::vector<double> bigAndSmall(200, 0.01);
-    bigAndSmall[0] = 3.25;
+    const auto oneLarge = [](std::size_t n) {
+        std::vector<double> r(n, 0.01);
+        r[0] = 3.25;
+        return r;
+    };
     std::vector<double> withInfinite = radiiOf(3, 120, 14);
     withInfinite[40] = std::numeric_limits<double>::infinity();
     const struct {
@@ -277,7 +280,8 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
     } cases[] = {
         {"one radius 3.25, the rest zero", zerosAfter({3.25}, 200), {}, 1.0},
         {"all zero", zerosAfter({}, 200), {}, 1.0},
-        {"one radius 3.25, the rest 0.01", bigAndSmall, {}, 1.0},
+        {"one radius 3.25, the rest 0.01", oneLarge(200), {}, 1.0},
+        {"one radius 3.25, 959 of 0.01 (one ring round it)", oneLarge(960), {}, 1.0},
         {"equal radii, then zeros", zerosAfter(ones, 200), {}, 1.0},
         {"equal radii and zeros mixed", mixed(200, 0.5, 1.0, 15), {}, 0.7},
         {"a pile of zeros, then equal radii", pileThenOnes, {}, 1.0},
