@@ -68,6 +68,7 @@ void BM_LayoutBubbleCloudOneLargeManyTiny(benchmark::State& state) {
 BENCHMARK(BM_LayoutBubbleCloudOneLargeManyTiny)
     ->Name("OneLargeManyTiny")
     ->Arg(960)
+    ->Arg(1920)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

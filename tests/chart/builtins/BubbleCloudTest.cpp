@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chart/builtins/BubbleCloud.h"
@@ -271,6 +272,14 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
         r[0] = 3.25;
         return r;
     };
+    // One radius 8 among radii 1, a start circle far off: the grid, with cells sized for the
+    // small circles, makes its cells coarser to cover the spread.
+    std::vector<double> farSpread(150, 1.0), farSpreadStart(300, kNaN);
+    farSpread[0] = 8;
+    for (const auto& [j, x, y] : {std::tuple{0, 0.0, 0.0}, {1, 9.0, 0.0}, {2, 0.0, 9.0}, {3, 5000.0, 0.0}}) {
+        farSpreadStart[2 * j] = x;
+        farSpreadStart[2 * j + 1] = y;
+    }
     std::vector<double> withInfinite = radiiOf(3, 120, 14);
     withInfinite[40] = std::numeric_limits<double>::infinity();
     const struct {
@@ -282,6 +291,7 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
         {"all zero", zerosAfter({}, 200), {}, 1.0},
         {"one radius 3.25, the rest 0.01", oneLarge(200), {}, 1.0},
         {"one radius 3.25, 959 of 0.01 (one ring round it)", oneLarge(960), {}, 1.0},
+        {"one large radius, a start circle far off", farSpread, farSpreadStart, 1.0},
         {"equal radii, then zeros", zerosAfter(ones, 200), {}, 1.0},
         {"equal radii and zeros mixed", mixed(200, 0.5, 1.0, 15), {}, 0.7},
         {"a pile of zeros, then equal radii", pileThenOnes, {}, 1.0},
