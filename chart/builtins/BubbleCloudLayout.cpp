@@ -13,7 +13,8 @@
 // once every spot touching p is certified taken for radius rho, every candidate of a pair with
 // p overlaps for every circle of radius rho or more, and such pairs are skipped. Each circle
 // keeps the smallest radius it is certified for (tried at rho, the smallest radius still to
-// come, and at levels 1.15 apart); certified for rho, it is "closed" for good. The certificate
+// come, and at levels 1.15 apart up to the largest radius still to come, since no test looks
+// above it); certified for rho, it is "closed" for good. The certificate
 // uses margins far above rounding, so it never closes a circle that still has room. Pairs come
 // from per-circle partner lists (open circles within reach); the fit test is a grid query,
 // tried first against the circle that blocked the last candidate. Among the open circles, the
