@@ -791,6 +791,8 @@ class IndexedPlacement {
 
     // Usable circles in the order of a lower bound of their candidates' keys: a candidate lies
     // at r_u + r_i from centre u, and the key is a norm at most keyScale times the Euclidean one.
+    // A pair is taken with the later of its two circles, the one with the larger bound, so the
+    // search stops before every pair whose candidates cannot beat the best fit found.
     void searchNearestFirst(double ri) {
         order_.clear();
         for (index_t u : usable_) {
@@ -807,7 +809,7 @@ class IndexedPlacement {
             if (found_ && b.bound > best_.key) break;
             processed_[b.u] = 1;
             forEachPartner(b.u, ri, [&](index_t v) {
-                if (processed_[v]) return;
+                if (!processed_[v] || v == b.u) return;
                 // Inlined: this is the innermost loop of the search.
                 forEachWayRound(
                     b.u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
