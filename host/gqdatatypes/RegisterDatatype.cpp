@@ -5,7 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "host/foundation/vrk/Detail.h"
+#include "host/foundation/vrk/ClassObjectStore.h"
 #include "host/gqdatatypes/RegisterNamespace.h"
 
 namespace graphics::datatype {
@@ -16,22 +16,7 @@ struct DatatypeRegistry {
     std::map<std::string, std::vector<RegisteredDatatype>> byPackage;
 };
 
-DatatypeRegistry* registry(bool create) {
-    if (!omGetTloxUsingVRK()) {
-        static auto* process = new DatatypeRegistry();
-        return process;
-    }
-    using foundation::vrk::Detail;
-    static const std::size_t id = Detail::getNextID(typeid(DatatypeRegistry));
-    if (void* found = Detail::find(id, typeid(DatatypeRegistry)))
-        return static_cast<DatatypeRegistry*>(found);
-    if (!create || !Detail::isRequiredContextActive()) return nullptr;
-    auto* fresh = new DatatypeRegistry();
-    const foundation::vrk::CellOwner owner{fresh, [](void* p) { delete static_cast<DatatypeRegistry*>(p); }};
-    void* winner = Detail::findOrInsert(id, typeid(DatatypeRegistry), owner);
-    if (winner != fresh) delete fresh;
-    return static_cast<DatatypeRegistry*>(winner);
-}
+DatatypeRegistry* registry(bool create) { return host::classObjectStore<DatatypeRegistry>(create); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Packages of the host class-object system and their registry (per context or per process).
 #include "host/tlox/COSPackage.h"
 
-#include "host/foundation/vrk/Detail.h"
+#include "host/foundation/vrk/ClassObjectStore.h"
 #include "host/tlox/COSClass.h"
 
 namespace tlox {
@@ -13,21 +13,7 @@ struct PackageRegistry {
 };
 
 // The registry of the current context when class objects live per context, else the process's.
-static PackageRegistry* registry(bool create) {
-    if (!omGetTloxUsingVRK()) {
-        static auto* process = new PackageRegistry();
-        return process;
-    }
-    using foundation::vrk::Detail;
-    static const std::size_t id = Detail::getNextID(typeid(PackageRegistry));
-    if (void* found = Detail::find(id, typeid(PackageRegistry))) return static_cast<PackageRegistry*>(found);
-    if (!create || !Detail::isRequiredContextActive()) return nullptr;
-    auto* fresh = new PackageRegistry();
-    foundation::vrk::CellOwner owner{fresh, [](void* p) { delete static_cast<PackageRegistry*>(p); }};
-    void* winner = Detail::findOrInsert(id, typeid(PackageRegistry), owner);
-    if (winner != fresh) delete fresh;
-    return static_cast<PackageRegistry*>(winner);
-}
+static PackageRegistry* registry(bool create) { return host::classObjectStore<PackageRegistry>(create); }
 
 COSInterfacePtr COSPackage::findClass(COSInterned shortName, int) const {
     std::lock_guard lock(mutex_);

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "host/foundation/vrk/Detail.h"
+#include "host/foundation/vrk/ClassObjectStore.h"
 #include "host/gqdatatypes/AutoManualConversion.h"
 #include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/tlox/COSDataType.h"
@@ -19,21 +19,7 @@ struct TypeStore {
     std::map<std::pair<std::string, std::string>, std::unique_ptr<COSTypeConversion>> conversions;
 };
 
-TypeStore* typeStore(bool create) {
-    if (!omGetTloxUsingVRK()) {
-        static auto* process = new TypeStore();
-        return process;
-    }
-    using foundation::vrk::Detail;
-    static const std::size_t id = Detail::getNextID(typeid(TypeStore));
-    if (void* found = Detail::find(id, typeid(TypeStore))) return static_cast<TypeStore*>(found);
-    if (!create || !Detail::isRequiredContextActive()) return nullptr;
-    auto* fresh = new TypeStore();
-    const foundation::vrk::CellOwner owner{fresh, [](void* p) { delete static_cast<TypeStore*>(p); }};
-    void* winner = Detail::findOrInsert(id, typeid(TypeStore), owner);
-    if (winner != fresh) delete fresh;
-    return static_cast<TypeStore*>(winner);
-}
+TypeStore* typeStore(bool create) { return host::classObjectStore<TypeStore>(create); }
 
 TypeStore& requireStore() {
     TypeStore* s = typeStore(true);

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "host/foundation/vrk/Detail.h"
+#include "host/foundation/vrk/ClassObjectStore.h"
 
 namespace tlox {
 namespace {
@@ -16,21 +16,7 @@ struct JavaStore {
     std::vector<std::string> calls;
 };
 
-JavaStore* javaStore(bool create) {
-    if (!omGetTloxUsingVRK()) {
-        static auto* process = new JavaStore();
-        return process;
-    }
-    using foundation::vrk::Detail;
-    static const std::size_t id = Detail::getNextID(typeid(JavaStore));
-    if (void* found = Detail::find(id, typeid(JavaStore))) return static_cast<JavaStore*>(found);
-    if (!create || !Detail::isRequiredContextActive()) return nullptr;
-    auto* fresh = new JavaStore();
-    const foundation::vrk::CellOwner owner{fresh, [](void* p) { delete static_cast<JavaStore*>(p); }};
-    void* winner = Detail::findOrInsert(id, typeid(JavaStore), owner);
-    if (winner != fresh) delete fresh;
-    return static_cast<JavaStore*>(winner);
-}
+JavaStore* javaStore(bool create) { return host::classObjectStore<JavaStore>(create); }
 
 }  // namespace
 
