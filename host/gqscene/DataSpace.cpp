@@ -57,11 +57,7 @@ tlox::COSInterfacePtr createDataSpace() {
     registerDataSpaceClass();
     tlox::COSClass* cls = tlox::findClassByName(makeInterned(kDataSpaceClass));
     if (!cls) zq::raise("VEXTAL:gq", "UnknownSceneClass");
-    cls->ensureDefined();
-    auto* object = new tlox::COSObject(cls);
-    tlox::COSInterfacePtr ref(object);
-    object->allocateParts();
-    return ref;
+    return tlox::createObject(cls);
 }
 
 DataSpace* asDataSpace(const tlox::COSInterfacePtr& object) {
