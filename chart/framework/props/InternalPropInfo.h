@@ -4,11 +4,12 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "host/gqutils/PropInfoBase.h"
+#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
-class InternalPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
+class InternalPropInfo : public chart::framework::RecordPropInfo<InternalPropInfo>,
+                         public InternalPropertyFactoryDefaultInitializer {
   public:
     InternalPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
 
@@ -17,12 +18,6 @@ class InternalPropInfo : public PropInfoBase, public InternalPropertyFactoryDefa
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void releaseValue(tlox::COSInterface*, tlox::COSValue) override {}
     void afterSet(tlox::COSInterface*) override {}
-
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className);
-
-  private:
-    const chart::framework::PropertyRecord& record_;
 };
 
 }  // namespace gqutils
