@@ -9,10 +9,6 @@
 
 namespace gqutils {
 
-DependentPropInfo::DependentPropInfo(const chart::framework::PropertyRecord& record,
-                                     tlox::COSInterned className)
-    : RecordPropInfo(record, className) {}
-
 tlox::COSPropInfo& DependentPropInfo::companion() {
     if (!lookedUp_) {
         tlox::COSClass* cls = record_.classInstance();

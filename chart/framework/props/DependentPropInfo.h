@@ -10,7 +10,7 @@ namespace gqutils {
 class DependentPropInfo : public chart::framework::RecordPropInfo<DependentPropInfo>,
                           public DependentPropertyFactoryDefaultInitializer {
   public:
-    DependentPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override;
     tlox::COSValue getValue(tlox::COSInterface* object) override;

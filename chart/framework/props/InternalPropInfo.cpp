@@ -5,10 +5,6 @@
 
 namespace gqutils {
 
-InternalPropInfo::InternalPropInfo(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className)
-    : RecordPropInfo(record, className) {}
-
 tlox::COSValue InternalPropInfo::getValue(tlox::COSInterface* object) {
     void* instance = record_.cast(object);
     if (!instance) return {};

@@ -11,7 +11,7 @@ namespace gqutils {
 class InternalPropInfo : public chart::framework::RecordPropInfo<InternalPropInfo>,
                          public InternalPropertyFactoryDefaultInitializer {
   public:
-    InternalPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     tlox::COSValue getValue(tlox::COSInterface* object) override;

@@ -18,7 +18,6 @@ class RecordPropInfo : public gqutils::PropInfoBase {
         return new Kind(record, className);
     }
 
-  protected:
     // Takes the record's datatype.
     RecordPropInfo(const PropertyRecord& record, tlox::COSInterned className)
         : RecordPropInfo(record, className, tlox::COSDataTypePtr(record.datatype)) {}
@@ -28,6 +27,7 @@ class RecordPropInfo : public gqutils::PropInfoBase {
                        std::string(record.name) + " PropInfo"),
           record_(record) {}
 
+  protected:
     const PropertyRecord& record_;
 };
 

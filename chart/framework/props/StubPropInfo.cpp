@@ -5,9 +5,6 @@
 
 namespace gqutils {
 
-StubPropInfo::StubPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : RecordPropInfo(record, className) {}
-
 tlox::COSValue StubPropInfo::getValue(tlox::COSInterface* object) {
     void* instance = record_.cast(object);
     if (!instance) return {};

@@ -13,7 +13,7 @@ struct NonObjectPropType {};
 class StubPropInfo : public chart::framework::RecordPropInfo<StubPropInfo>,
                      public InternalPropertyFactoryDefaultInitializer {
   public:
-    StubPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     tlox::COSValue getValue(tlox::COSInterface* object) override;
