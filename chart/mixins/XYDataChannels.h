@@ -48,12 +48,7 @@ class XYDataChannels : public ::chart::framework::MixinClass<T> {
     virtual void setXData(const AnyData& value, ClientEnum client) {
         setPair<"XData", "XData_I">(tlox::COSValue::fromPointer(&value), client);
     }
-    virtual const AnyData& getXData() const {
-        if constexpr (Rule::kReadsCompanions)
-            return read<"XData_I", AnyData>();
-        else
-            return read<"XData", AnyData>();
-    }
+    virtual const AnyData& getXData() const { return readData<"XData", "XData_I">(); }
     virtual void setXDataCache(const VectorData& value, ClientEnum client) {
         setSingle<"XDataCache">(tlox::COSValue::fromPointer(&value), client);
     }
@@ -65,12 +60,7 @@ class XYDataChannels : public ::chart::framework::MixinClass<T> {
     virtual void setYData(const AnyData& value, ClientEnum client) {
         setPair<"YData", "YData_I">(tlox::COSValue::fromPointer(&value), client);
     }
-    virtual const AnyData& getYData() const {
-        if constexpr (Rule::kReadsCompanions)
-            return read<"YData_I", AnyData>();
-        else
-            return read<"YData", AnyData>();
-    }
+    virtual const AnyData& getYData() const { return readData<"YData", "YData_I">(); }
     virtual void setYDataCache(const VectorData& value, ClientEnum client) {
         setSingle<"YDataCache">(tlox::COSValue::fromPointer(&value), client);
     }
@@ -144,6 +134,14 @@ class XYDataChannels : public ::chart::framework::MixinClass<T> {
     }
 
   private:
+    template <::chart::framework::PropertyName Public, ::chart::framework::PropertyName Companion>
+    const AnyData& readData() const {
+        if constexpr (Rule::kReadsCompanions)
+            return read<Companion, AnyData>();
+        else
+            return read<Public, AnyData>();
+    }
+
     // Rebuilds X from Y while X is automatic and stale.
     void checkAutomaticX(tlox::COSInterface* object, const XYDimensions& d) {
         if (XDataMode == datatype::kAuto && RecomputeNeeded)
