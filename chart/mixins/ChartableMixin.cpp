@@ -1,4 +1,5 @@
-// The data mixin Chartable: its class table, typed accessors and data roads.
+// The data mixin Chartable: its class table, and the typed accessors and data roads of Z (X and
+// Y have theirs in XYDataChannels.h).
 #include "chart/mixins/ChartableMixin.h"
 
 #include "chart/framework/ClassDef.h"

@@ -1,4 +1,5 @@
-// The data mixin Chartable2D: its class table, typed accessors and data roads.
+// The data mixin Chartable2D: its class table, the accessors of ExchangeXY and the dimension
+// rule that ExchangeXY sets (X and Y have their accessors in XYDataChannels.h).
 #include "chart/mixins/ChartableMixin2D.h"
 
 #include "chart/framework/ClassDef.h"
