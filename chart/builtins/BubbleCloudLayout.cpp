@@ -30,6 +30,7 @@
 #include "chart/builtins/BubbleCloudLayout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -489,6 +490,25 @@ class IndexedPlacement {
     static constexpr double kNever = std::numeric_limits<double>::infinity();
     static constexpr index_t kNoCircle = std::numeric_limits<index_t>::max();
 
+    // An open circle and its lead (see leadOf).
+    struct OpenCircle {
+        double lead;
+        index_t u;
+    };
+    struct Partner {
+        std::uint32_t v, pair;
+    };
+    // What a pair p < q of open circles gives every circle to come: the distance and direction
+    // of their centres (computed on first use), and for each of its two candidates the bits of
+    // the last radius for which it overlapped a placed circle. Placed circles never move, so a
+    // candidate computed again for that radius is the same point and overlaps again.
+    static constexpr std::uint64_t kNoRadius = ~std::uint64_t{0};  // a NaN: no radius has these bits
+    struct PairGeometry {
+        double d = 0, ex = 0, ey = 0;
+        std::uint64_t blockedFor[2] = {kNoRadius, kNoRadius};
+        bool known = false;
+    };
+
     bool isIndexed(index_t j) const {
         const Point c = c_.centre(j);
         return std::isfinite(c.x) && std::isfinite(c.y);
@@ -515,13 +535,34 @@ class IndexedPlacement {
             if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y,
                               c_.radius(u) + c_.radius(j) + 2 * largestToCome_[j + 1]))
                 return;
-            partners_[u].push_back(static_cast<std::uint32_t>(j));
-            partners_[j].push_back(static_cast<std::uint32_t>(u));
+            const auto pair = static_cast<std::uint32_t>(pairs_.size());
+            pairs_.push_back(PairGeometry{});
+            partners_[u].push_back({static_cast<std::uint32_t>(j), pair});
+            partners_[j].push_back({static_cast<std::uint32_t>(u), pair});
         });
         openGrid_.insert(j, cj);
         open_[j] = 1;
-        openList_.push_back(j);
+        const OpenCircle entry{leadOf(j), j};
+        openList_.insert(std::upper_bound(openList_.begin(), openList_.end(), entry,
+                                          [](const OpenCircle& a, const OpenCircle& b) { return a.lead < b.lead; }),
+                         entry);
         return true;
+    }
+
+    // The part of the lower bound of the keys of j's candidates that does not depend on the
+    // circle being placed: a candidate lies at r_j + r_i from centre j, and the key is a norm at
+    // most keyScale times the Euclidean one, so every key is at least
+    // norm(c_j) - keyScale * r_j - keyScale * r_i. The norm is taken with sqrt (within ulps of
+    // the key's hypot); where it overflows, or without a usable bound, the lead is -infinity,
+    // which no search stops at.
+    double leadOf(index_t j) {
+        if (!(keyScale_ > 0)) return -kNever;
+        const Point cj = c_.centre(j);
+        const double norm = std::sqrt(cj.x * cj.x + (ratio_ * cj.y) * (ratio_ * cj.y));
+        const double lead = norm - keyScale_ * c_.radius(j);
+        if (!std::isfinite(lead)) return -kNever;
+        leadScale_ = std::max(leadScale_, norm);
+        return lead;
     }
 
     // The pairs of circles of the classes of u and v (each class a first circle and its later
@@ -682,23 +723,24 @@ class IndexedPlacement {
     void close(index_t p) { open_[p] = 0; }
 
     // The open circles that may still touch circle i; closed ones leave the list for good.
+    // Both lists keep the order of the leads.
     void collectUsable(double ri, double rho) {
         usable_.clear();
         std::size_t kept = 0;
-        for (index_t u : openList_) {
-            if (!open_[u] || closedAt_[u] <= rho) {
-                open_[u] = 0;
+        for (const OpenCircle& e : openList_) {
+            if (!open_[e.u] || closedAt_[e.u] <= rho) {
+                open_[e.u] = 0;
                 continue;
             }
-            openList_[kept++] = u;
-            if (closedAt_[u] > ri) usable_.push_back(u);
+            openList_[kept++] = e;
+            if (closedAt_[e.u] > ri) usable_.push_back(e);
         }
         // The grid of open circles drops closed ones when they have become many.
         closedSinceRebuild_ += openList_.size() - kept;
         openList_.resize(kept);
         if (closedSinceRebuild_ > kept / 2 + 16) {
             openGrid_.clear();
-            for (index_t u : openList_) openGrid_.insert(u, c_.centre(u));
+            for (const OpenCircle& e : openList_) openGrid_.insert(e.u, c_.centre(e.u));
             closedSinceRebuild_ = 0;
         }
     }
@@ -726,112 +768,125 @@ class IndexedPlacement {
     }
 
     // A candidate of a pair with u: tested first against the circle that last blocked one of
-    // u's candidates, which usually blocks this one too.
-    void consider(const Candidate& cand, double ri, index_t u, index_t v) {
+    // u's candidates, which usually blocks this one too. A blocked candidate is noted in
+    // `blockedFor` (when given) with the bits of r_i.
+    void consider(const Candidate& cand, double ri, index_t u, index_t v, std::uint64_t* blockedFor) {
         if (found_ && !candidateBefore(cand, best_)) return;
         const Point c{cand.x, cand.y};
-        if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri)) return;
-        if (blocker_[v] != kNoCircle && c_.overlaps(blocker_[v], c, ri)) return;
-        const index_t blocker = blockerOf(c, ri);
-        if (blocker != kNoCircle) {
+        index_t blocker = kNoCircle;
+        if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri))
+            blocker = blocker_[u];
+        else if (blocker_[v] != kNoCircle && c_.overlaps(blocker_[v], c, ri))
+            blocker = blocker_[v];
+        else if ((blocker = blockerOf(c, ri)) != kNoCircle)
             blocker_[u] = blocker;
-            return;
+        if (blocker == kNoCircle) {
+            best_ = cand;
+            found_ = true;
+        } else if (blockedFor) {
+            *blockedFor = std::bit_cast<std::uint64_t>(ri);
         }
-        best_ = cand;
-        found_ = true;
     }
 
-    // Calls f(v) for the usable circles v near u that may reach it together with circle i.
+    // Calls f(v, pair) for the usable circles v near u that may reach it together with circle i.
     template <class F>
     void forEachPartner(index_t u, double ri, F&& f) {
-        std::vector<std::uint32_t>& list = partners_[u];
+        std::vector<Partner>& list = partners_[u];
         std::size_t kept = 0;
         for (std::size_t a = 0; a < list.size(); ++a) {
-            const index_t v = list[a];
-            if (!open_[v]) continue;  // closed for good: dropped from the list
-            list[kept++] = list[a];
-            if (closedAt_[v] > ri) f(v);
+            const Partner e = list[a];
+            if (!open_[e.v]) continue;  // closed for good: dropped from the list
+            list[kept++] = e;
+            if (closedAt_[e.v] > ri) f(static_cast<index_t>(e.v), pairs_[e.pair]);
         }
         list.resize(kept);
     }
 
-    // Whether both candidates of the pair clearly have keys above `worse`, judged from points
-    // computed with sqrt (a few ulps from the exact ones, far inside the margin).
-    bool bothClearlyBeyond(index_t p, index_t q, double ri, double worse) const {
-        const Point cp = c_.centre(p), cq = c_.centre(q);
-        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri;
-        const double dx = cq.x - cp.x, dy = cq.y - cp.y, d = std::sqrt(dx * dx + dy * dy);
-        if (!(d > 0)) return false;
-        const double ex = dx / d, ey = dy / d, a = (rp * rp - rq * rq + d * d) / (2 * d),
-                     rad = rp * rp - a * a;
-        if (!(rad >= 0)) return false;
-        const double h = std::sqrt(rad), mx = cp.x + a * ex, my = cp.y + a * ey;
-        const double slack = 1e-6 * (1 + std::fabs(worse)) + 1e-6 * (rp + rq);
-        return clearlyBeyond(mx - h * ey, ratio_ * (my + h * ex), worse + slack) &&
-               clearlyBeyond(mx + h * ey, ratio_ * (my - h * ex), worse + slack);
+    // The tangent points of the pair p < q for circle i: the operations of tangentPoints(c_p,
+    // c_q, r_p + r_i, r_q + r_i, true, out), with the distance and direction of the centres
+    // computed once for the pair. (The squares test there only spares the hypot; it never
+    // decides otherwise than the exact reach test.)
+    bool cachedTangentPoints(index_t p, index_t q, double ri, PairGeometry& g, Point out[2]) const {
+        const Point cp = c_.centre(p);
+        if (!g.known) {
+            const Point cq = c_.centre(q);
+            g.d = std::hypot(cq.x - cp.x, cq.y - cp.y);
+            if (g.d != 0) {
+                g.ex = (cq.x - cp.x) / g.d;
+                g.ey = (cq.y - cp.y) / g.d;
+            }
+            g.known = true;
+        }
+        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri, d = g.d;
+        if (!(rq + rp > d) || !(d != 0)) return false;
+        const double ex = g.ex, ey = g.ey;
+        const double a = (rp * rp - rq * rq + d * d) / (2 * d);
+        const double radicand = rp * rp - a * a;
+        if (!(radicand >= 0)) return false;
+        const double h = std::sqrt(radicand);
+        out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
+        out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
+        return true;
     }
 
     // The candidates of pair (p, q) computed that way round, in generation order as the pair
-    // (p, qIndex); a candidate whose key clearly exceeds `worse` is marked with an infinite key
+    // (p, qIndex); a candidate whose key clearly exceeds `worse`, or that the pair's geometry
+    // `g` (given for p < q) notes as overlapping for this radius, is marked with an infinite key
     // instead of its exact one (it cannot win).
-    int pairCandidates(index_t p, index_t q, index_t qIndex, double ri, Candidate out[2],
-                       double worse = kNever) const {
-        if (std::isfinite(worse) && bothClearlyBeyond(p, q, ri, worse)) return 0;
+    int pairCandidates(index_t p, index_t q, index_t qIndex, double ri, Candidate out[2], double worse,
+                       PairGeometry* g) const {
+        const std::uint64_t radiusBits = std::bit_cast<std::uint64_t>(ri);
+        if (g && g->blockedFor[0] == radiusBits && g->blockedFor[1] == radiusBits) return 0;
         Point t[2];
-        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
+        if (g ? !cachedTangentPoints(p, q, ri, *g, t)
+              : !tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
             return 0;
         for (int s = 0; s < 2; ++s) {
-            const double key = std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse)
-                                   ? kNever
-                                   : candidateKey(t[s].x, t[s].y, ratio_);
+            const bool out_of_play = (g && g->blockedFor[s] == radiusBits) ||
+                                     (std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse));
+            const double key = out_of_play ? kNever : candidateKey(t[s].x, t[s].y, ratio_);
             out[s] = {key, t[s].x, t[s].y, generationOrder(p, qIndex, s)};
         }
         return 2;
     }
 
-    // Usable circles in the order of a lower bound of their candidates' keys: a candidate lies
-    // at r_u + r_i from centre u, and the key is a norm at most keyScale times the Euclidean one.
-    // A pair is taken with the later of its two circles, the one with the larger bound, so the
-    // search stops before every pair whose candidates cannot beat the best fit found.
+    // Usable circles in the order of their leads, and so of the lower bounds lead - keyScale *
+    // r_i of their candidates' keys (shifted down by a margin far above rounding). A pair is
+    // taken with the later of its two circles, so the search stops before every pair whose
+    // candidates cannot beat the best fit found.
     void searchNearestFirst(double ri) {
-        order_.clear();
-        for (index_t u : usable_) {
-            const Point cu = c_.centre(u);
-            const double reach = keyScale_ * (c_.radius(u) + ri);
-            const double norm =
-                std::sqrt(cu.x * cu.x + (ratio_ * cu.y) * (ratio_ * cu.y));  // within ulps of the key
-            const double bound = norm - reach;
-            order_.push_back({bound - 1e-9 * (1 + norm + reach), u});
-        }
-        std::sort(order_.begin(), order_.end(),
-                  [](const Bound& a, const Bound& b) { return a.bound < b.bound; });
-        for (const Bound& b : order_) {
-            if (found_ && b.bound > best_.key) break;
-            processed_[b.u] = 1;
-            forEachPartner(b.u, ri, [&](index_t v) {
-                if (!processed_[v] || v == b.u) return;
+        const double shift = keyScale_ * ri, margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
+        std::size_t visited = 0;
+        for (const OpenCircle& e : usable_) {
+            if (found_ && e.lead - shift - margin > best_.key) break;
+            ++visited;
+            const index_t u = e.u;
+            processed_[u] = 1;
+            forEachPartner(u, ri, [&](index_t v, PairGeometry& g) {
+                if (!processed_[v]) return;
                 // Inlined: this is the innermost loop of the search.
-                forEachWayRound(
-                    b.u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
-                        Candidate cand[2];
-                        const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever);
-                        for (int s = 0; s < count; ++s)
-                            if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
-                    });
+                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
+                    PairGeometry* cache = p < q ? &g : nullptr;
+                    Candidate cand[2];
+                    const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever, cache);
+                    for (int s = 0; s < count; ++s)
+                        if (std::isfinite(cand[s].key))
+                            consider(cand[s], ri, u, v, cache ? &cache->blockedFor[s] : nullptr);
+                });
             });
         }
-        for (const Bound& b : order_) processed_[b.u] = 0;
+        for (std::size_t a = 0; a < visited; ++a) processed_[usable_[a].u] = 0;
     }
 
     // Without a usable bound (a non-finite ratio): every usable pair, in (key, order) order.
     void searchAll(double ri) {
         candidates_.clear();
-        for (index_t u : usable_)
-            forEachPartner(u, ri, [&](index_t v) {
-                if (v < u) return;
-                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) {
+        for (const OpenCircle& e : usable_)
+            forEachPartner(e.u, ri, [&](index_t v, PairGeometry& g) {
+                if (v < e.u) return;
+                forEachWayRound(e.u, v, [&](index_t p, index_t q, index_t qIndex) {
                     Candidate cand[2];
-                    const int count = pairCandidates(p, q, qIndex, ri, cand);
+                    const int count = pairCandidates(p, q, qIndex, ri, cand, kNever, p < q ? &g : nullptr);
                     for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
                 });
             });
@@ -847,10 +902,6 @@ class IndexedPlacement {
     struct Arc {
         double from, to;
     };
-    struct Bound {
-        double bound;
-        index_t u;
-    };
     static constexpr double kNoAngle = 10;  // not computed yet (angles lie in [-pi, pi])
     struct Neighbour {
         double dist, dx, dy, angle, radius;
@@ -859,20 +910,21 @@ class IndexedPlacement {
     Circles& c_;
     index_t n_;
     double ratio_, rmax_, keyScale_ = 1;
+    double leadScale_ = 0;  // the largest norm of a lead so far
     CircleGrid grid_, openGrid_;  // every indexed circle; the open ones (and a few closed)
     std::size_t closedSinceRebuild_ = 0;
     std::vector<std::uint8_t> open_, processed_;
-    std::vector<std::vector<std::uint32_t>> partners_;
+    std::vector<std::vector<Partner>> partners_;
+    std::vector<PairGeometry> pairs_;
     std::vector<std::vector<std::uint32_t>> later_;  // a first circle's later copies, in order
     std::unordered_map<CopyKey, index_t, CopyKeyHash> firstOfCopies_;
     bool anyCopies_ = false;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
-    std::vector<index_t> openList_, usable_;
+    std::vector<OpenCircle> openList_, usable_;  // in the order of their leads
     std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
     std::vector<Arc> arcs_;
-    std::vector<Bound> order_;
     std::vector<Candidate> candidates_;
     Candidate best_{};
     bool found_ = false;
