@@ -35,7 +35,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <numbers>
 #include <unordered_map>
 #include <vector>
 
@@ -488,6 +487,12 @@ class IndexedPlacement {
 
   private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
+    // Arcs of a certificate are shortened by an angle of 1e-9 at either end (its cosine is 1 in
+    // doubles), far above the rounding of their ends; arcs whose half-width is then below about
+    // 1e-6 are left out, so that their ends are never mistaken for those of a full turn.
+    static constexpr double kSinAngleMargin = 1e-9;
+    static constexpr double kShortestArc = 1e-6;
+    static constexpr double kTurn = 4;
     static constexpr index_t kNoCircle = std::numeric_limits<index_t>::max();
 
     // An open circle and its lead (see leadOf).
@@ -617,11 +622,16 @@ class IndexedPlacement {
         const Point cp = c_.centre(p);
         const double upTo = trial_.back();
         neighbours_.clear();
-        grid_.forEachNear(cp, c_.radius(p) + 2 * upTo, [&](index_t k) {
+        // Only circles whose zone reaches the ring at the largest trial take part; the others
+        // give no arc at any trial (a bound with a margin above the certificates' own).
+        const double rp = c_.radius(p);
+        const double marginUp = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + rp + upTo + rmax_);
+        grid_.forEachNear(cp, rp + 2 * upTo, [&](index_t k) {
             if (k == p) return;
             const Point ck = c_.centre(k);
-            const double dx = ck.x - cp.x, dy = ck.y - cp.y;
-            neighbours_.push_back({std::sqrt(dx * dx + dy * dy), dx, dy, kNoAngle, c_.radius(k)});
+            const double dx = ck.x - cp.x, dy = ck.y - cp.y, dist = std::sqrt(dx * dx + dy * dy);
+            if (dist > (rp + c_.radius(k) + 2 * upTo) * (1 + 1e-9) + 2 * marginUp) return;
+            neighbours_.push_back({dist, dx, dy, c_.radius(k)});
         });
         // Smallest certified trial radius by bisection (certification grows with the radius).
         // The largest trial goes first: a circle that has room even there (most new ones), or
@@ -644,7 +654,7 @@ class IndexedPlacement {
     // outside every neighbour's (slightly widened) overlap zone. Most circles with room have it.
     bool hasRoomFacingOut(index_t p, double rho) const {
         const Point cp = c_.centre(p);
-        const double away = std::hypot(cp.x, cp.y), ring = c_.radius(p) + rho;
+        const double away = std::sqrt(cp.x * cp.x + cp.y * cp.y), ring = c_.radius(p) + rho;
         if (!(away > 0) || !(ring > 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
         const Point w{cp.x + cp.x / away * ring, cp.y + cp.y / away * ring};
@@ -662,10 +672,9 @@ class IndexedPlacement {
         const double ring = c_.radius(p) + rho;
         if (!(ring > 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
-        constexpr double kAngleMargin = 1e-9;
         // A quick witness of room: the ring's point facing away from the origin, outside every
         // zone (most circles with room have it there).
-        const double away = std::hypot(cp.x, cp.y);
+        const double away = std::sqrt(cp.x * cp.x + cp.y * cp.y);  // any direction would do
         if (away > 0) {
             const double wx = cp.x / away * ring, wy = cp.y / away * ring;
             bool inside = false;
@@ -686,25 +695,38 @@ class IndexedPlacement {
             if (k.dist + ring < zone) return true;
             if (!(k.dist > 0) || !(k.dist < ring + zone) || !(k.dist > ring - zone)) continue;
             // Half-width w of the arc: 1 - cos w = (zone^2 - (ring - dist)^2) / (2 ring dist).
+            // Its ends, w less the angle margin either side of the neighbour's direction, are
+            // found by rotating that direction, and compared by their turn angles.
             const double oneMinusCos =
                 (zone - (ring - k.dist)) * (zone + (ring - k.dist)) / (2 * ring * k.dist);
             if (!(oneMinusCos > 0)) continue;
-            const double w = 2 * std::asin(std::min(1.0, std::sqrt(oneMinusCos / 2))) - kAngleMargin;
-            if (!(w > 0)) continue;
-            if (k.angle == kNoAngle) k.angle = std::atan2(k.dy, k.dx);
-            double from = k.angle - w;
-            if (from < 0) from += 2 * std::numbers::pi;
-            arcs_.push_back({from, from + 2 * w});
+            const double cosW = std::max(-1.0, 1 - oneMinusCos),
+                         sinW = std::sqrt(std::max(0.0, oneMinusCos * (2 - oneMinusCos)));
+            const double c = cosW + sinW * kSinAngleMargin, s = sinW - cosW * kSinAngleMargin;
+            // Arcs too short for their ends to be told apart safely are left out.
+            if (!(s > kShortestArc) && !(c < 0)) continue;
+            const double ux = k.dx / k.dist, uy = k.dy / k.dist;
+            const double from = turnOf(ux * c + uy * s, uy * c - ux * s);
+            double to = turnOf(ux * c - uy * s, uy * c + ux * s);
+            if (to < from) to += kTurn;  // runs past a full turn
+            arcs_.push_back({from, to});
         }
         return coversCircle();
     }
 
-    // Whether the open arcs (start in [0, 2 pi)) cover the whole circle: every point of
+    // The turn angle of direction (x, y): a measure in [0, 4) that grows with the angle from the
+    // x axis, counter-clockwise (1 per quarter turn at the axes), without trigonometry.
+    static double turnOf(double x, double y) {
+        const double t = x / (std::fabs(x) + std::fabs(y));
+        return y >= 0 ? 1 - t : 3 + t;
+    }
+
+    // Whether the open arcs (start in [0, 4) in turn angles) cover the whole circle: every point of
     // [0, 2 pi] must lie strictly inside one of them. Point 0 can only lie in an arc that runs
     // past a full turn; from there the sweep follows the arcs in the order of their starts.
     bool coversCircle() {
         if (arcs_.empty()) return false;
-        const double turn = 2 * std::numbers::pi;
+        const double turn = kTurn;
         double point = 0;  // the first point not known to be covered
         for (const Arc& arc : arcs_)
             if (arc.to > turn) point = std::max(point, arc.to - turn);
@@ -900,11 +922,10 @@ class IndexedPlacement {
     }
 
     struct Arc {
-        double from, to;
+        double from, to;  // turn angles (see turnOf)
     };
-    static constexpr double kNoAngle = 10;  // not computed yet (angles lie in [-pi, pi])
     struct Neighbour {
-        double dist, dx, dy, angle, radius;
+        double dist, dx, dy, radius;
     };
 
     Circles& c_;
