@@ -742,34 +742,40 @@ class IndexedPlacement {
         }
     }
 
-    void close(index_t p) { open_[p] = 0; }
+    // Circle p is closed for good: it leaves the open list and every partner list.
+    void close(index_t p) {
+        open_[p] = 0;
+        openList_.erase(std::find_if(openList_.begin(), openList_.end(),
+                                     [&](const OpenCircle& e) { return e.u == p; }));
+        for (const Partner& e : partners_[p]) {
+            std::vector<Partner>& list = partners_[e.v];
+            *std::find_if(list.begin(), list.end(), [&](const Partner& f) { return f.v == p; }) = list.back();
+            list.pop_back();  // the order of a partner list does not matter
+        }
+        std::vector<Partner>().swap(partners_[p]);
+        ++closedSinceRebuild_;
+    }
 
-    // The open circles that may still touch circle i; closed ones leave the list for good.
-    // Both lists keep the order of the leads.
-    void collectUsable(double ri, double rho) {
-        usable_.clear();
-        std::size_t kept = 0;
-        for (const OpenCircle& e : openList_) {
-            if (!open_[e.u] || closedAt_[e.u] <= rho) {
-                open_[e.u] = 0;
-                continue;
-            }
-            openList_[kept++] = e;
-            if (closedAt_[e.u] > ri) usable_.push_back(e);
-        }
-        // The grid of open circles drops closed ones when they have become many.
-        closedSinceRebuild_ += openList_.size() - kept;
-        openList_.resize(kept);
-        if (closedSinceRebuild_ > kept / 2 + 16) {
-            openGrid_.clear();
-            for (const OpenCircle& e : openList_) openGrid_.insert(e.u, c_.centre(e.u));
-            closedSinceRebuild_ = 0;
-        }
+    // Closes the circles certified for rho, the smallest radius still to come, when it has grown
+    // (reviews close the others as they certify them).
+    void closeCertified(double rho) {
+        if (!(rho > closedUpTo_)) return;
+        closedUpTo_ = rho;
+        closing_.clear();
+        for (const OpenCircle& e : openList_)
+            if (closedAt_[e.u] <= rho) closing_.push_back(e.u);
+        for (index_t u : closing_) close(u);
     }
 
     void placeCircle(index_t i) {
         const double ri = c_.radius(i);
-        collectUsable(ri, smallestToCome_[i]);
+        closeCertified(smallestToCome_[i]);
+        // The grid of open circles drops closed ones when they have become many.
+        if (closedSinceRebuild_ > openList_.size() / 2 + 16) {
+            openGrid_.clear();
+            for (const OpenCircle& e : openList_) openGrid_.insert(e.u, c_.centre(e.u));
+            closedSinceRebuild_ = 0;
+        }
         found_ = false;
         if (keyScale_ > 0)
             searchNearestFirst(ri);
@@ -789,12 +795,12 @@ class IndexedPlacement {
         return blocker;
     }
 
-    // A candidate of a pair with u: tested first against the circle that last blocked one of
-    // u's candidates, which usually blocks this one too. A blocked candidate is noted in
-    // `blockedFor` (when given) with the bits of r_i.
-    void consider(const Candidate& cand, double ri, index_t u, index_t v, std::uint64_t* blockedFor) {
-        if (found_ && !candidateBefore(cand, best_)) return;
-        const Point c{cand.x, cand.y};
+    // Candidate c of a pair with u and v (generation order `order`): tested first against the
+    // circles that last blocked one of u's candidates or v's, which usually block this one too.
+    // A blocked candidate is noted in `blockedFor` (when given) with the bits of r_i; a free one
+    // becomes the best fit when its (key, order) is smaller. Only free candidates need their
+    // exact key.
+    void consider(Point c, std::uint64_t order, double ri, index_t u, index_t v, std::uint64_t* blockedFor) {
         index_t blocker = kNoCircle;
         if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri))
             blocker = blocker_[u];
@@ -802,26 +808,22 @@ class IndexedPlacement {
             blocker = blocker_[v];
         else if ((blocker = blockerOf(c, ri)) != kNoCircle)
             blocker_[u] = blocker;
-        if (blocker == kNoCircle) {
+        if (blocker != kNoCircle) {
+            if (blockedFor) *blockedFor = std::bit_cast<std::uint64_t>(ri);
+            return;
+        }
+        const Candidate cand{candidateKey(c.x, c.y, ratio_), c.x, c.y, order};
+        if (!found_ || candidateBefore(cand, best_)) {
             best_ = cand;
             found_ = true;
-        } else if (blockedFor) {
-            *blockedFor = std::bit_cast<std::uint64_t>(ri);
         }
     }
 
-    // Calls f(v, pair) for the usable circles v near u that may reach it together with circle i.
-    template <class F>
-    void forEachPartner(index_t u, double ri, F&& f) {
-        std::vector<Partner>& list = partners_[u];
-        std::size_t kept = 0;
-        for (std::size_t a = 0; a < list.size(); ++a) {
-            const Partner e = list[a];
-            if (!open_[e.v]) continue;  // closed for good: dropped from the list
-            list[kept++] = e;
-            if (closedAt_[e.v] > ri) f(static_cast<index_t>(e.v), pairs_[e.pair]);
-        }
-        list.resize(kept);
+    // The tangent points of pair (p, q) computed that way round for circle i, through the pair's
+    // geometry `g` when given (for p < q).
+    bool pairPoints(index_t p, index_t q, double ri, PairGeometry* g, Point t[2]) const {
+        return g ? cachedTangentPoints(p, q, ri, *g, t)
+                 : tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t);
     }
 
     // The tangent points of the pair p < q for circle i: the operations of tangentPoints(c_p,
@@ -851,67 +853,61 @@ class IndexedPlacement {
         return true;
     }
 
-    // The candidates of pair (p, q) computed that way round, in generation order as the pair
-    // (p, qIndex); a candidate whose key clearly exceeds `worse`, or that the pair's geometry
-    // `g` (given for p < q) notes as overlapping for this radius, is marked with an infinite key
-    // instead of its exact one (it cannot win).
-    int pairCandidates(index_t p, index_t q, index_t qIndex, double ri, Candidate out[2], double worse,
-                       PairGeometry* g) const {
-        const std::uint64_t radiusBits = std::bit_cast<std::uint64_t>(ri);
-        if (g && g->blockedFor[0] == radiusBits && g->blockedFor[1] == radiusBits) return 0;
-        Point t[2];
-        if (g ? !cachedTangentPoints(p, q, ri, *g, t)
-              : !tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
-            return 0;
-        for (int s = 0; s < 2; ++s) {
-            const bool out_of_play = (g && g->blockedFor[s] == radiusBits) ||
-                                     (std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse));
-            const double key = out_of_play ? kNever : candidateKey(t[s].x, t[s].y, ratio_);
-            out[s] = {key, t[s].x, t[s].y, generationOrder(p, qIndex, s)};
-        }
-        return 2;
-    }
-
-    // Usable circles in the order of their leads, and so of the lower bounds lead - keyScale *
-    // r_i of their candidates' keys (shifted down by a margin far above rounding). A pair is
-    // taken with the later of its two circles, so the search stops before every pair whose
-    // candidates cannot beat the best fit found.
+    // Open circles in the order of their leads, and so of the lower bounds lead - keyScale * r_i
+    // of their candidates' keys (shifted down by a margin far above rounding); those certified
+    // for r_i are passed over. A pair is taken with the later of its two circles, so the search
+    // stops before every pair whose candidates cannot beat the best fit found. A candidate is
+    // passed over when it clearly lies beyond the best fit, or when the pair notes it as
+    // overlapping for this radius.
     void searchNearestFirst(double ri) {
         const double shift = keyScale_ * ri, margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
-        std::size_t visited = 0;
-        for (const OpenCircle& e : usable_) {
+        const std::uint64_t radiusBits = std::bit_cast<std::uint64_t>(ri);
+        visited_.clear();
+        for (const OpenCircle& e : openList_) {
+            if (!(closedAt_[e.u] > ri)) continue;
             if (found_ && e.lead - shift - margin > best_.key) break;
-            ++visited;
             const index_t u = e.u;
+            visited_.push_back(u);
             processed_[u] = 1;
-            forEachPartner(u, ri, [&](index_t v, PairGeometry& g) {
-                if (!processed_[v]) return;
+            for (Partner& pe : partners_[u]) {
+                const index_t v = pe.v;
+                if (!processed_[v]) continue;  // visited later (or certified for r_i): taken there
+                PairGeometry& g = pairs_[pe.pair];
                 // Inlined: this is the innermost loop of the search.
                 forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
                     PairGeometry* cache = p < q ? &g : nullptr;
-                    Candidate cand[2];
-                    const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever, cache);
-                    for (int s = 0; s < count; ++s)
-                        if (std::isfinite(cand[s].key))
-                            consider(cand[s], ri, u, v, cache ? &cache->blockedFor[s] : nullptr);
+                    if (cache && cache->blockedFor[0] == radiusBits && cache->blockedFor[1] == radiusBits) return;
+                    Point t[2];
+                    if (!pairPoints(p, q, ri, cache, t)) return;
+                    for (int s = 0; s < 2; ++s) {
+                        if (cache && cache->blockedFor[s] == radiusBits) continue;
+                        if (found_ && clearlyBeyond(t[s].x, ratio_ * t[s].y, best_.key)) continue;
+                        consider(t[s], generationOrder(p, qIndex, s), ri, u, v,
+                                 cache ? &cache->blockedFor[s] : nullptr);
+                    }
                 });
-            });
+            }
         }
-        for (std::size_t a = 0; a < visited; ++a) processed_[usable_[a].u] = 0;
+        for (index_t u : visited_) processed_[u] = 0;
     }
 
     // Without a usable bound (a non-finite ratio): every usable pair, in (key, order) order.
     void searchAll(double ri) {
         candidates_.clear();
-        for (const OpenCircle& e : usable_)
-            forEachPartner(e.u, ri, [&](index_t v, PairGeometry& g) {
-                if (v < e.u) return;
+        for (const OpenCircle& e : openList_) {
+            if (!(closedAt_[e.u] > ri)) continue;
+            for (Partner& pe : partners_[e.u]) {
+                const index_t v = pe.v;
+                if (v < e.u || !(closedAt_[v] > ri)) continue;
                 forEachWayRound(e.u, v, [&](index_t p, index_t q, index_t qIndex) {
-                    Candidate cand[2];
-                    const int count = pairCandidates(p, q, qIndex, ri, cand, kNever, p < q ? &g : nullptr);
-                    for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+                    Point t[2];
+                    if (!pairPoints(p, q, ri, p < q ? &pairs_[pe.pair] : nullptr, t)) return;
+                    for (int s = 0; s < 2; ++s)
+                        candidates_.push_back(
+                            {candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y, generationOrder(p, qIndex, s)});
                 });
-            });
+            }
+        }
         std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
         for (const Candidate& cand : candidates_)
             if (blockerOf({cand.x, cand.y}, ri) == kNoCircle) {
@@ -942,7 +938,9 @@ class IndexedPlacement {
     bool anyCopies_ = false;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
-    std::vector<OpenCircle> openList_, usable_;  // in the order of their leads
+    std::vector<OpenCircle> openList_;  // in the order of their leads
+    std::vector<index_t> visited_, closing_;
+    double closedUpTo_ = -kNever;  // circles certified for this radius have been closed
     std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
     std::vector<Arc> arcs_;
