@@ -458,7 +458,8 @@ class IndexedPlacement {
           closedAt_(n, kNever),
           blocker_(n, kNoCircle),
           smallestToCome_(n + 1),
-          largestToCome_(n + 1, 0.0) {
+          largestToCome_(n + 1, 0.0),
+          witness_(n, Point{0, 0}) {
         smallestToCome_[n] = kNever;
         for (index_t j = n; j-- > 0;) {
             smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
@@ -618,9 +619,11 @@ class IndexedPlacement {
         trial_.push_back(rho);
         for (double level : levels_)
             if (level > rho && level < closedAt_[p] && level <= upper) trial_.push_back(level);
-        if (hasRoomFacingOut(p, trial_.back())) return;
-        const Point cp = c_.centre(p);
         const double upTo = trial_.back();
+        // A ring with room at the largest trial is certified at no trial: the review ends when
+        // the direction of the last room found, or the one facing out, still has it.
+        if (hasRoomToward(p, upTo, witness_[p]) || hasRoomFacingOut(p, upTo)) return;
+        const Point cp = c_.centre(p);
         neighbours_.clear();
         // Only circles whose zone reaches the ring at the largest trial take part; the others
         // give no arc at any trial (a bound with a margin above the certificates' own).
@@ -654,10 +657,18 @@ class IndexedPlacement {
     // outside every neighbour's (slightly widened) overlap zone. Most circles with room have it.
     bool hasRoomFacingOut(index_t p, double rho) const {
         const Point cp = c_.centre(p);
-        const double away = std::sqrt(cp.x * cp.x + cp.y * cp.y), ring = c_.radius(p) + rho;
-        if (!(away > 0) || !(ring > 0)) return false;
+        const double away = std::sqrt(cp.x * cp.x + cp.y * cp.y);
+        return away > 0 && hasRoomToward(p, rho, {cp.x / away, cp.y / away});
+    }
+
+    // Whether the ring's point in direction `dir` (a unit vector, or zero for none) lies outside
+    // every neighbour's (slightly widened) overlap zone for radius rho.
+    bool hasRoomToward(index_t p, double rho, Point dir) const {
+        const Point cp = c_.centre(p);
+        const double ring = c_.radius(p) + rho;
+        if (!(ring > 0) || (dir.x == 0 && dir.y == 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
-        const Point w{cp.x + cp.x / away * ring, cp.y + cp.y / away * ring};
+        const Point w{cp.x + dir.x * ring, cp.y + dir.y * ring};
         return !grid_.anyNear(w, rho, [&](index_t k) {
             const Point ck = c_.centre(k);
             return k != p &&
@@ -711,7 +722,16 @@ class IndexedPlacement {
             if (to < from) to += kTurn;  // runs past a full turn
             arcs_.push_back({from, to});
         }
-        return coversCircle();
+        if (coversCircle()) return true;
+        witness_[p] = directionOfTurn(gapTurn_);  // the likeliest room for the next review
+        return false;
+    }
+
+    // The unit vector of turn angle t (the inverse of turnOf).
+    static Point directionOfTurn(double t) {
+        const double x = t < 2 ? 1 - t : t - 3, y = (t < 2 ? 1 : -1) * (1 - std::fabs(x));
+        const double norm = std::sqrt(x * x + y * y);
+        return {x / norm, y / norm};
     }
 
     // The turn angle of direction (x, y): a measure in [0, 4) that grows with the angle from the
@@ -724,7 +744,9 @@ class IndexedPlacement {
     // Whether the open arcs (start in [0, 4) in turn angles) cover the whole circle: every point of
     // [0, 2 pi] must lie strictly inside one of them. Point 0 can only lie in an arc that runs
     // past a full turn; from there the sweep follows the arcs in the order of their starts.
+    // When they do not, gapTurn_ is a point of the circle that none of them covers.
     bool coversCircle() {
+        gapTurn_ = 0;
         if (arcs_.empty()) return false;
         const double turn = kTurn;
         double point = 0;  // the first point not known to be covered
@@ -736,7 +758,10 @@ class IndexedPlacement {
         for (;;) {
             double reach = point;
             while (next < arcs_.size() && arcs_[next].from < point) reach = std::max(reach, arcs_[next++].to);
-            if (!(reach > point)) return false;
+            if (!(reach > point)) {
+                gapTurn_ = (point + (next < arcs_.size() ? arcs_[next].from : turn)) / 2;
+                return false;
+            }
             point = reach;
             if (point > turn) return true;
         }
@@ -943,6 +968,8 @@ class IndexedPlacement {
     double closedUpTo_ = -kNever;  // circles certified for this radius have been closed
     std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
+    std::vector<Point> witness_;  // per circle, the direction of the last room found on its ring
+    double gapTurn_ = 0;
     std::vector<Arc> arcs_;
     std::vector<Candidate> candidates_;
     Candidate best_{};
