@@ -30,6 +30,7 @@
 #include "chart/builtins/BubbleCloudLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -459,12 +460,17 @@ class IndexedPlacement {
           blocker_(n, kNoCircle),
           smallestToCome_(n + 1),
           largestToCome_(n + 1, 0.0),
-          witness_(n, Point{0, 0}) {
+          witness_(n, Point{0, 0}),
+          radiusRecurs_(n, 0) {
         smallestToCome_[n] = kNever;
         for (index_t j = n; j-- > 0;) {
             smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
             largestToCome_[j] = std::max(largestToCome_[j + 1], radii[j]);
         }
+        for (index_t j = 0; j < n; ++j)
+            for (index_t k = j + 1; k < n && k <= j + kRecheckLimit; ++k)
+                if (std::bit_cast<std::uint64_t>(radii[k]) == std::bit_cast<std::uint64_t>(radii[j]))
+                    radiusRecurs_[j] = radiusRecurs_[k] = anyRecurs_ = 1;
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
         // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
         for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64;
@@ -514,6 +520,18 @@ class IndexedPlacement {
         std::uint64_t blockedFor[2] = {kNoRadius, kNoRadius};
         bool known = false;
     };
+    // For a candidate of a pair, kept when radii recur: the bits of the last radius for which it
+    // was found free of the circles before `freeOf`, and its key. Computed again for that radius
+    // it is the same point with the same key, free unless a circle placed since overlaps it.
+    struct FreeNote {
+        std::uint64_t radius = kNoRadius;
+        double key = 0;
+        index_t freeOf = 0;
+    };
+    using FreeNotes = std::array<FreeNote, 2>;
+    // A free candidate is tested again only against the circles placed since, up to this many
+    // of them; past that, the grid finds its neighbours faster.
+    static constexpr index_t kRecheckLimit = 16;
 
     bool isIndexed(index_t j) const {
         const Point c = c_.centre(j);
@@ -543,6 +561,7 @@ class IndexedPlacement {
                 return;
             const auto pair = static_cast<std::uint32_t>(pairs_.size());
             pairs_.push_back(PairGeometry{});
+            if (anyRecurs_) freeNotes_.emplace_back();
             partners_[u].push_back({static_cast<std::uint32_t>(j), pair});
             partners_[j].push_back({static_cast<std::uint32_t>(u), pair});
         });
@@ -803,7 +822,7 @@ class IndexedPlacement {
         }
         found_ = false;
         if (keyScale_ > 0)
-            searchNearestFirst(ri);
+            searchNearestFirst(i, ri);
         else
             searchAll(ri);
         if (found_) c_.place(i, {best_.x, best_.y});
@@ -820,12 +839,24 @@ class IndexedPlacement {
         return blocker;
     }
 
-    // Candidate c of a pair with u and v (generation order `order`): tested first against the
-    // circles that last blocked one of u's candidates or v's, which usually block this one too.
-    // A blocked candidate is noted in `blockedFor` (when given) with the bits of r_i; a free one
-    // becomes the best fit when its (key, order) is smaller. Only free candidates need their
-    // exact key.
-    void consider(Point c, std::uint64_t order, double ri, index_t u, index_t v, std::uint64_t* blockedFor) {
+    // Candidate c of circle i from a pair with u and v (generation order `order`): tested first
+    // against the circles that last blocked one of u's candidates or v's, which usually block
+    // this one too. A blocked candidate is noted in `blockedFor` (when given) with the bits of
+    // r_i, a free one in `note` (when given); a free one becomes the best fit when its (key,
+    // order) is smaller. Only free candidates need their exact key.
+    void consider(Point c, std::uint64_t order, index_t i, double ri, index_t u, index_t v,
+                  std::uint64_t* blockedFor, FreeNote* note) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(ri);
+        if (note && note->radius == bits && i - note->freeOf <= kRecheckLimit) {
+            note->radius = kNoRadius;
+            for (index_t j = note->freeOf; j < i; ++j)
+                if (c_.overlaps(j, c, ri)) {  // a circle that is not indexed overlaps nothing
+                    *blockedFor = bits;
+                    return;
+                }
+            *note = {bits, note->key, i};
+            return offer({note->key, c.x, c.y, order});
+        }
         index_t blocker = kNoCircle;
         if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri))
             blocker = blocker_[u];
@@ -834,10 +865,16 @@ class IndexedPlacement {
         else if ((blocker = blockerOf(c, ri)) != kNoCircle)
             blocker_[u] = blocker;
         if (blocker != kNoCircle) {
-            if (blockedFor) *blockedFor = std::bit_cast<std::uint64_t>(ri);
+            if (blockedFor) *blockedFor = bits;
             return;
         }
         const Candidate cand{candidateKey(c.x, c.y, ratio_), c.x, c.y, order};
+        if (note) *note = {bits, cand.key, i};
+        offer(cand);
+    }
+
+    // A free candidate: the best fit when its (key, order) is the smallest so far.
+    void offer(const Candidate& cand) {
         if (!found_ || candidateBefore(cand, best_)) {
             best_ = cand;
             found_ = true;
@@ -884,7 +921,8 @@ class IndexedPlacement {
     // stops before every pair whose candidates cannot beat the best fit found. A candidate is
     // passed over when it clearly lies beyond the best fit, or when the pair notes it as
     // overlapping for this radius.
-    void searchNearestFirst(double ri) {
+    void searchNearestFirst(index_t i, double ri) {
+        const bool noteFree = radiusRecurs_[i];
         const double shift = keyScale_ * ri, margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
         const std::uint64_t radiusBits = std::bit_cast<std::uint64_t>(ri);
         visited_.clear();
@@ -907,8 +945,9 @@ class IndexedPlacement {
                     for (int s = 0; s < 2; ++s) {
                         if (cache && cache->blockedFor[s] == radiusBits) continue;
                         if (found_ && clearlyBeyond(t[s].x, ratio_ * t[s].y, best_.key)) continue;
-                        consider(t[s], generationOrder(p, qIndex, s), ri, u, v,
-                                 cache ? &cache->blockedFor[s] : nullptr);
+                        consider(t[s], generationOrder(p, qIndex, s), i, ri, u, v,
+                                 cache ? &cache->blockedFor[s] : nullptr,
+                                 cache && noteFree ? &freeNotes_[pe.pair][s] : nullptr);
                     }
                 });
             }
@@ -969,6 +1008,11 @@ class IndexedPlacement {
     std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
     std::vector<Point> witness_;  // per circle, the direction of the last room found on its ring
+    // Per circle, whether one of the kRecheckLimit circles before or after it has its radius:
+    // only then are free candidates noted and looked up.
+    std::vector<std::uint8_t> radiusRecurs_;
+    bool anyRecurs_ = false;
+    std::vector<FreeNotes> freeNotes_;  // beside pairs_, when radii recur
     double gapTurn_ = 0;
     std::vector<Arc> arcs_;
     std::vector<Candidate> candidates_;
