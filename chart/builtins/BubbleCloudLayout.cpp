@@ -15,12 +15,20 @@
 // keeps the smallest radius it is certified for (tried at rho, the smallest radius still to
 // come, and at levels 1.15 apart up to the largest radius still to come, since no test looks
 // above it); certified for rho, it is "closed" for good. The certificate
-// uses margins far above rounding, so it never closes a circle that still has room. Pairs come
-// from per-circle partner lists (open circles within reach); the fit test is a grid query,
-// tried first against the circle that blocked the last candidate. Among the open circles, the
-// search runs in the order of a lower bound of their candidates' keys and stops when no
-// remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
-// are decided from squares; every close one by the exact hypot formula.
+// uses margins far above rounding, so it never closes a circle that still has room (it covers
+// the ring with arcs, compared by turn angles instead of trigonometry); a review of a circle
+// ends early when the ring has room where it last had. Pairs come from per-circle partner
+// lists (open circles within reach); the fit test is a grid query, tried first against the
+// circle that blocked the last candidate. The open circles stay in the order of a lower bound
+// of their candidates' keys, less a term of r_i; the search runs in that order and stops when
+// no remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
+// are decided from squares; every close one by the exact hypot formula, and only free
+// candidates get their exact key.
+//
+// Reuse (results unchanged). A pair keeps its centre distance and direction, computed by the
+// same operations as for every circle; since placed circles never move, a candidate computed
+// again for the same radius is the same point: found overlapping, it is skipped for that
+// radius; found free, it is tested again only against the circles placed since.
 //
 // Copies (results unchanged). Circles with the same centre and radius, bit for bit (zero radii
 // pile up on one spot), overlap the same circles and give the same candidate points; only the
