@@ -15,12 +15,20 @@
 // keeps the smallest radius it is certified for (tried at rho, the smallest radius still to
 // come, and at levels 1.15 apart up to the largest radius still to come, since no test looks
 // above it); certified for rho, it is "closed" for good. The certificate
-// uses margins far above rounding, so it never closes a circle that still has room. Pairs come
-// from per-circle partner lists (open circles within reach); the fit test is a grid query,
-// tried first against the circle that blocked the last candidate. Among the open circles, the
-// search runs in the order of a lower bound of their candidates' keys and stops when no
-// remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
-// are decided from squares; every close one by the exact hypot formula.
+// uses margins far above rounding, so it never closes a circle that still has room (it covers
+// the ring with arcs, compared by turn angles instead of trigonometry); a review of a circle
+// ends early when the ring has room where it last had. Pairs come from per-circle partner
+// lists (open circles within reach); the fit test is a grid query, tried first against the
+// circle that blocked the last candidate. The open circles stay in the order of a lower bound
+// of their candidates' keys, less a term of r_i; the search runs in that order and stops when
+// no remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
+// are decided from squares; every close one by the exact hypot formula, and only free
+// candidates get their exact key.
+//
+// Reuse (results unchanged). A pair keeps its centre distance and direction, computed by the
+// same operations as for every circle; since placed circles never move, a candidate computed
+// again for the same radius is the same point: found overlapping, it is skipped for that
+// radius; found free, it is tested again only against the circles placed since.
 //
 // Copies (results unchanged). Circles with the same centre and radius, bit for bit (zero radii
 // pile up on one spot), overlap the same circles and give the same candidate points; only the
@@ -30,11 +38,12 @@
 #include "chart/builtins/BubbleCloudLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <numbers>
 #include <unordered_map>
 #include <vector>
 
@@ -458,12 +467,18 @@ class IndexedPlacement {
           closedAt_(n, kNever),
           blocker_(n, kNoCircle),
           smallestToCome_(n + 1),
-          largestToCome_(n + 1, 0.0) {
+          largestToCome_(n + 1, 0.0),
+          witness_(n, Point{0, 0}),
+          radiusRecurs_(n, 0) {
         smallestToCome_[n] = kNever;
         for (index_t j = n; j-- > 0;) {
             smallestToCome_[j] = std::min(smallestToCome_[j + 1], radii[j]);
             largestToCome_[j] = std::max(largestToCome_[j + 1], radii[j]);
         }
+        for (index_t j = 0; j < n; ++j)
+            for (index_t k = j + 1; k < n && k <= j + kRecheckLimit; ++k)
+                if (std::bit_cast<std::uint64_t>(radii[k]) == std::bit_cast<std::uint64_t>(radii[j]))
+                    radiusRecurs_[j] = radiusRecurs_[k] = anyRecurs_ = 1;
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
         // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
         for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64;
@@ -487,7 +502,44 @@ class IndexedPlacement {
 
   private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
+    // Arcs of a certificate are shortened by an angle of 1e-9 at either end (its cosine is 1 in
+    // doubles), far above the rounding of their ends; arcs whose half-width is then below about
+    // 1e-6 are left out, so that their ends are never mistaken for those of a full turn.
+    static constexpr double kSinAngleMargin = 1e-9;
+    static constexpr double kShortestArc = 1e-6;
+    static constexpr double kTurn = 4;
     static constexpr index_t kNoCircle = std::numeric_limits<index_t>::max();
+
+    // An open circle and its lead (see leadOf).
+    struct OpenCircle {
+        double lead;
+        index_t u;
+    };
+    struct Partner {
+        std::uint32_t v, pair;
+    };
+    // What a pair p < q of open circles gives every circle to come: the distance and direction
+    // of their centres (computed on first use), and for each of its two candidates the bits of
+    // the last radius for which it overlapped a placed circle. Placed circles never move, so a
+    // candidate computed again for that radius is the same point and overlaps again.
+    static constexpr std::uint64_t kNoRadius = ~std::uint64_t{0};  // a NaN: no radius has these bits
+    struct PairGeometry {
+        double d = 0, ex = 0, ey = 0;
+        std::uint64_t blockedFor[2] = {kNoRadius, kNoRadius};
+        bool known = false;
+    };
+    // For a candidate of a pair, kept when radii recur: the bits of the last radius for which it
+    // was found free of the circles before `freeOf`, and its key. Computed again for that radius
+    // it is the same point with the same key, free unless a circle placed since overlaps it.
+    struct FreeNote {
+        std::uint64_t radius = kNoRadius;
+        double key = 0;
+        index_t freeOf = 0;
+    };
+    using FreeNotes = std::array<FreeNote, 2>;
+    // A free candidate is tested again only against the circles placed since, up to this many
+    // of them; past that, the grid finds its neighbours faster.
+    static constexpr index_t kRecheckLimit = 16;
 
     bool isIndexed(index_t j) const {
         const Point c = c_.centre(j);
@@ -515,13 +567,35 @@ class IndexedPlacement {
             if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y,
                               c_.radius(u) + c_.radius(j) + 2 * largestToCome_[j + 1]))
                 return;
-            partners_[u].push_back(static_cast<std::uint32_t>(j));
-            partners_[j].push_back(static_cast<std::uint32_t>(u));
+            const auto pair = static_cast<std::uint32_t>(pairs_.size());
+            pairs_.push_back(PairGeometry{});
+            if (anyRecurs_) freeNotes_.emplace_back();
+            partners_[u].push_back({static_cast<std::uint32_t>(j), pair});
+            partners_[j].push_back({static_cast<std::uint32_t>(u), pair});
         });
         openGrid_.insert(j, cj);
         open_[j] = 1;
-        openList_.push_back(j);
+        const OpenCircle entry{leadOf(j), j};
+        openList_.insert(std::upper_bound(openList_.begin(), openList_.end(), entry,
+                                          [](const OpenCircle& a, const OpenCircle& b) { return a.lead < b.lead; }),
+                         entry);
         return true;
+    }
+
+    // The part of the lower bound of the keys of j's candidates that does not depend on the
+    // circle being placed: a candidate lies at r_j + r_i from centre j, and the key is a norm at
+    // most keyScale times the Euclidean one, so every key is at least
+    // norm(c_j) - keyScale * r_j - keyScale * r_i. The norm is taken with sqrt (within ulps of
+    // the key's hypot); where it overflows, or without a usable bound, the lead is -infinity,
+    // which no search stops at.
+    double leadOf(index_t j) {
+        if (!(keyScale_ > 0)) return -kNever;
+        const Point cj = c_.centre(j);
+        const double norm = std::sqrt(cj.x * cj.x + (ratio_ * cj.y) * (ratio_ * cj.y));
+        const double lead = norm - keyScale_ * c_.radius(j);
+        if (!std::isfinite(lead)) return -kNever;
+        leadScale_ = std::max(leadScale_, norm);
+        return lead;
     }
 
     // The pairs of circles of the classes of u and v (each class a first circle and its later
@@ -572,15 +646,22 @@ class IndexedPlacement {
         trial_.push_back(rho);
         for (double level : levels_)
             if (level > rho && level < closedAt_[p] && level <= upper) trial_.push_back(level);
-        if (hasRoomFacingOut(p, trial_.back())) return;
-        const Point cp = c_.centre(p);
         const double upTo = trial_.back();
+        // A ring with room at the largest trial is certified at no trial: the review ends when
+        // the direction of the last room found, or the one facing out, still has it.
+        if (hasRoomToward(p, upTo, witness_[p]) || hasRoomFacingOut(p, upTo)) return;
+        const Point cp = c_.centre(p);
         neighbours_.clear();
-        grid_.forEachNear(cp, c_.radius(p) + 2 * upTo, [&](index_t k) {
+        // Only circles whose zone reaches the ring at the largest trial take part; the others
+        // give no arc at any trial (a bound with a margin above the certificates' own).
+        const double rp = c_.radius(p);
+        const double marginUp = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + rp + upTo + rmax_);
+        grid_.forEachNear(cp, rp + 2 * upTo, [&](index_t k) {
             if (k == p) return;
             const Point ck = c_.centre(k);
-            const double dx = ck.x - cp.x, dy = ck.y - cp.y;
-            neighbours_.push_back({std::sqrt(dx * dx + dy * dy), dx, dy, kNoAngle, c_.radius(k)});
+            const double dx = ck.x - cp.x, dy = ck.y - cp.y, dist = std::sqrt(dx * dx + dy * dy);
+            if (dist > (rp + c_.radius(k) + 2 * upTo) * (1 + 1e-9) + 2 * marginUp) return;
+            neighbours_.push_back({dist, dx, dy, c_.radius(k)});
         });
         // Smallest certified trial radius by bisection (certification grows with the radius).
         // The largest trial goes first: a circle that has room even there (most new ones), or
@@ -603,10 +684,18 @@ class IndexedPlacement {
     // outside every neighbour's (slightly widened) overlap zone. Most circles with room have it.
     bool hasRoomFacingOut(index_t p, double rho) const {
         const Point cp = c_.centre(p);
-        const double away = std::hypot(cp.x, cp.y), ring = c_.radius(p) + rho;
-        if (!(away > 0) || !(ring > 0)) return false;
+        const double away = std::sqrt(cp.x * cp.x + cp.y * cp.y);
+        return away > 0 && hasRoomToward(p, rho, {cp.x / away, cp.y / away});
+    }
+
+    // Whether the ring's point in direction `dir` (a unit vector, or zero for none) lies outside
+    // every neighbour's (slightly widened) overlap zone for radius rho.
+    bool hasRoomToward(index_t p, double rho, Point dir) const {
+        const Point cp = c_.centre(p);
+        const double ring = c_.radius(p) + rho;
+        if (!(ring > 0) || (dir.x == 0 && dir.y == 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
-        const Point w{cp.x + cp.x / away * ring, cp.y + cp.y / away * ring};
+        const Point w{cp.x + dir.x * ring, cp.y + dir.y * ring};
         return !grid_.anyNear(w, rho, [&](index_t k) {
             const Point ck = c_.centre(k);
             return k != p &&
@@ -621,10 +710,9 @@ class IndexedPlacement {
         const double ring = c_.radius(p) + rho;
         if (!(ring > 0)) return false;
         const double margin = 1e-9 * (1 + std::fabs(cp.x) + std::fabs(cp.y) + ring + rmax_);
-        constexpr double kAngleMargin = 1e-9;
         // A quick witness of room: the ring's point facing away from the origin, outside every
         // zone (most circles with room have it there).
-        const double away = std::hypot(cp.x, cp.y);
+        const double away = std::sqrt(cp.x * cp.x + cp.y * cp.y);  // any direction would do
         if (away > 0) {
             const double wx = cp.x / away * ring, wy = cp.y / away * ring;
             bool inside = false;
@@ -645,25 +733,49 @@ class IndexedPlacement {
             if (k.dist + ring < zone) return true;
             if (!(k.dist > 0) || !(k.dist < ring + zone) || !(k.dist > ring - zone)) continue;
             // Half-width w of the arc: 1 - cos w = (zone^2 - (ring - dist)^2) / (2 ring dist).
+            // Its ends, w less the angle margin either side of the neighbour's direction, are
+            // found by rotating that direction, and compared by their turn angles.
             const double oneMinusCos =
                 (zone - (ring - k.dist)) * (zone + (ring - k.dist)) / (2 * ring * k.dist);
             if (!(oneMinusCos > 0)) continue;
-            const double w = 2 * std::asin(std::min(1.0, std::sqrt(oneMinusCos / 2))) - kAngleMargin;
-            if (!(w > 0)) continue;
-            if (k.angle == kNoAngle) k.angle = std::atan2(k.dy, k.dx);
-            double from = k.angle - w;
-            if (from < 0) from += 2 * std::numbers::pi;
-            arcs_.push_back({from, from + 2 * w});
+            const double cosW = std::max(-1.0, 1 - oneMinusCos),
+                         sinW = std::sqrt(std::max(0.0, oneMinusCos * (2 - oneMinusCos)));
+            const double c = cosW + sinW * kSinAngleMargin, s = sinW - cosW * kSinAngleMargin;
+            // Arcs too short for their ends to be told apart safely are left out.
+            if (!(s > kShortestArc) && !(c < 0)) continue;
+            const double ux = k.dx / k.dist, uy = k.dy / k.dist;
+            const double from = turnOf(ux * c + uy * s, uy * c - ux * s);
+            double to = turnOf(ux * c - uy * s, uy * c + ux * s);
+            if (to < from) to += kTurn;  // runs past a full turn
+            arcs_.push_back({from, to});
         }
-        return coversCircle();
+        if (coversCircle()) return true;
+        witness_[p] = directionOfTurn(gapTurn_);  // the likeliest room for the next review
+        return false;
     }
 
-    // Whether the open arcs (start in [0, 2 pi)) cover the whole circle: every point of
+    // The unit vector of turn angle t (the inverse of turnOf).
+    static Point directionOfTurn(double t) {
+        const double x = t < 2 ? 1 - t : t - 3, y = (t < 2 ? 1 : -1) * (1 - std::fabs(x));
+        const double norm = std::sqrt(x * x + y * y);
+        return {x / norm, y / norm};
+    }
+
+    // The turn angle of direction (x, y): a measure in [0, 4) that grows with the angle from the
+    // x axis, counter-clockwise (1 per quarter turn at the axes), without trigonometry.
+    static double turnOf(double x, double y) {
+        const double t = x / (std::fabs(x) + std::fabs(y));
+        return y >= 0 ? 1 - t : 3 + t;
+    }
+
+    // Whether the open arcs (start in [0, 4) in turn angles) cover the whole circle: every point of
     // [0, 2 pi] must lie strictly inside one of them. Point 0 can only lie in an arc that runs
     // past a full turn; from there the sweep follows the arcs in the order of their starts.
+    // When they do not, gapTurn_ is a point of the circle that none of them covers.
     bool coversCircle() {
+        gapTurn_ = 0;
         if (arcs_.empty()) return false;
-        const double turn = 2 * std::numbers::pi;
+        const double turn = kTurn;
         double point = 0;  // the first point not known to be covered
         for (const Arc& arc : arcs_)
             if (arc.to > turn) point = std::max(point, arc.to - turn);
@@ -673,42 +785,52 @@ class IndexedPlacement {
         for (;;) {
             double reach = point;
             while (next < arcs_.size() && arcs_[next].from < point) reach = std::max(reach, arcs_[next++].to);
-            if (!(reach > point)) return false;
+            if (!(reach > point)) {
+                gapTurn_ = (point + (next < arcs_.size() ? arcs_[next].from : turn)) / 2;
+                return false;
+            }
             point = reach;
             if (point > turn) return true;
         }
     }
 
-    void close(index_t p) { open_[p] = 0; }
+    // Circle p is closed for good: it leaves the open list and every partner list.
+    void close(index_t p) {
+        open_[p] = 0;
+        openList_.erase(std::find_if(openList_.begin(), openList_.end(),
+                                     [&](const OpenCircle& e) { return e.u == p; }));
+        for (const Partner& e : partners_[p]) {
+            std::vector<Partner>& list = partners_[e.v];
+            *std::find_if(list.begin(), list.end(), [&](const Partner& f) { return f.v == p; }) = list.back();
+            list.pop_back();  // the order of a partner list does not matter
+        }
+        std::vector<Partner>().swap(partners_[p]);
+        ++closedSinceRebuild_;
+    }
 
-    // The open circles that may still touch circle i; closed ones leave the list for good.
-    void collectUsable(double ri, double rho) {
-        usable_.clear();
-        std::size_t kept = 0;
-        for (index_t u : openList_) {
-            if (!open_[u] || closedAt_[u] <= rho) {
-                open_[u] = 0;
-                continue;
-            }
-            openList_[kept++] = u;
-            if (closedAt_[u] > ri) usable_.push_back(u);
-        }
-        // The grid of open circles drops closed ones when they have become many.
-        closedSinceRebuild_ += openList_.size() - kept;
-        openList_.resize(kept);
-        if (closedSinceRebuild_ > kept / 2 + 16) {
-            openGrid_.clear();
-            for (index_t u : openList_) openGrid_.insert(u, c_.centre(u));
-            closedSinceRebuild_ = 0;
-        }
+    // Closes the circles certified for rho, the smallest radius still to come, when it has grown
+    // (reviews close the others as they certify them).
+    void closeCertified(double rho) {
+        if (!(rho > closedUpTo_)) return;
+        closedUpTo_ = rho;
+        closing_.clear();
+        for (const OpenCircle& e : openList_)
+            if (closedAt_[e.u] <= rho) closing_.push_back(e.u);
+        for (index_t u : closing_) close(u);
     }
 
     void placeCircle(index_t i) {
         const double ri = c_.radius(i);
-        collectUsable(ri, smallestToCome_[i]);
+        closeCertified(smallestToCome_[i]);
+        // The grid of open circles drops closed ones when they have become many.
+        if (closedSinceRebuild_ > openList_.size() / 2 + 16) {
+            openGrid_.clear();
+            for (const OpenCircle& e : openList_) openGrid_.insert(e.u, c_.centre(e.u));
+            closedSinceRebuild_ = 0;
+        }
         found_ = false;
         if (keyScale_ > 0)
-            searchNearestFirst(ri);
+            searchNearestFirst(i, ri);
         else
             searchAll(ri);
         if (found_) c_.place(i, {best_.x, best_.y});
@@ -725,116 +847,139 @@ class IndexedPlacement {
         return blocker;
     }
 
-    // A candidate of a pair with u: tested first against the circle that last blocked one of
-    // u's candidates, which usually blocks this one too.
-    void consider(const Candidate& cand, double ri, index_t u, index_t v) {
-        if (found_ && !candidateBefore(cand, best_)) return;
-        const Point c{cand.x, cand.y};
-        if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri)) return;
-        if (blocker_[v] != kNoCircle && c_.overlaps(blocker_[v], c, ri)) return;
-        const index_t blocker = blockerOf(c, ri);
-        if (blocker != kNoCircle) {
+    // Candidate c of circle i from a pair with u and v (generation order `order`): tested first
+    // against the circles that last blocked one of u's candidates or v's, which usually block
+    // this one too. A blocked candidate is noted in `blockedFor` (when given) with the bits of
+    // r_i, a free one in `note` (when given); a free one becomes the best fit when its (key,
+    // order) is smaller. Only free candidates need their exact key.
+    void consider(Point c, std::uint64_t order, index_t i, double ri, index_t u, index_t v,
+                  std::uint64_t* blockedFor, FreeNote* note) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(ri);
+        if (note && note->radius == bits && i - note->freeOf <= kRecheckLimit) {
+            note->radius = kNoRadius;
+            for (index_t j = note->freeOf; j < i; ++j)
+                if (c_.overlaps(j, c, ri)) {  // a circle that is not indexed overlaps nothing
+                    *blockedFor = bits;
+                    return;
+                }
+            *note = {bits, note->key, i};
+            return offer({note->key, c.x, c.y, order});
+        }
+        index_t blocker = kNoCircle;
+        if (blocker_[u] != kNoCircle && c_.overlaps(blocker_[u], c, ri))
+            blocker = blocker_[u];
+        else if (blocker_[v] != kNoCircle && c_.overlaps(blocker_[v], c, ri))
+            blocker = blocker_[v];
+        else if ((blocker = blockerOf(c, ri)) != kNoCircle)
             blocker_[u] = blocker;
+        if (blocker != kNoCircle) {
+            if (blockedFor) *blockedFor = bits;
             return;
         }
-        best_ = cand;
-        found_ = true;
+        const Candidate cand{candidateKey(c.x, c.y, ratio_), c.x, c.y, order};
+        if (note) *note = {bits, cand.key, i};
+        offer(cand);
     }
 
-    // Calls f(v) for the usable circles v near u that may reach it together with circle i.
-    template <class F>
-    void forEachPartner(index_t u, double ri, F&& f) {
-        std::vector<std::uint32_t>& list = partners_[u];
-        std::size_t kept = 0;
-        for (std::size_t a = 0; a < list.size(); ++a) {
-            const index_t v = list[a];
-            if (!open_[v]) continue;  // closed for good: dropped from the list
-            list[kept++] = list[a];
-            if (closedAt_[v] > ri) f(v);
+    // A free candidate: the best fit when its (key, order) is the smallest so far.
+    void offer(const Candidate& cand) {
+        if (!found_ || candidateBefore(cand, best_)) {
+            best_ = cand;
+            found_ = true;
         }
-        list.resize(kept);
     }
 
-    // Whether both candidates of the pair clearly have keys above `worse`, judged from points
-    // computed with sqrt (a few ulps from the exact ones, far inside the margin).
-    bool bothClearlyBeyond(index_t p, index_t q, double ri, double worse) const {
-        const Point cp = c_.centre(p), cq = c_.centre(q);
-        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri;
-        const double dx = cq.x - cp.x, dy = cq.y - cp.y, d = std::sqrt(dx * dx + dy * dy);
-        if (!(d > 0)) return false;
-        const double ex = dx / d, ey = dy / d, a = (rp * rp - rq * rq + d * d) / (2 * d),
-                     rad = rp * rp - a * a;
-        if (!(rad >= 0)) return false;
-        const double h = std::sqrt(rad), mx = cp.x + a * ex, my = cp.y + a * ey;
-        const double slack = 1e-6 * (1 + std::fabs(worse)) + 1e-6 * (rp + rq);
-        return clearlyBeyond(mx - h * ey, ratio_ * (my + h * ex), worse + slack) &&
-               clearlyBeyond(mx + h * ey, ratio_ * (my - h * ex), worse + slack);
+    // The tangent points of pair (p, q) computed that way round for circle i, through the pair's
+    // geometry `g` when given (for p < q).
+    bool pairPoints(index_t p, index_t q, double ri, PairGeometry* g, Point t[2]) const {
+        return g ? cachedTangentPoints(p, q, ri, *g, t)
+                 : tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t);
     }
 
-    // The candidates of pair (p, q) computed that way round, in generation order as the pair
-    // (p, qIndex); a candidate whose key clearly exceeds `worse` is marked with an infinite key
-    // instead of its exact one (it cannot win).
-    int pairCandidates(index_t p, index_t q, index_t qIndex, double ri, Candidate out[2],
-                       double worse = kNever) const {
-        if (std::isfinite(worse) && bothClearlyBeyond(p, q, ri, worse)) return 0;
-        Point t[2];
-        if (!tangentPoints(c_.centre(p), c_.centre(q), c_.radius(p) + ri, c_.radius(q) + ri, true, t))
-            return 0;
-        for (int s = 0; s < 2; ++s) {
-            const double key = std::isfinite(worse) && clearlyBeyond(t[s].x, ratio_ * t[s].y, worse)
-                                   ? kNever
-                                   : candidateKey(t[s].x, t[s].y, ratio_);
-            out[s] = {key, t[s].x, t[s].y, generationOrder(p, qIndex, s)};
+    // The tangent points of the pair p < q for circle i: the operations of tangentPoints(c_p,
+    // c_q, r_p + r_i, r_q + r_i, true, out), with the distance and direction of the centres
+    // computed once for the pair. (The squares test there only spares the hypot; it never
+    // decides otherwise than the exact reach test.)
+    bool cachedTangentPoints(index_t p, index_t q, double ri, PairGeometry& g, Point out[2]) const {
+        const Point cp = c_.centre(p);
+        if (!g.known) {
+            const Point cq = c_.centre(q);
+            g.d = std::hypot(cq.x - cp.x, cq.y - cp.y);
+            if (g.d != 0) {
+                g.ex = (cq.x - cp.x) / g.d;
+                g.ey = (cq.y - cp.y) / g.d;
+            }
+            g.known = true;
         }
-        return 2;
+        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri, d = g.d;
+        if (!(rq + rp > d) || !(d != 0)) return false;
+        const double ex = g.ex, ey = g.ey;
+        const double a = (rp * rp - rq * rq + d * d) / (2 * d);
+        const double radicand = rp * rp - a * a;
+        if (!(radicand >= 0)) return false;
+        const double h = std::sqrt(radicand);
+        out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
+        out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
+        return true;
     }
 
-    // Usable circles in the order of a lower bound of their candidates' keys: a candidate lies
-    // at r_u + r_i from centre u, and the key is a norm at most keyScale times the Euclidean one.
-    // A pair is taken with the later of its two circles, the one with the larger bound, so the
-    // search stops before every pair whose candidates cannot beat the best fit found.
-    void searchNearestFirst(double ri) {
-        order_.clear();
-        for (index_t u : usable_) {
-            const Point cu = c_.centre(u);
-            const double reach = keyScale_ * (c_.radius(u) + ri);
-            const double norm =
-                std::sqrt(cu.x * cu.x + (ratio_ * cu.y) * (ratio_ * cu.y));  // within ulps of the key
-            const double bound = norm - reach;
-            order_.push_back({bound - 1e-9 * (1 + norm + reach), u});
-        }
-        std::sort(order_.begin(), order_.end(),
-                  [](const Bound& a, const Bound& b) { return a.bound < b.bound; });
-        for (const Bound& b : order_) {
-            if (found_ && b.bound > best_.key) break;
-            processed_[b.u] = 1;
-            forEachPartner(b.u, ri, [&](index_t v) {
-                if (!processed_[v] || v == b.u) return;
+    // Open circles in the order of their leads, and so of the lower bounds lead - keyScale * r_i
+    // of their candidates' keys (shifted down by a margin far above rounding); those certified
+    // for r_i are passed over. A pair is taken with the later of its two circles, so the search
+    // stops before every pair whose candidates cannot beat the best fit found. A candidate is
+    // passed over when it clearly lies beyond the best fit, or when the pair notes it as
+    // overlapping for this radius.
+    void searchNearestFirst(index_t i, double ri) {
+        const bool noteFree = radiusRecurs_[i];
+        const double shift = keyScale_ * ri, margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
+        const std::uint64_t radiusBits = std::bit_cast<std::uint64_t>(ri);
+        visited_.clear();
+        for (const OpenCircle& e : openList_) {
+            if (!(closedAt_[e.u] > ri)) continue;
+            if (found_ && e.lead - shift - margin > best_.key) break;
+            const index_t u = e.u;
+            visited_.push_back(u);
+            processed_[u] = 1;
+            for (Partner& pe : partners_[u]) {
+                const index_t v = pe.v;
+                if (!processed_[v]) continue;  // visited later (or certified for r_i): taken there
+                PairGeometry& g = pairs_[pe.pair];
                 // Inlined: this is the innermost loop of the search.
-                forEachWayRound(
-                    b.u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
-                        Candidate cand[2];
-                        const int count = pairCandidates(p, q, qIndex, ri, cand, found_ ? best_.key : kNever);
-                        for (int s = 0; s < count; ++s)
-                            if (std::isfinite(cand[s].key)) consider(cand[s], ri, b.u, v);
-                    });
-            });
+                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
+                    PairGeometry* cache = p < q ? &g : nullptr;
+                    if (cache && cache->blockedFor[0] == radiusBits && cache->blockedFor[1] == radiusBits) return;
+                    Point t[2];
+                    if (!pairPoints(p, q, ri, cache, t)) return;
+                    for (int s = 0; s < 2; ++s) {
+                        if (cache && cache->blockedFor[s] == radiusBits) continue;
+                        if (found_ && clearlyBeyond(t[s].x, ratio_ * t[s].y, best_.key)) continue;
+                        consider(t[s], generationOrder(p, qIndex, s), i, ri, u, v,
+                                 cache ? &cache->blockedFor[s] : nullptr,
+                                 cache && noteFree ? &freeNotes_[pe.pair][s] : nullptr);
+                    }
+                });
+            }
         }
-        for (const Bound& b : order_) processed_[b.u] = 0;
+        for (index_t u : visited_) processed_[u] = 0;
     }
 
     // Without a usable bound (a non-finite ratio): every usable pair, in (key, order) order.
     void searchAll(double ri) {
         candidates_.clear();
-        for (index_t u : usable_)
-            forEachPartner(u, ri, [&](index_t v) {
-                if (v < u) return;
-                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) {
-                    Candidate cand[2];
-                    const int count = pairCandidates(p, q, qIndex, ri, cand);
-                    for (int s = 0; s < count; ++s) candidates_.push_back(cand[s]);
+        for (const OpenCircle& e : openList_) {
+            if (!(closedAt_[e.u] > ri)) continue;
+            for (Partner& pe : partners_[e.u]) {
+                const index_t v = pe.v;
+                if (v < e.u || !(closedAt_[v] > ri)) continue;
+                forEachWayRound(e.u, v, [&](index_t p, index_t q, index_t qIndex) {
+                    Point t[2];
+                    if (!pairPoints(p, q, ri, p < q ? &pairs_[pe.pair] : nullptr, t)) return;
+                    for (int s = 0; s < 2; ++s)
+                        candidates_.push_back(
+                            {candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y, generationOrder(p, qIndex, s)});
                 });
-            });
+            }
+        }
         std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
         for (const Candidate& cand : candidates_)
             if (blockerOf({cand.x, cand.y}, ri) == kNoCircle) {
@@ -845,34 +990,39 @@ class IndexedPlacement {
     }
 
     struct Arc {
-        double from, to;
+        double from, to;  // turn angles (see turnOf)
     };
-    struct Bound {
-        double bound;
-        index_t u;
-    };
-    static constexpr double kNoAngle = 10;  // not computed yet (angles lie in [-pi, pi])
     struct Neighbour {
-        double dist, dx, dy, angle, radius;
+        double dist, dx, dy, radius;
     };
 
     Circles& c_;
     index_t n_;
     double ratio_, rmax_, keyScale_ = 1;
+    double leadScale_ = 0;  // the largest norm of a lead so far
     CircleGrid grid_, openGrid_;  // every indexed circle; the open ones (and a few closed)
     std::size_t closedSinceRebuild_ = 0;
     std::vector<std::uint8_t> open_, processed_;
-    std::vector<std::vector<std::uint32_t>> partners_;
+    std::vector<std::vector<Partner>> partners_;
+    std::vector<PairGeometry> pairs_;
     std::vector<std::vector<std::uint32_t>> later_;  // a first circle's later copies, in order
     std::unordered_map<CopyKey, index_t, CopyKeyHash> firstOfCopies_;
     bool anyCopies_ = false;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
-    std::vector<index_t> openList_, usable_;
+    std::vector<OpenCircle> openList_;  // in the order of their leads
+    std::vector<index_t> visited_, closing_;
+    double closedUpTo_ = -kNever;  // circles certified for this radius have been closed
     std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
+    std::vector<Point> witness_;  // per circle, the direction of the last room found on its ring
+    // Per circle, whether one of the kRecheckLimit circles before or after it has its radius:
+    // only then are free candidates noted and looked up.
+    std::vector<std::uint8_t> radiusRecurs_;
+    bool anyRecurs_ = false;
+    std::vector<FreeNotes> freeNotes_;  // beside pairs_, when radii recur
+    double gapTurn_ = 0;
     std::vector<Arc> arcs_;
-    std::vector<Bound> order_;
     std::vector<Candidate> candidates_;
     Candidate best_{};
     bool found_ = false;

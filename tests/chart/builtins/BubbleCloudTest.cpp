@@ -145,7 +145,7 @@ struct Layout {
 };
 
 // Radii 1 + 9u^2 as in the benchmarks, or all equal (many equal keys), or a few sizes, or a few
-// sizes with zeros among them.
+// sizes with zeros among them, or spread over two orders of magnitude.
 std::vector<double> radiiOf(int kind, std::size_t n, unsigned seed) {
     std::mt19937_64 gen(seed);
     std::uniform_real_distribution<double> u(0, 1);
@@ -157,7 +157,8 @@ std::vector<double> radiiOf(int kind, std::size_t n, unsigned seed) {
             : kind == 2 ? (v < 0.5   ? 1.0
                            : v < 0.8 ? 2.0
                                      : 4.0)
-                        : (v < 0.15 ? 0.0 : std::floor(1 + 3 * v));
+            : kind == 3 ? (v < 0.15 ? 0.0 : std::floor(1 + 3 * v))
+                        : std::exp(4.6 * v - 2.3);
     }
     return r;
 }
@@ -202,7 +203,8 @@ TEST(BubbleCloudLayoutTest, IndexedPlacementEqualsThePlainRule) {
         {2, 200, 1.0, 3},  {0, 150, 0.6, 4},
         {0, 150, 2.5, 5},  {1, 150, 0.5, 6},
         {0, 100, kNaN, 7}, {2, 100, std::numeric_limits<double>::infinity(), 8},
-        {3, 150, 1.0, 11},
+        {3, 150, 1.0, 11}, {4, 250, 1.3, 16},
+        {0, 120, 1e150, 17},  // key bounds overflow: the search has no bound to stop at
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " n " << c.n << " ratio " << c.ratio);
@@ -267,11 +269,12 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
     const auto [copyRadii, copyStart] = copies(0, 1.5);
     const auto [farRadii, farStart] = copies(1e6, 1.5);
     const auto [negativeRadii, negativeStart] = copies(0, -0.5);
-    const auto oneLarge = [](std::size_t n) {
+    const auto ringsRound = [](double large, std::size_t n) {
         std::vector<double> r(n, 0.01);
-        r[0] = 3.25;
+        r[0] = large;
         return r;
     };
+    const auto oneLarge = [&](std::size_t n) { return ringsRound(3.25, n); };
     // One radius 8 among radii 1, a start circle far off: the grid, with cells sized for the
     // small circles, makes its cells coarser to cover the spread.
     std::vector<double> farSpread(150, 1.0), farSpreadStart(300, kNaN);
@@ -291,6 +294,7 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
         {"all zero", zerosAfter({}, 200), {}, 1.0},
         {"one radius 3.25, the rest 0.01", oneLarge(200), {}, 1.0},
         {"one radius 3.25, 959 of 0.01 (one ring round it)", oneLarge(960), {}, 1.0},
+        {"one radius 0.5, the rest 0.01 (rings of equal keys round it)", ringsRound(0.5, 400), {}, 1.0},
         {"one large radius, a start circle far off", farSpread, farSpreadStart, 1.0},
         {"equal radii, then zeros", zerosAfter(ones, 200), {}, 1.0},
         {"equal radii and zeros mixed", mixed(200, 0.5, 1.0, 15), {}, 0.7},
