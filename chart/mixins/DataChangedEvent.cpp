@@ -24,7 +24,7 @@ void sendDataChangedEvent(const tlox::COSInterfacePtr& object) {
     auto* host = dynamic_cast<tlox::COSObject*>(object.get());
     if (!host || host->isDeleted()) return;
     static const tlox::COSInterned event = tlox::internal::makeInterned("DataChanged");
-    host->notify(event, COSGetPublicClient(), tlox::COSInterfacePtr());
+    host->notify(event, COSGetPublicClient(), nullptr);
 }
 
 }  // namespace graphics::chart::interaction

@@ -40,6 +40,14 @@ void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient
     info->invoke(client, nlhs, plhs, nrhs, prhs);
 }
 
+tlox::COSInterfacePtr omCreateInstance(tlox::COSClass* cls) {
+    cls->ensureDefined();
+    auto* object = new tlox::COSObject(cls);
+    const tlox::COSInterfacePtr ref(object);
+    object->allocateParts();
+    return ref;
+}
+
 zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prhs[],
                                      tlox::COSClient* client) {
     cls->ensureDefined();

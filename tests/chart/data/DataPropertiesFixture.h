@@ -117,7 +117,7 @@ class DataPropertiesFixture : public HostFixture {
         static_cast<tlox::COSObject*>(object.get())
             ->addListener(
                 tlox::internal::makeInterned("DataChanged"),
-                [&count](tlox::COSInterface*, tlox::COSInterned, const tlox::COSInterfacePtr&) { ++count; });
+                [&count](tlox::COSInterface*, tlox::COSInterned, tlox::COSEventData*) { ++count; });
     }
     // The stand-in of the data-tip annotation class, with its DataChanged event.
     static std::string dataAnnotatable() {
