@@ -94,6 +94,12 @@ class ClassDef : public ClassDescription {
         superclasses.push_back({name, superclasses.empty(), 0, true});
         return std::move(*this);
     }
+    // A superclass that carries the first-superclass flag as given (a class whose host
+    // superclasses each count as first).
+    ClassDef&& superclass(SuperclassNameFn name, bool first) && {
+        superclasses.push_back({name, first, 0, true});
+        return std::move(*this);
+    }
     ClassDef&& allowedSubclass(const char* fullName) && {
         allowedSubclasses.push_back(fullName);
         return std::move(*this);
@@ -243,8 +249,8 @@ class ClassDef : public ClassDescription {
         return std::move(*this);
     }
 
-    ClassDef&& event(const char* name) && {
-        addEvent(name);
+    ClassDef&& event(const char* name, const tlox::COSEventTraits& traits = {}) && {
+        addEvent(name, traits);
         return std::move(*this);
     }
 };

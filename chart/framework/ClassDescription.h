@@ -107,6 +107,11 @@ struct PropertyRecord {
                      bool flagB) = nullptr;
 };
 
+struct EventRecord {
+    const char* name;
+    tlox::COSEventTraits traits;
+};
+
 struct MethodInput {
     const char* name;  // null for a bare type
     const char* type;
@@ -143,12 +148,12 @@ struct ClassDescription {
     std::vector<SuperclassRecord> superclasses;
     std::vector<const char*> allowedSubclasses;
     ClassAnswers answers;
-    foundation::log::diagnostic_logger* logger = nullptr;
+    foundation::log::diagnostic_logger* logger = nullptr;  // null: the class traces nothing
     const char* sourcePath = "";
     TraceTexts traces;
     std::vector<PropertyRecord> properties;
     std::vector<MethodRecord> methods;
-    std::vector<const char*> events;
+    std::vector<EventRecord> events;
     std::vector<DatatypeFieldRecord> datatypeFields;
     tlox::MemberAccess constructorAccess = 0;
 
@@ -161,7 +166,7 @@ struct ClassDescription {
     // Appends a record, checking that its name is new among its kind (assert otherwise).
     void addProperty(PropertyRecord record);
     void addMethod(MethodRecord record);
-    void addEvent(const char* name);
+    void addEvent(const char* name, const tlox::COSEventTraits& traits);
     // The declared record of that name, or null.
     const PropertyRecord* findProperty(const char* name) const;
 };
