@@ -38,10 +38,9 @@ class AutoManualConversion final : public tlox::COSTypeConversion {
 
 }  // namespace
 
-tlox::COSTypeConversion* graphicsConversion(tlox::COSInterned foreign, tlox::COSInterned datatype) {
-    static AutoManualConversion autoManual;
-    if (foreign.str() == "any" && datatype.str() == "vextal.graphics.datatype.AutoManual") return &autoManual;
-    return nullptr;
+tlox::COSTypeConversion* autoManualConversion() {
+    static AutoManualConversion conversion;
+    return &conversion;
 }
 
 }  // namespace graphics::datatype

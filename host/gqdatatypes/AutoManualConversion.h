@@ -6,8 +6,6 @@
 
 namespace graphics::datatype {
 
-// The graphics conversion filed under (foreign, datatype), or null; the type repository falls
-// back on it, so the conversion is found whenever a repository is asked.
-tlox::COSTypeConversion* graphicsConversion(tlox::COSInterned foreign, tlox::COSInterned datatype);
+tlox::COSTypeConversion* autoManualConversion();
 
 }  // namespace graphics::datatype

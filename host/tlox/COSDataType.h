@@ -94,6 +94,9 @@ public:
     static COSTypeConversion* getConversion(COSInterned foreign, COSInterned datatype);
     // Files a conversion (the repository owns it); a second one for a pair replaces the first.
     static void addConversion(COSInterned foreign, COSInterned datatype, std::unique_ptr<COSTypeConversion> conversion);
+    // Takes the conversion for a pair out of this repository, also one the graphics library
+    // brings; a later addConversion files one again.
+    static void removeConversion(COSInterned foreign, COSInterned datatype);
 };
 
 // A datatype named by its full name, resolved through the repository when asked.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "host/foundation/vrk/ClassObjectStore.h"
-#include "host/gqdatatypes/AutoManualConversion.h"
+#include "host/gqdatatypes/GraphicsConversions.h"
 #include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/tlox/COSDataType.h"
 #include "host/tlox/FundamentalTypes.h"
@@ -54,7 +54,8 @@ void COSTypeRepository::addTypeReference(COSInterned name, COSDataType* type) {
     s.types[name.str()] = type;
 }
 
-// Filed conversions first; the graphics conversions (any <-> AutoManual) are always known.
+// Filed conversions first (a removed pair is filed as null); the graphics conversions are known
+// otherwise.
 COSTypeConversion* COSTypeRepository::getConversion(COSInterned foreign, COSInterned datatype) {
     if (TypeStore* s = typeStore(false)) {
         std::lock_guard lock(s->mutex);
@@ -69,6 +70,10 @@ void COSTypeRepository::addConversion(COSInterned foreign, COSInterned datatype,
     TypeStore& s = requireStore();
     std::lock_guard lock(s.mutex);
     s.conversions[{foreign.str(), datatype.str()}] = std::move(conversion);
+}
+
+void COSTypeRepository::removeConversion(COSInterned foreign, COSInterned datatype) {
+    addConversion(foreign, datatype, nullptr);
 }
 
 }  // namespace tlox

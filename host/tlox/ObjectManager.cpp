@@ -29,7 +29,12 @@ zqArray* omCreateTLOXScalar(const tlox::COSInterfacePtr& object) {
 }
 
 zqArray* omCreateTLOXMatrix(zqIndex m, zqIndex n, tlox::COSInterned className) {
+    if (className.str().empty()) return nullptr;
     return zqCreateObjectMatrix(m, n, className.str());
+}
+
+zqArray* omCreateTLOXEmpty(tlox::COSInterned className) {
+    return omCreateTLOXMatrix(0, 0, className);
 }
 
 void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs,

@@ -12,8 +12,11 @@ tlox::COSInterfacePtr omGetArrayElement(const zqArray* a, zqIndex i);
 void omSetArrayElement(zqArray* a, zqIndex i, tlox::COSInterfacePtr object);
 // A 1-by-1 object array of the object's own class, holding it.
 zqArray* omCreateTLOXScalar(const tlox::COSInterfacePtr& object);
-// An m-by-n object array of class `className` with no objects in it yet.
+// An m-by-n object array of class `className` with no objects in it yet; null when no class is
+// named (an object array always has a class).
 zqArray* omCreateTLOXMatrix(zqIndex m, zqIndex n, tlox::COSInterned className);
+// A 0-by-0 object array of class `className`; null when no class is named.
+zqArray* omCreateTLOXEmpty(tlox::COSInterned className);
 
 // Calls `method`, found on `cls` or inherited, with the usual invoke arguments. An unknown
 // method raises "VEXTAL:class:UndefinedMethod"; a static call of an instance method (or the

@@ -173,6 +173,11 @@ TEST_F(ClassObjectSystem, ObjectArrays) {
     EXPECT_TRUE(omGetArrayElement(grid.get(), 5).isEmpty());
     omSetArrayElement(grid.get(), 5, object);
     EXPECT_EQ(omGetArrayElement(grid.get(), 5), object);
+    const matrix::unique_array none(omCreateTLOXEmpty(makeInterned("test.pkg.Base")));
+    EXPECT_TRUE(omIsTLOX(none.get()));
+    EXPECT_TRUE(zqIsEmpty(none.get()));
+    EXPECT_STREQ(zqGetClassName(none.get()), "test.pkg.Base");
+    EXPECT_EQ(omCreateTLOXMatrix(1, 1, tlox::COSInterned()), nullptr);  // no class, no array
     const matrix::unique_array number(zqCreateDoubleScalar(1));
     EXPECT_FALSE(omIsTLOX(number.get()));
     EXPECT_FALSE(omIsTLOX(nullptr));
