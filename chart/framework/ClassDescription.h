@@ -88,6 +88,9 @@ struct PropertyRecord {
                               tlox::COSInterface*) = nullptr;
     void (*stubSet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
                     tlox::COSValue) = nullptr;
+    // Object kind: the object held (not counted) and its store, both with the caller's client.
+    tlox::COSInterface* (*objectGet)(void* instance, tlox::COSClient*) = nullptr;
+    void (*objectSet)(void* instance, tlox::COSInterface* value, tlox::COSClient*) = nullptr;
     bool valueNotice = false;               // stub: the first post-set flag
     DefaultBuilder buildDefault = nullptr;  // null: the datatype's own default
     const char* reportedName = nullptr;     // BadInitialValue names this instead of `name`
