@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "chart/framework/ClassLookup.h"
+#include "chart/mixins/DataAnnotatable.h"
 #include "chart/mixins/DataProperties.h"
+#include "chart/objects/AnnotationData.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSObject.h"
 #include "host/tlox/ObjectManager.h"
@@ -119,10 +121,11 @@ class DataPropertiesFixture : public HostFixture {
                 tlox::internal::makeInterned("DataChanged"),
                 [&count](tlox::COSInterface*, tlox::COSInterned, tlox::COSEventData*) { ++count; });
     }
-    // The stand-in of the data-tip annotation class, with its DataChanged event.
+    // The data-tip annotation mixin (and its event data), registered for a chart class that
+    // also derives from it.
     static std::string dataAnnotatable() {
-        host::defineScriptClass(
-            {"vextal.graphics.chart.interaction", "DataAnnotatable", {}, {}, {"DataChanged"}});
+        graphics::chart::eventdata::registerAnnotationDataClass();
+        graphics::chart::interaction::registerDataAnnotatableClass();
         return "vextal.graphics.chart.interaction.DataAnnotatable";
     }
 
