@@ -13,14 +13,17 @@ using tlox::internal::makeInterned;
 using VEXTAL::gq::dt_conv::Matrix_to_HObject::BadHandle;
 
 // The first real value of a double array; an implicit zero when a sparse one stores nothing.
-double firstRealValue(const zqArray* a) { return arrayStoredElementCount(a) ? zqGetPr(a)[0] : 0.0; }
+double firstRealValue(const zqArray* a) {
+    return arrayStoredElementCount(a) ? zqGetPr(a)[0] : 0.0;
+}
 
 // The object that a numeric handle names, through the host's handle conversion.
 tlox::COSInterface* objectOfHandle(const zqArray* value) {
     tlox::COSTypeConversion* conversion = tlox::COSTypeRepository::getConversion(
         makeInterned("double"), makeInterned("vextal.graphics.datatype.COSInterface"));
     if (!conversion) return nullptr;  // a host without numeric handles: the value names no object
-    auto* object = conversion->from(tlox::COSValue::fromDouble(firstRealValue(value))).as<tlox::COSInterface>();
+    auto* object =
+        conversion->from(tlox::COSValue::fromDouble(firstRealValue(value))).as<tlox::COSInterface>();
     if (!object) throwBadHandle(BadHandle());
     if (object->isDeleted()) throwDeletedObjectDoubleHandle({});
     return object;
@@ -47,7 +50,9 @@ zqArray* objectPropToValue(tlox::COSInterfacePtr object) {
     return omCreateTLOXEmpty(makeInterned("vextal.graphics.GraphicsPlaceholder"));
 }
 
-zqArray* objectPropToValue(tlox::COSInterface* object) { return objectPropToValue(tlox::COSInterfacePtr(object)); }
+zqArray* objectPropToValue(tlox::COSInterface* object) {
+    return objectPropToValue(tlox::COSInterfacePtr(object));
+}
 
 tlox::COSInterface* valueToObjectProp(const zqArray* value) {
     if (value && arrayElementCount(value) > 1) throwBadHandle(BadHandle());
@@ -60,8 +65,12 @@ tlox::COSInterface* valueToObjectProp(const zqArray* value) {
     return nullptr;
 }
 
-void throwBadHandle(const VEXTAL::gq::dt_conv::Matrix_to_HObject::BadHandle& key) { throwLegacy(key); }
-void throwDeletedObject(const component_VEXTAL::catalog_gq::key_DeletedObject& key) { throwLegacy(key); }
+void throwBadHandle(const VEXTAL::gq::dt_conv::Matrix_to_HObject::BadHandle& key) {
+    throwLegacy(key);
+}
+void throwDeletedObject(const component_VEXTAL::catalog_gq::key_DeletedObject& key) {
+    throwLegacy(key);
+}
 void throwDeletedObjectDoubleHandle(const component_VEXTAL::catalog_gq::key_DeletedObjectDoubleHandle& key) {
     throwLegacy(key);
 }

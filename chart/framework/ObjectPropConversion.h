@@ -14,19 +14,19 @@ namespace component_VEXTAL::catalog_gq {
 
 // "VEXTAL:gq:DeletedObject".
 class key_DeletedObject : public resource_core::BaseMsgID {
-public:
+  public:
     key_DeletedObject() : BaseMsgID("VEXTAL:gq", "DeletedObject", 0) {}
 };
 
 // "VEXTAL:gq:DeletedObjectDoubleHandle".
 class key_DeletedObjectDoubleHandle : public resource_core::BaseMsgID {
-public:
+  public:
     key_DeletedObjectDoubleHandle() : BaseMsgID("VEXTAL:gq", "DeletedObjectDoubleHandle", 0) {}
 };
 
 // "VEXTAL:gq:FailedZqArrayCreate".
 class key_FailedZqArrayCreate : public resource_core::BaseMsgID {
-public:
+  public:
     key_FailedZqArrayCreate() : BaseMsgID("VEXTAL:gq", "FailedZqArrayCreate", 0) {}
 };
 
@@ -49,7 +49,8 @@ tlox::COSInterface* valueToObjectProp(const zqArray* value);
 // Each passes its error through the host's legacy error path, then throws it.
 [[noreturn]] void throwBadHandle(const VEXTAL::gq::dt_conv::Matrix_to_HObject::BadHandle& key);
 [[noreturn]] void throwDeletedObject(const component_VEXTAL::catalog_gq::key_DeletedObject& key);
-[[noreturn]] void throwDeletedObjectDoubleHandle(const component_VEXTAL::catalog_gq::key_DeletedObjectDoubleHandle& key);
+[[noreturn]] void throwDeletedObjectDoubleHandle(
+    const component_VEXTAL::catalog_gq::key_DeletedObjectDoubleHandle& key);
 [[noreturn]] void throwFailedZqArrayCreate(const component_VEXTAL::catalog_gq::key_FailedZqArrayCreate& key);
 
 }  // namespace chart

@@ -8,7 +8,7 @@ namespace chart::q_interface {
 namespace {
 
 class ProductionBehaviorWrapper final : public BehaviorWrapper {
-public:
+  public:
     int call(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
         return inCallFcn(nlhs, plhs, nrhs, prhs, "gqgetbehavior");
     }
@@ -18,8 +18,12 @@ using Slot = detail::WrapperSlot<BehaviorWrapper, ProductionBehaviorWrapper>;
 
 }  // namespace
 
-BehaviorWrapper* getBehaviorWrapper() { return Slot::get(); }
-void setBehaviorWrapper(BehaviorWrapper* wrapper) { Slot::install(wrapper); }
+BehaviorWrapper* getBehaviorWrapper() {
+    return Slot::get();
+}
+void setBehaviorWrapper(BehaviorWrapper* wrapper) {
+    Slot::install(wrapper);
+}
 
 int test::NullBehaviorWrapper::call(int nlhs, zqArray* plhs[], int, zqArray*[]) {
     return detail::writeNullOutputs(nlhs, plhs);

@@ -7,7 +7,7 @@
 namespace chart::q_interface {
 
 class BehaviorWrapper {
-public:
+  public:
     virtual ~BehaviorWrapper() = default;
     // Host calling convention: the callee fills up to `nlhs` of `plhs` with new arrays.
     virtual int call(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) = 0;
@@ -22,7 +22,7 @@ namespace test {
 
 // Runs no host code: every asked output is null.
 class NullBehaviorWrapper : public BehaviorWrapper {
-public:
+  public:
     int call(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
 };
 

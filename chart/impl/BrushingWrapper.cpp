@@ -9,7 +9,7 @@ namespace chart::q_interface {
 namespace {
 
 class ProductionBrushingWrapper final : public BrushingWrapper {
-public:
+  public:
     int transformCameraToFigCoord(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
         return inCallFcn(nlhs, plhs, nrhs, prhs, "brushing.select.transformCameraToFigCoord");
     }
@@ -22,8 +22,12 @@ using Slot = detail::WrapperSlot<BrushingWrapper, ProductionBrushingWrapper>;
 
 }  // namespace
 
-BrushingWrapper* getBrushingWrapper() { return Slot::get(); }
-void setBrushingWrapper(BrushingWrapper* wrapper) { Slot::install(wrapper); }
+BrushingWrapper* getBrushingWrapper() {
+    return Slot::get();
+}
+void setBrushingWrapper(BrushingWrapper* wrapper) {
+    Slot::install(wrapper);
+}
 
 int test::NullBrushingWrapper::transformCameraToFigCoord(int nlhs, zqArray* plhs[], int, zqArray*[]) {
     return detail::writeNullOutputs(nlhs, plhs);

@@ -7,7 +7,7 @@
 namespace chart::q_interface {
 
 class BrushingWrapper {
-public:
+  public:
     virtual ~BrushingWrapper() = default;
     // Host calling convention: the callee fills up to `nlhs` of `plhs` with new arrays.
     virtual int transformCameraToFigCoord(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) = 0;
@@ -23,7 +23,7 @@ namespace test {
 
 // Runs no host code: every asked output is null.
 class NullBrushingWrapper : public BrushingWrapper {
-public:
+  public:
     int transformCameraToFigCoord(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
     int translateToContainer(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
 };

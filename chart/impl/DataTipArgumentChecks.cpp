@@ -29,7 +29,9 @@ double storedValue(const zqArray* a, std::size_t k) {
 
 // A sparse array may store nothing at all: its value is then an implicit zero, never whatever
 // its data block happens to hold.
-double firstValue(const zqArray* a) { return arrayStoredElementCount(a) ? storedValue(a, 0) : 0.0; }
+double firstValue(const zqArray* a) {
+    return arrayStoredElementCount(a) ? storedValue(a, 0) : 0.0;
+}
 
 bool allStoredValuesFinite(const zqArray* a) {
     const std::size_t n = arrayStoredElementCount(a) * (zqIsComplex(a) ? 2 : 1);

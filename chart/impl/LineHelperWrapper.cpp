@@ -11,8 +11,9 @@ namespace {
 #define QVCHART_LINE_HELPER "vextal.graphics.chart.interaction.dataannotatable.LineHelper."
 
 class ProductionLineHelperWrapper final : public LineHelperWrapperBase {
-public:
-    int callFunction(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[], const char* functionName) override {
+  public:
+    int callFunction(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[],
+                     const char* functionName) override {
         return inCallFcn(nlhs, plhs, nrhs, prhs, functionName);
     }
 };
@@ -42,23 +43,31 @@ int LineHelperWrapperBase::getReportedPosition(int nlhs, zqArray* plhs[], int nr
 int LineHelperWrapperBase::getInterpolatedPoint(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
     return callFunction(nlhs, plhs, nrhs, prhs, QVCHART_LINE_HELPER "getInterpolatedPoint");
 }
-int LineHelperWrapperBase::getInterpolatedPointInDataUnits(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
+int LineHelperWrapperBase::getInterpolatedPointInDataUnits(int nlhs, zqArray* plhs[], int nrhs,
+                                                           zqArray* prhs[]) {
     return callFunction(nlhs, plhs, nrhs, prhs, QVCHART_LINE_HELPER "getInterpolatedPointInDataUnits");
 }
 int LineHelperWrapperBase::getEnclosedPoints(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
     return callFunction(nlhs, plhs, nrhs, prhs, QVCHART_LINE_HELPER "getEnclosedPoints");
 }
-int LineHelperWrapperBase::setDatetimeDurationTickFormat(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-    return callFunction(nlhs, plhs, nrhs, prhs, "vextal.graphics.chart.internal.setDatetimeDurationTickFormat");
+int LineHelperWrapperBase::setDatetimeDurationTickFormat(int nlhs, zqArray* plhs[], int nrhs,
+                                                         zqArray* prhs[]) {
+    return callFunction(nlhs, plhs, nrhs, prhs,
+                        "vextal.graphics.chart.internal.setDatetimeDurationTickFormat");
 }
 int LineHelperWrapperBase::qcodeConstructorChartLine(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-    return callFunction(nlhs, plhs, nrhs, prhs, "vextal.graphics.chart.primitive.internal.qcodeConstructorChartLine");
+    return callFunction(nlhs, plhs, nrhs, prhs,
+                        "vextal.graphics.chart.primitive.internal.qcodeConstructorChartLine");
 }
 
 #undef QVCHART_LINE_HELPER
 
-LineHelperWrapper* getLineHelperWrapper() { return Slot::get(); }
-void setLineHelperWrapper(LineHelperWrapper* wrapper) { Slot::install(wrapper); }
+LineHelperWrapper* getLineHelperWrapper() {
+    return Slot::get();
+}
+void setLineHelperWrapper(LineHelperWrapper* wrapper) {
+    Slot::install(wrapper);
+}
 
 int test::NullLineHelperWrapper::callFunction(int nlhs, zqArray* plhs[], int, zqArray*[], const char*) {
     return detail::writeNullOutputs(nlhs, plhs);

@@ -8,7 +8,7 @@
 namespace chart::q_interface {
 
 class LineHelperWrapper {
-public:
+  public:
     virtual ~LineHelperWrapper() = default;
     // Host calling convention: the callee fills up to `nlhs` of `plhs` with new arrays.
     virtual int incrementIndex(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class LineHelperWrapperBase : public LineHelperWrapper {
-public:
+  public:
     int incrementIndex(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
     int getDataDescriptors(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
     int getNearestIndex(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
@@ -39,7 +39,8 @@ public:
     int qcodeConstructorChartLine(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override;
 
     // Calls the host-language function of that qualified name.
-    virtual int callFunction(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[], const char* functionName) = 0;
+    virtual int callFunction(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[],
+                             const char* functionName) = 0;
 };
 
 // The installed implementation, else the production one (made on first use, never freed).
@@ -51,7 +52,7 @@ namespace test {
 
 // Runs no host code: every asked output is null.
 class NullLineHelperWrapper : public LineHelperWrapperBase {
-public:
+  public:
     int callFunction(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[], const char* functionName) override;
 };
 

@@ -10,7 +10,7 @@ namespace chart::q_interface::detail {
 // every caller of the wrappers runs on the host's calling thread.
 template <class Interface, class Production>
 class WrapperSlot {
-public:
+  public:
     static Interface* get() {
         if (installed_) return installed_;
         if (!production_) production_ = new Production();  // lives until the process ends
@@ -18,7 +18,7 @@ public:
     }
     static void install(Interface* wrapper) { installed_ = wrapper; }
 
-private:
+  private:
     static inline Interface* installed_ = nullptr;
     static inline Interface* production_ = nullptr;
 };

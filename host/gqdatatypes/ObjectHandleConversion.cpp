@@ -16,10 +16,12 @@ struct HandleTable {
     std::map<double, tlox::COSInterfacePtr> objects;
 };
 
-HandleTable* handleTable(bool create) { return host::classObjectStore<HandleTable>(create); }
+HandleTable* handleTable(bool create) {
+    return host::classObjectStore<HandleTable>(create);
+}
 
 class ObjectHandleConversion final : public tlox::COSTypeConversion {
-public:
+  public:
     tlox::COSValue to(tlox::COSValue value) const override {
         const auto* object = value.as<const tlox::COSInterface>();
         if (HandleTable* t = object ? handleTable(false) : nullptr) {

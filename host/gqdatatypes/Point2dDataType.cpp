@@ -8,7 +8,7 @@ namespace graphics::datatype {
 namespace {
 
 class BadPoint2dValue : public resource_core::BaseMsgID {
-public:
+  public:
     BadPoint2dValue() : BaseMsgID("VEXTAL:gq:dt_conv:Matrix_to_Point2d", "BadValue") {}
 };
 
@@ -16,22 +16,33 @@ public:
 double elementAsDouble(const zqArray* a, zqIndex k) {
     const void* data = zqGetData(a);
     switch (zqGetClassID(a)) {
-        case zqDOUBLE_CLASS: return static_cast<const double*>(data)[k];
-        case zqSINGLE_CLASS: return static_cast<const float*>(data)[k];
-        case zqINT8_CLASS: return static_cast<const std::int8_t*>(data)[k];
-        case zqUINT8_CLASS: return static_cast<const std::uint8_t*>(data)[k];
-        case zqINT16_CLASS: return static_cast<const std::int16_t*>(data)[k];
-        case zqUINT16_CLASS: return static_cast<const std::uint16_t*>(data)[k];
-        case zqINT32_CLASS: return static_cast<const std::int32_t*>(data)[k];
-        case zqUINT32_CLASS: return static_cast<const std::uint32_t*>(data)[k];
-        case zqINT64_CLASS: return static_cast<double>(static_cast<const std::int64_t*>(data)[k]);
-        case zqUINT64_CLASS: return static_cast<double>(static_cast<const std::uint64_t*>(data)[k]);
-        default: return 0;
+        case zqDOUBLE_CLASS:
+            return static_cast<const double*>(data)[k];
+        case zqSINGLE_CLASS:
+            return static_cast<const float*>(data)[k];
+        case zqINT8_CLASS:
+            return static_cast<const std::int8_t*>(data)[k];
+        case zqUINT8_CLASS:
+            return static_cast<const std::uint8_t*>(data)[k];
+        case zqINT16_CLASS:
+            return static_cast<const std::int16_t*>(data)[k];
+        case zqUINT16_CLASS:
+            return static_cast<const std::uint16_t*>(data)[k];
+        case zqINT32_CLASS:
+            return static_cast<const std::int32_t*>(data)[k];
+        case zqUINT32_CLASS:
+            return static_cast<const std::uint32_t*>(data)[k];
+        case zqINT64_CLASS:
+            return static_cast<double>(static_cast<const std::int64_t*>(data)[k]);
+        case zqUINT64_CLASS:
+            return static_cast<double>(static_cast<const std::uint64_t*>(data)[k]);
+        default:
+            return 0;
     }
 }
 
 class Point2dConversion final : public tlox::COSTypeConversion {
-public:
+  public:
     tlox::COSValue to(tlox::COSValue value) const override {
         const auto* p = value.as<const Point2d>();
         if (!p) return tlox::COSValue::fromPointer(nullptr);
@@ -73,7 +84,9 @@ tlox::COSValue Point2dDataType::copy(tlox::COSValue v) const {
     return tlox::COSValue::fromPointer(p ? new Point2d(*p) : nullptr);
 }
 
-void Point2dDataType::destroy(tlox::COSValue v) const { delete v.as<Point2d>(); }
+void Point2dDataType::destroy(tlox::COSValue v) const {
+    delete v.as<Point2d>();
+}
 
 tlox::COSTypeConversion* point2dConversion() {
     static Point2dConversion conversion;

@@ -13,7 +13,7 @@ struct Point2d {
 
 // A value points at a heap-allocated Point2d (or is null); copy allocates, destroy frees.
 class Point2dDataType final : public tlox::COSDataType {
-public:
+  public:
     // The process-wide datatype object.
     static tlox::COSDataType* getType();
 
