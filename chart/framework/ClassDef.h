@@ -132,7 +132,8 @@ class ClassDef : public ClassDescription {
     template <class Kind, class... Tags>
     ClassDef&& property(const char* name, const Tags&... tags) && {
         static_assert(PropertyKind<Kind, T>,
-                      "a property is declared with a kind: Dependent, Mode, Stub, Object, Internal or Accessor");
+                      "a property is declared with a kind: Dependent, Mode, Stub, Object, Internal or "
+                      "Accessor");
         static_assert(
             (AttributeOf<Tags, PropertyRecord> && ...),
             "a property takes only property attributes (type, word, getAccess, setAccess, defaults)");

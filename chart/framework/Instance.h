@@ -1,7 +1,7 @@
 // The most-derived form of a generated library object: its constructor traces (when the class
-// has a logger) after the base and the fields are made (a mixin fills its class cache inside that trace); its destructor
-// traces and frees the datatype-held fields before the fields themselves go. Allocation and
-// deallocation thunks of the class info.
+// has a logger) after the base and the fields are made (a mixin fills its class cache inside
+// that trace); its destructor traces and frees the datatype-held fields before the fields
+// themselves go. Allocation and deallocation thunks of the class info.
 #pragma once
 
 #include "chart/framework/ClassLookup.h"

@@ -89,7 +89,8 @@ tlox::COSInterfacePtr readObject(const T& self) {
 }
 template <class T, PropertyName Name>
 void setObject(const T& self, const tlox::COSInterfacePtr& value, graphics::datatype::ClientEnum client) {
-    detail::setObjectThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Name>(), value, client);
+    detail::setObjectThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Name>(), value,
+                                 client);
 }
 
 }  // namespace chart::framework

@@ -30,7 +30,9 @@ constexpr tlox::MemberAccess kDoMethodAccess = 1;
 class StateChangedListenerOp final : public tlox::COSListenerOp {
   public:
     explicit StateChangedListenerOp(DataAnnotatableImpl* impl) : impl_(impl) {}
-    void execute(tlox::COSInterface*, tlox::COSEventData*) override { notifyDataChanged(impl_->objectReference()); }
+    void execute(tlox::COSInterface*, tlox::COSEventData*) override {
+        notifyDataChanged(impl_->objectReference());
+    }
 
   private:
     DataAnnotatableImpl* impl_;
@@ -43,10 +45,10 @@ tlox::COSClient* annotatableClient() {
 }
 
 // Interned once per process.
-#define QVCHART_INTERNED(fn, text)                                  \
-    tlox::COSInterned fn() {                                        \
-        static const tlox::COSInterned name = makeInterned(text);   \
-        return name;                                                \
+#define QVCHART_INTERNED(fn, text)                                \
+    tlox::COSInterned fn() {                                      \
+        static const tlox::COSInterned name = makeInterned(text); \
+        return name;                                              \
     }
 QVCHART_INTERNED(getAnnotationTargetName, "getAnnotationTarget")
 QVCHART_INTERNED(doGetDataDescriptorsName, "doGetDataDescriptors")
@@ -104,11 +106,14 @@ namespace {
 using Query = DataAnnotatableImpl::Query;
 const Query kDataDescriptors{"getDataDescriptorsHelper", 2, &doGetDataDescriptorsName, 1, true, false, false};
 const Query kDisplayAnchorPoint{"anchorHelper", -1, &doGetDisplayAnchorPointName, 1, true, false, false};
-const Query kReportedPosition{"reportedPositionHelper", -1, &doGetReportedPositionName, 1, true, false, false};
+const Query kReportedPosition{
+    "reportedPositionHelper", -1, &doGetReportedPositionName, 1, true, false, false};
 const Query kNearestIndex{nullptr, 0, &doGetNearestIndexName, 1, false, false, false};
 const Query kNearestPoint{"nearestPointHelper", 1, &doGetNearestPointName, 1, true, true, false};
-const Query kInterpolatedPoint{"interpolatedPointHelper", 1, &doGetInterpolatedPointName, 2, true, true, false};
-const Query kInterpolatedPointInDataUnits{nullptr, 0, &doGetInterpolatedPointInDataUnitsName, 2, true, false, false};
+const Query kInterpolatedPoint{
+    "interpolatedPointHelper", 1, &doGetInterpolatedPointName, 2, true, true, false};
+const Query kInterpolatedPointInDataUnits{nullptr, 0,    &doGetInterpolatedPointInDataUnitsName, 2, true,
+                                          false,   false};
 const Query kEnclosedPoints{nullptr, 0, &doGetEnclosedPointsName, 1, false, false, false};
 const Query kIncrementIndex{"incrementHelper", 2, &doIncrementIndexName, 2, true, false, true};
 
@@ -238,8 +243,8 @@ bool DataAnnotatableImpl::callBehaviorHelper(const char* name, int nlhs, zqArray
     std::vector<zqArray*> out(static_cast<std::size_t>(nlhs) + 1, nullptr);
     const tlox::COSInterfacePtr helperObject = omGetArrayElement(helper.get(), 0);
     try {
-        gqutils::callTLOXMethod(::chart::internName(name), helperObject->getClass(), annotatableClient(), nlhs + 1,
-                                out.data(), static_cast<int>(in.size()), in.data());
+        gqutils::callTLOXMethod(::chart::internName(name), helperObject->getClass(), annotatableClient(),
+                                nlhs + 1, out.data(), static_cast<int>(in.size()), in.data());
     } catch (...) {
         for (zqArray* a : out) zqDestroyArray(a);
         throw;
@@ -272,7 +277,8 @@ unique_array getDataCursorBehavior(const tlox::COSInterfacePtr& object) {
     const unique_array obj(omCreateTLOXScalar(object));
     zqArray* out[1] = {nullptr};
     zqArray* in[1] = {obj.get()};
-    gqutils::callTLOXMethod(getAnnotationTargetName(), object->getClass(), annotatableClient(), 1, out, 1, in);
+    gqutils::callTLOXMethod(getAnnotationTargetName(), object->getClass(), annotatableClient(), 1, out, 1,
+                            in);
     const unique_array target(out[0]);
     if (!target || !zqIsScalar(target.get()) || !omIsTLOX(target.get())) return nullptr;
     const tlox::COSInterfacePtr targetObject = omGetArrayElement(target.get(), 0);

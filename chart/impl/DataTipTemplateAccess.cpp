@@ -26,7 +26,8 @@ bool isLiveObject(const tlox::COSInterfacePtr& object) {
 }
 
 // The template's own set-up for its chart object, when its class defines one.
-void initializeTemplate(const tlox::COSInterfacePtr& dataTipTemplate, const tlox::COSInterfacePtr& chartObject) {
+void initializeTemplate(const tlox::COSInterfacePtr& dataTipTemplate,
+                        const tlox::COSInterfacePtr& chartObject) {
     const gqutils::TLOXMethodInvoker init(dataTipTemplate->getClass(),
                                           makeInterned("doObjectSpecificInitialization"), nullptr, 0);
     if (!init.exists()) return;

@@ -31,12 +31,14 @@ const fw::ClassDef<T> kDataAnnotatable =
                                    "deallocateInstance(class tlox::COSInterface *,void *)"},
             .setup = {"void __cdecl graphics::chart::interaction::DataAnnotatable::Setup(class "
                       "tlox::COSInterfacePtr)"},
-            .applyingDefaults = {"void __cdecl graphics::chart::interaction::DataAnnotatable::ApplyingDefaults("
-                                 "class tlox::COSInterfacePtr)"},
+            .applyingDefaults =
+                {"void __cdecl graphics::chart::interaction::DataAnnotatable::ApplyingDefaults("
+                 "class tlox::COSInterfacePtr)"},
             .defaultsApplied = {"void __cdecl graphics::chart::interaction::DataAnnotatable::DefaultsApplied("
                                 "class tlox::COSInterfacePtr,bool)"},
-            .creationComplete = {"void __cdecl graphics::chart::interaction::DataAnnotatable::CreationComplete("
-                                 "class tlox::COSInterfacePtr)"},
+            .creationComplete =
+                {"void __cdecl graphics::chart::interaction::DataAnnotatable::CreationComplete("
+                 "class tlox::COSInterfacePtr)"},
         })
         .constructor<gqutils::PublicConstructorAccess>()
         .property<fw::Object<&T::getDataTipTemplate, &T::setDataTipTemplate>>(
@@ -45,8 +47,8 @@ const fw::ClassDef<T> kDataAnnotatable =
             "DataTipTemplate_IS", fw::type{"handle"}, fw::setAccess{1}, fw::word{0x204})
         .method<&T::getAnnotationTarget>("getAnnotationTarget", fw::hidden, fw::describedAs{kComment},
                                          fw::outputs{"any"})
-        .method<&T::createDefaultDataTipRows>("createDefaultDataTipRows", fw::hidden, fw::describedAs{kComment},
-                                              fw::outputs{"any"})
+        .method<&T::createDefaultDataTipRows>("createDefaultDataTipRows", fw::hidden,
+                                              fw::describedAs{kComment}, fw::outputs{"any"})
         .method<&T::getAllValidValueSources>("getAllValidValueSources", fw::hidden, fw::describedAs{kComment},
                                              fw::outputs{"any"})
         .method<&T::getNearestIndex>("getNearestIndex", fw::hidden, fw::sealed, fw::describedAs{kComment},
@@ -57,10 +59,10 @@ const fw::ClassDef<T> kDataAnnotatable =
                                        fw::outputs{"any"})
         .method<&T::doGetDataDescriptors>("doGetDataDescriptors", fw::hidden, fw::access{1},
                                           fw::describedAs{kComment}, fw::outputs{"any"})
-        .method<&T::doGetNearestIndex>("doGetNearestIndex", fw::hidden, fw::access{1}, fw::describedAs{kComment},
-                                       fw::outputs{"any"})
-        .method<&T::doGetNearestPoint>("doGetNearestPoint", fw::hidden, fw::access{1}, fw::describedAs{kComment},
-                                       fw::outputs{"any"})
+        .method<&T::doGetNearestIndex>("doGetNearestIndex", fw::hidden, fw::access{1},
+                                       fw::describedAs{kComment}, fw::outputs{"any"})
+        .method<&T::doGetNearestPoint>("doGetNearestPoint", fw::hidden, fw::access{1},
+                                       fw::describedAs{kComment}, fw::outputs{"any"})
         .method<&T::doGetEnclosedPoints>("doGetEnclosedPoints", fw::hidden, fw::access{1},
                                          fw::describedAs{kComment}, fw::outputs{"any"})
         .method<&T::doGetDisplayAnchorPoint>("doGetDisplayAnchorPoint", fw::hidden, fw::access{1},
@@ -69,21 +71,26 @@ const fw::ClassDef<T> kDataAnnotatable =
                                            fw::describedAs{kComment}, fw::outputs{"any"})
         .method<&T::sendDataChangedEvent>("sendDataChangedEvent", fw::hidden, fw::access{1},
                                           fw::describedAs{kComment})
-        .gatewayMethod<&T::createCoordinateData>("createCoordinateData", fw::hidden, fw::inputs{"any", "any", "any"},
-                                                 fw::outputs{"any"}, fw::optionalInputs{1})
+        .gatewayMethod<&T::createCoordinateData>("createCoordinateData", fw::hidden,
+                                                 fw::inputs{"any", "any", "any"}, fw::outputs{"any"},
+                                                 fw::optionalInputs{1})
         .gatewayMethod<&T::getDataDescriptors>("getDataDescriptors", fw::hidden, fw::sealed,
-                                               fw::inputs{"any", "any"}, fw::outputs{"any"}, fw::optionalInputs{1})
-        .gatewayMethod<&T::getInterpolatedPoint>("getInterpolatedPoint", fw::hidden, fw::sealed, fw::inputs{"any"},
-                                                 fw::outputs{"any", "any"})
+                                               fw::inputs{"any", "any"}, fw::outputs{"any"},
+                                               fw::optionalInputs{1})
+        .gatewayMethod<&T::getInterpolatedPoint>("getInterpolatedPoint", fw::hidden, fw::sealed,
+                                                 fw::inputs{"any"}, fw::outputs{"any", "any"})
         .gatewayMethod<&T::getInterpolatedPointInDataUnits>("getInterpolatedPointInDataUnits", fw::hidden,
-                                                            fw::sealed, fw::inputs{"any"}, fw::outputs{"any", "any"})
-        .gatewayMethod<&T::incrementIndex>("incrementIndex", fw::hidden, fw::sealed, fw::inputs{"any", "any", "any"},
-                                           fw::outputs{"any", "any"}, fw::optionalInputs{1})
+                                                            fw::sealed, fw::inputs{"any"},
+                                                            fw::outputs{"any", "any"})
+        .gatewayMethod<&T::incrementIndex>("incrementIndex", fw::hidden, fw::sealed,
+                                           fw::inputs{"any", "any", "any"}, fw::outputs{"any", "any"},
+                                           fw::optionalInputs{1})
         .gatewayMethod<&T::getDisplayAnchorPoint>("getDisplayAnchorPoint", fw::hidden, fw::sealed,
                                                   fw::inputs{"any", "any"}, fw::outputs{"any"},
                                                   fw::optionalInputs{1})
         .gatewayMethod<&T::getReportedPosition>("getReportedPosition", fw::hidden, fw::sealed,
-                                                fw::inputs{"any", "any"}, fw::outputs{"any"}, fw::optionalInputs{1})
+                                                fw::inputs{"any", "any"}, fw::outputs{"any"},
+                                                fw::optionalInputs{1})
         .gatewayMethod<&T::doGetInterpolatedPoint>("doGetInterpolatedPoint", fw::hidden, fw::access{1},
                                                    fw::inputs{"any"}, fw::outputs{"any", "any"})
         .gatewayMethod<&T::doGetInterpolatedPointInDataUnits>("doGetInterpolatedPointInDataUnits", fw::hidden,

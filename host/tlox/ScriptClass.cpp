@@ -27,7 +27,9 @@ class ScriptPropInfo final : public tlox::COSPropInfo {
   public:
     explicit ScriptPropInfo(const ScriptPropertyDef& def) : name_(makeInterned(def.name)), get_(def.get) {}
     tlox::COSInterned getName() const override { return name_; }
-    tlox::COSValue getValue(tlox::COSInterface* object) override { return get_ ? get_(object) : tlox::COSValue(); }
+    tlox::COSValue getValue(tlox::COSInterface* object) override {
+        return get_ ? get_(object) : tlox::COSValue();
+    }
     void setValue(tlox::COSInterface*, tlox::COSValue) override {}
 
   private:
@@ -91,7 +93,8 @@ tlox::COSClass* defineScriptClass(const ScriptClassDef& def, std::vector<ScriptP
     const tlox::COSInterned packageName = makeInterned(def.package);
     tlox::COSPackage* package = tlox::COSPackage::getNamespace(packageName);
     if (!package) package = tlox::COSPackage::registerNamespace(packageName, noDescription, noDescription);
-    return tlox::COSClassPtrHelper::getObject(package->addClassInfo(new ScriptClassInfo(def, std::move(properties))));
+    return tlox::COSClassPtrHelper::getObject(
+        package->addClassInfo(new ScriptClassInfo(def, std::move(properties))));
 }
 
 }  // namespace host

@@ -29,7 +29,8 @@ tlox::COSValue ObjectPropInfo::getValue(tlox::COSInterface* object) {
 void ObjectPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) {
     void* instance = record_.cast(object);
     if (!instance) return;
-    tlox::COSInterface* designated = chart::valueToObjectProp(value.isEmpty() ? nullptr : value.as<const zqArray>());
+    tlox::COSInterface* designated =
+        chart::valueToObjectProp(value.isEmpty() ? nullptr : value.as<const zqArray>());
     record_.objectSet(instance, designated, COSGetPublicClient());
     if (!object->isDeleted() && object->isValid()) record_.postSet(instance, object, this, false, true);
 }

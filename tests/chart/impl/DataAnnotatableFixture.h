@@ -126,15 +126,17 @@ class DataAnnotatableFixture : public HostFixture {
 
     // A host-language chart class over DataAnnotatable with these methods.
     tlox::COSClass* chartClass(std::vector<host::ScriptMethodDef> methods, const char* name = "Chart") {
-        return host::defineScriptClass({"demo", name, {annotatableClass->getName().str()}, std::move(methods), {}});
+        return host::defineScriptClass(
+            {"demo", name, {annotatableClass->getName().str()}, std::move(methods), {}});
     }
     // The chart class with every do-method answering its own number(s).
     tlox::COSClass* answeringChartClass() {
-        return chartClass({answering("doGetDataDescriptors", {11}), answering("doGetDisplayAnchorPoint", {12}),
-                           answering("doGetReportedPosition", {13}), answering("doGetNearestIndex", {14}),
-                           answering("doGetNearestPoint", {15}), answering("doGetInterpolatedPoint", {16, 26}),
-                           answering("doGetInterpolatedPointInDataUnits", {17, 27}),
-                           answering("doGetEnclosedPoints", {18}), answering("doIncrementIndex", {19, 29})});
+        return chartClass(
+            {answering("doGetDataDescriptors", {11}), answering("doGetDisplayAnchorPoint", {12}),
+             answering("doGetReportedPosition", {13}), answering("doGetNearestIndex", {14}),
+             answering("doGetNearestPoint", {15}), answering("doGetInterpolatedPoint", {16, 26}),
+             answering("doGetInterpolatedPointInDataUnits", {17, 27}), answering("doGetEnclosedPoints", {18}),
+             answering("doIncrementIndex", {19, 29})});
     }
 
     // The behaviour helper: each helper method records its call and answers `values`, then the
@@ -144,11 +146,12 @@ class DataAnnotatableFixture : public HostFixture {
         for (const char* name : {"getDataDescriptorsHelper", "anchorHelper", "reportedPositionHelper",
                                  "nearestPointHelper", "interpolatedPointHelper", "incrementHelper"}) {
             const std::string n = name;
-            methods.push_back({n, [this, n, flag, values](int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-                                   record(n, nrhs, prhs);
-                                   for (int k = 0; k + 1 < nlhs; ++k) plhs[k] = zqCreateDoubleScalar(values[k]);
-                                   plhs[nlhs - 1] = flag ? flag() : nullptr;
-                               }});
+            methods.push_back(
+                {n, [this, n, flag, values](int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
+                     record(n, nrhs, prhs);
+                     for (int k = 0; k + 1 < nlhs; ++k) plhs[k] = zqCreateDoubleScalar(values[k]);
+                     plhs[nlhs - 1] = flag ? flag() : nullptr;
+                 }});
         }
         host::defineScriptClass({kHelperPackage, "DataCursorBehaviorHelper", {}, methods, {"StateChanged"}});
     }

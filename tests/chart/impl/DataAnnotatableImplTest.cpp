@@ -121,7 +121,8 @@ TEST_F(QueryRoad, HelperMethodsReceiveTheHelperTheBehaviourAndTheirOwnArguments)
     helperClass([] { return zqCreateLogicalScalar(true); });
     behavior.behavior = scalar(7);
     const Calls expected = {
-        "getDataDescriptorsHelper(obj:DataCursorBehaviorHelper, 1x1 double:7, obj:Chart, 1x1 double:3, 1x1 double:0)",
+        "getDataDescriptorsHelper(obj:DataCursorBehaviorHelper, 1x1 double:7, obj:Chart, 1x1 double:3, 1x1 "
+        "double:0)",
         "anchorHelper(obj:DataCursorBehaviorHelper, 1x1 double:7)",
         "reportedPositionHelper(obj:DataCursorBehaviorHelper, 1x1 double:7)",
         "nearestPointHelper(obj:DataCursorBehaviorHelper, 1x1 double:7, obj:Chart, 1x2 double:40,50)",
@@ -141,15 +142,16 @@ TEST_F(QueryRoad, HelperMethodsReceiveTheHelperTheBehaviourAndTheirOwnArguments)
 
 TEST_F(QueryRoad, AnOverriddenAnnotationTargetRedirectsTheBehaviourLookup) {
     const tlox::COSInterfacePtr other = make(chartClass({}, "Other"));
-    tlox::COSClass* redirected =
-        chartClass({{"getAnnotationTarget",
-                     [other](int&, zqArray* plhs[], int, zqArray*[]) { plhs[0] = omCreateTLOXScalar(other); }},
-                    answering("doGetDataDescriptors", {11})},
-                   "Redirected");
+    tlox::COSClass* redirected = chartClass(
+        {{"getAnnotationTarget",
+          [other](int&, zqArray* plhs[], int, zqArray*[]) { plhs[0] = omCreateTLOXScalar(other); }},
+         answering("doGetDataDescriptors", {11})},
+        "Redirected");
     const tlox::COSInterfacePtr chart2 = make(redirected);
     const Owned obj2 = self(chart2);
     behavior.behavior = Owned(zqCreateDoubleMatrix(0, 0, zqREAL));
-    EXPECT_EQ(invoke(annotatableClass, "getDataDescriptors", 1, {obj2.get(), index.get()}).at(0), "1x1 double:11");
+    EXPECT_EQ(invoke(annotatableClass, "getDataDescriptors", 1, {obj2.get(), index.get()}).at(0),
+              "1x1 double:11");
     EXPECT_EQ(behavior.lastTarget, other);
 }
 
@@ -176,12 +178,13 @@ TEST_F(QueryRoad, FailingChecksRaiseBeforeAnythingIsCalled) {
         std::vector<zqArray*> args;
         const char* key;
     };
-    for (const Case& c : std::vector<Case>{{"getDataDescriptors", {bad.get()}, "InvalidIndex"},
-                                           {"getNearestIndex", {bad.get()}, "InvalidIndex"},
-                                           {"getNearestPoint", {bad.get()}, "InvalidPixelPosition"},
-                                           {"getEnclosedPoints", {bad.get()}, "InvalidPositionPolygon"},
-                                           {"incrementIndex", {bad.get(), sideways.get()}, "InvalidIndex"},
-                                           {"incrementIndex", {index.get(), sideways.get()}, "InvalidDirection"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"getDataDescriptors", {bad.get()}, "InvalidIndex"},
+                           {"getNearestIndex", {bad.get()}, "InvalidIndex"},
+                           {"getNearestPoint", {bad.get()}, "InvalidPixelPosition"},
+                           {"getEnclosedPoints", {bad.get()}, "InvalidPositionPolygon"},
+                           {"incrementIndex", {bad.get(), sideways.get()}, "InvalidIndex"},
+                           {"incrementIndex", {index.get(), sideways.get()}, "InvalidDirection"}}) {
         SCOPED_TRACE(c.method);
         EXPECT_MSGID(query(c.method, 1, c.args),
                      std::string("VEXTAL:specgraph:chartMixin:DataAnnotatable:") + c.key);
@@ -196,9 +199,10 @@ TEST_F(QueryRoad, ATranslatedPositionReplacesThePixelPositionForTheDoMethodOnly)
     brushing.translated = pair(1, 2);
     calls.clear();
     query("getNearestPoint", 1, {position.get()});
-    EXPECT_EQ(callTexts(calls),
-              (Calls{"nearestPointHelper(obj:DataCursorBehaviorHelper, 1x1 double:7, obj:Chart, 1x2 double:40,50)",
-                     "doGetNearestPoint(obj:Chart, 1x2 double:1,2)"}));
+    EXPECT_EQ(
+        callTexts(calls),
+        (Calls{"nearestPointHelper(obj:DataCursorBehaviorHelper, 1x1 double:7, obj:Chart, 1x2 double:40,50)",
+               "doGetNearestPoint(obj:Chart, 1x2 double:1,2)"}));
     EXPECT_EQ(brushing.lastInputs, 2);
 
     brushing.translated = Owned(zqCreateDoubleMatrix(0, 0, zqREAL));
@@ -210,12 +214,13 @@ TEST_F(QueryRoad, ATranslatedPositionReplacesThePixelPositionForTheDoMethodOnly)
 TEST_F(QueryRoad, ADeletedObjectAnswersNothingExceptForNearestIndexAndEnclosedPoints) {
     // The target lookup of a deleted object is the subclass's: the host's default one would
     // refuse the deleted object.
-    tlox::COSClass* cls = chartClass({{"getAnnotationTarget", [](int&, zqArray* plhs[], int, zqArray*[]) {
-                                           plhs[0] = zqCreateDoubleMatrix(0, 0, zqREAL);
-                                       }},
-                                      answering("doGetNearestIndex", {14}), answering("doGetEnclosedPoints", {18}),
-                                      answering("doGetNearestPoint", {15})},
-                                     "Gone");
+    tlox::COSClass* cls = chartClass(
+        {{"getAnnotationTarget",
+          [](int&, zqArray* plhs[], int, zqArray*[]) { plhs[0] = zqCreateDoubleMatrix(0, 0, zqREAL); }},
+         answering("doGetNearestIndex", {14}),
+         answering("doGetEnclosedPoints", {18}),
+         answering("doGetNearestPoint", {15})},
+        "Gone");
     const tlox::COSInterfacePtr gone = make(cls);
     DataAnnotatable& d = lib(gone);
     static_cast<tlox::COSObject*>(gone.get())->setStateFlags(true, false);
@@ -224,15 +229,24 @@ TEST_F(QueryRoad, ADeletedObjectAnswersNothingExceptForNearestIndexAndEnclosedPo
         SCOPED_TRACE(r.method);
         zqArray* out[2] = {nullptr, nullptr};
         const std::string m = r.method;
-        if (m == "getNearestIndex") out[0] = d.getNearestIndex(r.args[0]);
-        else if (m == "getEnclosedPoints") out[0] = d.getEnclosedPoints(r.args[0]);
-        else if (m == "getNearestPoint") out[0] = d.getNearestPoint(r.args[0]);
-        else if (m == "getDataDescriptors") d.getDataDescriptors(1, out, 1, r.args.data());
-        else if (m == "getDisplayAnchorPoint") d.getDisplayAnchorPoint(1, out, 2, r.args.data());
-        else if (m == "getReportedPosition") d.getReportedPosition(1, out, 1, r.args.data());
-        else if (m == "getInterpolatedPoint") d.getInterpolatedPoint(2, out, 1, r.args.data());
-        else if (m == "getInterpolatedPointInDataUnits") d.getInterpolatedPointInDataUnits(2, out, 1, r.args.data());
-        else if (m == "incrementIndex") d.incrementIndex(2, out, 2, r.args.data());
+        if (m == "getNearestIndex")
+            out[0] = d.getNearestIndex(r.args[0]);
+        else if (m == "getEnclosedPoints")
+            out[0] = d.getEnclosedPoints(r.args[0]);
+        else if (m == "getNearestPoint")
+            out[0] = d.getNearestPoint(r.args[0]);
+        else if (m == "getDataDescriptors")
+            d.getDataDescriptors(1, out, 1, r.args.data());
+        else if (m == "getDisplayAnchorPoint")
+            d.getDisplayAnchorPoint(1, out, 2, r.args.data());
+        else if (m == "getReportedPosition")
+            d.getReportedPosition(1, out, 1, r.args.data());
+        else if (m == "getInterpolatedPoint")
+            d.getInterpolatedPoint(2, out, 1, r.args.data());
+        else if (m == "getInterpolatedPointInDataUnits")
+            d.getInterpolatedPointInDataUnits(2, out, 1, r.args.data());
+        else if (m == "incrementIndex")
+            d.incrementIndex(2, out, 2, r.args.data());
         const Owned first(out[0]), second(out[1]);
         const bool answers = m == "getNearestIndex" || m == "getEnclosedPoints";
         EXPECT_EQ(first != nullptr, answers);
@@ -257,11 +271,13 @@ TEST_F(QueryRoad, IncrementIndexWritesItsSecondSlotOnlyWhenAskedInterpolatedPoin
 }
 
 TEST_F(QueryRoad, ErrorsOfTheDoMethodPassUnchanged) {
-    const tlox::COSInterfacePtr failing = make(chartClass(
-        {{"doGetNearestIndex", [](int&, zqArray*[], int, zqArray*[]) { zq::raise("VEXTAL:demo", "Broken"); }}},
-        "Failing"));
+    const tlox::COSInterfacePtr failing =
+        make(chartClass({{"doGetNearestIndex",
+                          [](int&, zqArray*[], int, zqArray*[]) { zq::raise("VEXTAL:demo", "Broken"); }}},
+                        "Failing"));
     const Owned failingObj = self(failing);
-    EXPECT_MSGID(invoke(annotatableClass, "getNearestIndex", 1, {failingObj.get(), index.get()}), "VEXTAL:demo:Broken");
+    EXPECT_MSGID(invoke(annotatableClass, "getNearestIndex", 1, {failingObj.get(), index.get()}),
+                 "VEXTAL:demo:Broken");
     const tlox::COSInterfacePtr plain = make(chartClass({}, "Plain"));
     const Owned plainObj = self(plain);
     EXPECT_MSGID(invoke(annotatableClass, "getNearestIndex", 1, {plainObj.get(), index.get()}),

@@ -20,7 +20,8 @@ class DataChangedNotice : public DataAnnotatableFixture {
         return omGetArrayElement(lib(chart).getOrCreateDataAnnotatableImpl()->getBehaviorHelper().get(), 0);
     }
     static void stateChanged(const tlox::COSInterfacePtr& helper) {
-        static_cast<tlox::COSObject*>(helper.get())->notify(makeInterned("StateChanged"), COSGetPublicClient(), nullptr);
+        static_cast<tlox::COSObject*>(helper.get())
+            ->notify(makeInterned("StateChanged"), COSGetPublicClient(), nullptr);
     }
 };
 
@@ -83,9 +84,10 @@ TEST_F(DataChangedNotice, AReplacedImplementationNoLongerListensToItsHelper) {
 TEST_F(DataChangedNotice, AListenerErrorReachesTheSender) {
     const tlox::COSInterfacePtr chart = make(chartClass({}));
     static_cast<tlox::COSObject*>(chart.get())
-        ->addListener(makeInterned("DataChanged"), [](tlox::COSInterface*, tlox::COSInterned, tlox::COSEventData*) {
-            zq::raise("VEXTAL:demo", "ListenerFailed");
-        });
+        ->addListener(makeInterned("DataChanged"),
+                      [](tlox::COSInterface*, tlox::COSInterned, tlox::COSEventData*) {
+                          zq::raise("VEXTAL:demo", "ListenerFailed");
+                      });
     EXPECT_MSGID(lib(chart).sendDataChangedEvent(), "VEXTAL:demo:ListenerFailed");
 }
 

@@ -38,12 +38,14 @@ class TemplateAccess : public DataAnnotatableFixture {
     // The helper's three static methods, each answering 5.
     void templateHelperClass() {
         std::vector<host::ScriptMethodDef> methods;
-        for (const char* name : {"createCoordinateData", "createDefaultDataTipRows", "getAllValidValueSources"}) {
+        for (const char* name :
+             {"createCoordinateData", "createDefaultDataTipRows", "getAllValidValueSources"}) {
             host::ScriptMethodDef m = answering(name, {5});
             m.isStatic = true;
             methods.push_back(m);
         }
-        host::defineScriptClass({"vextal.graphics.datatip.internal", "DataTipTemplateHelper", {}, methods, {}});
+        host::defineScriptClass(
+            {"vextal.graphics.datatip.internal", "DataTipTemplateHelper", {}, methods, {}});
     }
     // A property read through the host, as the object it designates (empty for none).
     tlox::COSInterfacePtr read(const char* name) {
@@ -86,7 +88,8 @@ TEST_F(TemplateAccess, SerializedViewMakesNoTemplateAndShowsOneOnlyWhileItSerial
 
 TEST_F(TemplateAccess, SettingEitherPropertyStoresTheOneTemplate) {
     templateClass(false);
-    const tlox::COSInterfacePtr mine = omCreateInstance(tlox::findClassByName(makeInterned("vextal.graphics.datatip.DataTipTemplate")));
+    const tlox::COSInterfacePtr mine =
+        omCreateInstance(tlox::findClassByName(makeInterned("vextal.graphics.datatip.DataTipTemplate")));
     lib(chart).setDataTipTemplate_ISProperty(mine, graphics::datatype::PublicClient);
     EXPECT_EQ(read("DataTipTemplate"), mine);
     lib(chart).setDataTipTemplateProperty(tlox::COSInterfacePtr(), graphics::datatype::PublicClient);
@@ -123,7 +126,8 @@ TEST_F(TemplateAccess, HelperMethodsPassTheChartAndAnswerInScopeZero) {
     templateHelperClass();
     const Owned first = scalar(8);
     const Owned index = scalar(2);
-    const Outputs coordinate = invoke(annotatableClass, "createCoordinateData", 1, {obj.get(), first.get(), index.get()});
+    const Outputs coordinate =
+        invoke(annotatableClass, "createCoordinateData", 1, {obj.get(), first.get(), index.get()});
     EXPECT_EQ(coordinate.at(0), "1x1 double:5");
     EXPECT_EQ(zqGetArrayScope(coordinate.values[0].get()), 0);
     EXPECT_EQ(invoke(annotatableClass, "createDefaultDataTipRows", 1, {obj.get()}).at(0), "1x1 double:5");
@@ -141,7 +145,8 @@ TEST_F(TemplateAccess, CoordinateDataChecksTheIndexFirstAndAnswersNothingWithout
     const Owned index = scalar(2);
     EXPECT_MSGID(invoke(annotatableClass, "createCoordinateData", 1, {obj.get(), first.get(), bad.get()}),
                  "VEXTAL:specgraph:chartMixin:DataAnnotatable:InvalidIndex");
-    const Outputs out = invoke(annotatableClass, "createCoordinateData", 1, {obj.get(), first.get(), index.get(), index.get()});
+    const Outputs out = invoke(annotatableClass, "createCoordinateData", 1,
+                               {obj.get(), first.get(), index.get(), index.get()});
     EXPECT_EQ(out.values[0], nullptr);
     EXPECT_EQ(invoke(annotatableClass, "createDefaultDataTipRows", 1, {obj.get()}).values[0], nullptr);
 }

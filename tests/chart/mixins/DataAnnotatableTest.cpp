@@ -200,7 +200,8 @@ TEST_F(DataAnnotatableInvoke, ActsOnlyOnTheRowsCountsAndSetsNoOutputOtherwise) {
 TEST_F(DataAnnotatableInvoke, EmptyObjectInputRaisesInvalidObjectHandleWhateverTheCount) {
     const Owned empty(zqCreateDoubleMatrix(0, 0, zqREAL));
     const Owned index = scalar(1);
-    for (const char* method : {"getNearestIndex", "getDataDescriptors", "sendDataChangedEvent", "doIncrementIndex"})
+    for (const char* method :
+         {"getNearestIndex", "getDataDescriptors", "sendDataChangedEvent", "doIncrementIndex"})
         for (const std::vector<zqArray*>& inputs :
              {std::vector<zqArray*>{empty.get()}, std::vector<zqArray*>{empty.get(), index.get()}}) {
             SCOPED_TRACE(method);
@@ -215,7 +216,8 @@ TEST_F(DataAnnotatableInvoke, SingleResultIsOutputOneForZeroOrOneAskedAndNotRetu
     const Outputs none = invoke(annotatableClass, "getNearestIndex", 0, {obj.get(), index.get()});
     EXPECT_EQ(none.count, 1);
     EXPECT_EQ(none.at(0), "1x1 double:14");
-    EXPECT_EQ(invoke(annotatableClass, "getNearestIndex", 1, {obj.get(), index.get()}).at(0), "1x1 double:14");
+    EXPECT_EQ(invoke(annotatableClass, "getNearestIndex", 1, {obj.get(), index.get()}).at(0),
+              "1x1 double:14");
     const Outputs two = invoke(annotatableClass, "getNearestIndex", 2, {obj.get(), index.get()});
     EXPECT_EQ(two.values[0], nullptr);
     EXPECT_EQ(two.values[1], nullptr);
@@ -246,7 +248,8 @@ TEST_F(DataAnnotatableInvoke, DoMethodDefaultsRaiseMethodNotImplementedNamingThe
             invoke(annotatableClass, c.method, 1, c.inputs);
             ADD_FAILURE() << "no error";
         } catch (const foundation::core::except::IMsgIDException& e) {
-            EXPECT_EQ(std::string(e.identifier()), "VEXTAL:specgraph:chartMixin:DataAnnotatable:MethodNotImplemented");
+            EXPECT_EQ(std::string(e.identifier()),
+                      "VEXTAL:specgraph:chartMixin:DataAnnotatable:MethodNotImplemented");
             ASSERT_EQ(e.message().args().size(), 1u);
             EXPECT_EQ(std::get<std::string>(e.message().args()[0]), c.method);
         }
@@ -269,18 +272,20 @@ TEST_F(DataAnnotatableLife, ConstructionTracesAndSetupMakesAnImplementation) {
         objects.clear();
         chart.reset();
         for (const auto& r : capture.records())
-            if (r.channel == kLogger && r.severity == chart::kTraceEntrySeverity) entries.push_back(r.message);
+            if (r.channel == kLogger && r.severity == chart::kTraceEntrySeverity)
+                entries.push_back(r.message);
     }
     logger->setFlags(0);
-    EXPECT_EQ(entries, (std::vector<std::string>{
-                           "void *__cdecl graphics::chart::interaction::DataAnnotatable::COSInfo::allocateInstance("
-                           "class tlox::COSInterface *)",
-                           "__cdecl graphics::chart::interaction::DataAnnotatable::DataAnnotatable(void)",
-                           kPrefix + "Setup(class tlox::COSInterfacePtr)",
-                           kPrefix + "CreationComplete(class tlox::COSInterfacePtr)",
-                           "void __cdecl graphics::chart::interaction::DataAnnotatable::COSInfo::deallocateInstance("
-                           "class tlox::COSInterface *,void *)",
-                           "__cdecl graphics::chart::interaction::DataAnnotatable::~DataAnnotatable(void)"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{
+                  "void *__cdecl graphics::chart::interaction::DataAnnotatable::COSInfo::allocateInstance("
+                  "class tlox::COSInterface *)",
+                  "__cdecl graphics::chart::interaction::DataAnnotatable::DataAnnotatable(void)",
+                  kPrefix + "Setup(class tlox::COSInterfacePtr)",
+                  kPrefix + "CreationComplete(class tlox::COSInterfacePtr)",
+                  "void __cdecl graphics::chart::interaction::DataAnnotatable::COSInfo::deallocateInstance("
+                  "class tlox::COSInterface *,void *)",
+                  "__cdecl graphics::chart::interaction::DataAnnotatable::~DataAnnotatable(void)"}));
 }
 
 TEST_F(DataAnnotatableLife, HooksReachTheMixinOnlyForALiveValidObjectButSetupAlwaysDoes) {
@@ -381,7 +386,8 @@ TEST_F(DataAnnotatableProperties, TypedSettersChooseTheClientAndAnEmptyValueClea
 }
 
 TEST_F(DataAnnotatableProperties, WithoutALibraryObjectGetIsNullAndSetDoesNothing) {
-    const tlox::COSInterfacePtr other = omCreateInstance(host::defineScriptClass({"demo", "Other", {}, {}, {}}));
+    const tlox::COSInterfacePtr other =
+        omCreateInstance(host::defineScriptClass({"demo", "Other", {}, {}, {}}));
     tlox::COSPropInfo* p = annotatableClass->properties()[0];
     EXPECT_TRUE(p->getValue(other.get()).isEmpty());
     host::postSetNotices().clear();
