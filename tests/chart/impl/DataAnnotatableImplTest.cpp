@@ -142,9 +142,13 @@ TEST_F(QueryRoad, HelperMethodsReceiveTheHelperTheBehaviourAndTheirOwnArguments)
 
 TEST_F(QueryRoad, AnOverriddenAnnotationTargetRedirectsTheBehaviourLookup) {
     const tlox::COSInterfacePtr other = make(chartClass({}, "Other"));
+    // The class keeps its methods longer than the test keeps its objects: no counted reference.
+    tlox::COSInterface* target = other.get();
     tlox::COSClass* redirected = chartClass(
         {{"getAnnotationTarget",
-          [other](int&, zqArray* plhs[], int, zqArray*[]) { plhs[0] = omCreateTLOXScalar(other); }},
+          [target](int&, zqArray* plhs[], int, zqArray*[]) {
+              plhs[0] = omCreateTLOXScalar(tlox::COSInterfacePtr(target));
+          }},
          answering("doGetDataDescriptors", {11})},
         "Redirected");
     const tlox::COSInterfacePtr chart2 = make(redirected);
