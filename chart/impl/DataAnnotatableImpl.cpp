@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/framework/HostArrayRoutines.h"
+#include "chart/framework/TypedAccessors.h"
 #include "chart/impl/BehaviorWrapper.h"
 #include "chart/impl/BrushingWrapper.h"
 #include "chart/impl/DataTipArgumentChecks.h"
@@ -18,6 +19,7 @@
 namespace graphics::chart::interaction {
 namespace {
 
+using ::chart::framework::internedOnce;  // names interned once per process
 using matrix::unique_array;
 using tlox::internal::makeInterned;
 
@@ -43,24 +45,6 @@ tlox::COSClient* annotatableClient() {
     auto* info = ::chart::framework::getClassInfo<DataAnnotatable>();
     return info ? info->getClient() : COSGetPublicClient();
 }
-
-// Interned once per process.
-#define QVCHART_INTERNED(fn, text)                                \
-    tlox::COSInterned fn() {                                      \
-        static const tlox::COSInterned name = makeInterned(text); \
-        return name;                                              \
-    }
-QVCHART_INTERNED(getAnnotationTargetName, "getAnnotationTarget")
-QVCHART_INTERNED(doGetDataDescriptorsName, "doGetDataDescriptors")
-QVCHART_INTERNED(doGetDisplayAnchorPointName, "doGetDisplayAnchorPoint")
-QVCHART_INTERNED(doGetReportedPositionName, "doGetReportedPosition")
-QVCHART_INTERNED(doGetNearestIndexName, "doGetNearestIndex")
-QVCHART_INTERNED(doGetNearestPointName, "doGetNearestPoint")
-QVCHART_INTERNED(doGetInterpolatedPointName, "doGetInterpolatedPoint")
-QVCHART_INTERNED(doGetInterpolatedPointInDataUnitsName, "doGetInterpolatedPointInDataUnits")
-QVCHART_INTERNED(doGetEnclosedPointsName, "doGetEnclosedPoints")
-QVCHART_INTERNED(doIncrementIndexName, "doIncrementIndex")
-#undef QVCHART_INTERNED
 
 // The two constant inputs of the behaviour lookup, made once and kept until unload.
 zqArray* dataCursorText() {
@@ -92,30 +76,51 @@ zqArray* handOut(unique_array& result) {
 // arguments it receives after the object; -1 for none, not even the object), the do-method,
 // the number of outputs, and the steps the row has.
 struct DataAnnotatableImpl::Query {
-    const char* helper;
-    int helperArguments;
-    tlox::COSInterned (*doMethod)();
-    int outputs;
-    bool answersNothingWhenDeleted;
-    bool translatesPosition;
-    bool secondOutputOnlyWhenAsked;
+    const char* helper = nullptr;
+    int helperArguments = 0;
+    tlox::COSInterned (*doMethod)() = nullptr;
+    int outputs = 1;
+    bool answersNothingWhenDeleted = true;
+    bool translatesPosition = false;
+    bool secondOutputOnlyWhenAsked = false;
 };
 
 namespace {
 
 using Query = DataAnnotatableImpl::Query;
-const Query kDataDescriptors{"getDataDescriptorsHelper", 2, &doGetDataDescriptorsName, 1, true, false, false};
-const Query kDisplayAnchorPoint{"anchorHelper", -1, &doGetDisplayAnchorPointName, 1, true, false, false};
-const Query kReportedPosition{
-    "reportedPositionHelper", -1, &doGetReportedPositionName, 1, true, false, false};
-const Query kNearestIndex{nullptr, 0, &doGetNearestIndexName, 1, false, false, false};
-const Query kNearestPoint{"nearestPointHelper", 1, &doGetNearestPointName, 1, true, true, false};
-const Query kInterpolatedPoint{
-    "interpolatedPointHelper", 1, &doGetInterpolatedPointName, 2, true, true, false};
-const Query kInterpolatedPointInDataUnits{nullptr, 0,    &doGetInterpolatedPointInDataUnitsName, 2, true,
-                                          false,   false};
-const Query kEnclosedPoints{nullptr, 0, &doGetEnclosedPointsName, 1, false, false, false};
-const Query kIncrementIndex{"incrementHelper", 2, &doIncrementIndexName, 2, true, false, true};
+const Query kDataDescriptors{.helper = "getDataDescriptorsHelper",
+                             .helperArguments = 2,
+                             .doMethod = &internedOnce<"doGetDataDescriptors">,
+                             .outputs = 1};
+const Query kDisplayAnchorPoint{.helper = "anchorHelper",
+                                .helperArguments = -1,
+                                .doMethod = &internedOnce<"doGetDisplayAnchorPoint">,
+                                .outputs = 1};
+const Query kReportedPosition{.helper = "reportedPositionHelper",
+                              .helperArguments = -1,
+                              .doMethod = &internedOnce<"doGetReportedPosition">,
+                              .outputs = 1};
+const Query kNearestIndex{
+    .doMethod = &internedOnce<"doGetNearestIndex">, .outputs = 1, .answersNothingWhenDeleted = false};
+const Query kNearestPoint{.helper = "nearestPointHelper",
+                          .helperArguments = 1,
+                          .doMethod = &internedOnce<"doGetNearestPoint">,
+                          .outputs = 1,
+                          .translatesPosition = true};
+const Query kInterpolatedPoint{.helper = "interpolatedPointHelper",
+                               .helperArguments = 1,
+                               .doMethod = &internedOnce<"doGetInterpolatedPoint">,
+                               .outputs = 2,
+                               .translatesPosition = true};
+const Query kInterpolatedPointInDataUnits{.doMethod = &internedOnce<"doGetInterpolatedPointInDataUnits">,
+                                          .outputs = 2};
+const Query kEnclosedPoints{
+    .doMethod = &internedOnce<"doGetEnclosedPoints">, .outputs = 1, .answersNothingWhenDeleted = false};
+const Query kIncrementIndex{.helper = "incrementHelper",
+                            .helperArguments = 2,
+                            .doMethod = &internedOnce<"doIncrementIndex">,
+                            .outputs = 2,
+                            .secondOutputOnlyWhenAsked = true};
 
 // The position in container coordinates, when the brushing layer gives one; else null.
 unique_array translatedPosition(zqArray* obj, zqArray* position) {
@@ -277,8 +282,8 @@ unique_array getDataCursorBehavior(const tlox::COSInterfacePtr& object) {
     const unique_array obj(omCreateTLOXScalar(object));
     zqArray* out[1] = {nullptr};
     zqArray* in[1] = {obj.get()};
-    gqutils::callTLOXMethod(getAnnotationTargetName(), object->getClass(), annotatableClient(), 1, out, 1,
-                            in);
+    gqutils::callTLOXMethod(internedOnce<"getAnnotationTarget">(), object->getClass(), annotatableClient(), 1,
+                            out, 1, in);
     const unique_array target(out[0]);
     if (!target || !zqIsScalar(target.get()) || !omIsTLOX(target.get())) return nullptr;
     const tlox::COSInterfacePtr targetObject = omGetArrayElement(target.get(), 0);
