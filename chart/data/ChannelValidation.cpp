@@ -2,6 +2,7 @@
 #include "chart/data/ChannelValueConversion.h"
 #include "chart/data/MethodArguments.h"
 #include "chart/mixins/DataProperties.h"
+#include "host/gqscene/DataSpace.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/ObjectManager.h"
 
@@ -21,24 +22,38 @@ DataProperties::Owned DataProperties::validateDataPropertyValueBase(const std::s
     return copy;
 }
 
-// The ruler of the channel's axis lives in the data space that holds the object. The host's
-// axis system offers no data-space class to ask here, so a data space answers no ruler.
+// The ruler of the channel's axis lives in the data space that holds the object: walk up the
+// scene tree to the first data space and ask it. An object outside any data space, or a
+// channel other than X, Y and Z, has no ruler.
 tlox::COSInterfacePtr DataProperties::getRulerForDimension(const std::string& channel) {
-    if (channel != "X" && channel != "Y" && channel != "Z") return {};
-    static const tlox::COSInterned dataSpace =
-        tlox::internal::makeInterned("vextal.graphics.axis.dataspace.DataSpace");
-    static const tlox::COSInterned sceneNode = tlox::internal::makeInterned(gq::kSceneNodeClass);
+    int dimension = 0;
+    if (channel == "X") dimension = 0;
+    else if (channel == "Y") dimension = 1;
+    else if (channel == "Z") dimension = 2;
+    else return {};
+    static const tlox::COSInterned dataSpaceName =
+        tlox::internal::makeInterned(axis::dataspace::kDataSpaceClass);
+    static const tlox::COSInterned sceneNodeName = tlox::internal::makeInterned(gq::kSceneNodeClass);
     tlox::COSInterfacePtr current = getCOSReference();
     while (::chart::data::isLive(current)) {
         tlox::COSClass* cls = current->getClass();
         if (!cls) return {};
-        if (cls->isA(dataSpace)) return {};
-        if (!cls->isA(sceneNode)) return {};
+        if (cls->isA(dataSpaceName)) return rulerOfDataSpace(current, dimension);
+        if (!cls->isA(sceneNodeName)) return {};
         const gq::SceneNode* node = gq::asSceneNode(current);
         if (!node || !node->parent()) return {};
         current = tlox::COSInterfacePtr(node->parent()->object());
     }
     return {};
+}
+
+tlox::COSInterfacePtr DataProperties::rulerOfDataSpace(const tlox::COSInterfacePtr& dataSpace,
+                                                       int dimension) {
+    if (!axis::dataspace::isDataSpaceClassRegistered() || !dataSpace ||
+        dataSpace->isBeingDeleted())
+        return {};
+    const axis::dataspace::DataSpace* space = axis::dataspace::asDataSpace(dataSpace);
+    return space ? space->getRuler(dimension) : tlox::COSInterfacePtr();
 }
 
 DataProperties::Owned DataProperties::placeholderArray() {

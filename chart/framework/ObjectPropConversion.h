@@ -41,9 +41,10 @@ zqArray* objectPropToValue(tlox::COSInterfacePtr object);
 zqArray* objectPropToValue(tlox::COSInterface* object);
 
 // The object that `value` designates (a numeric handle, an object array's first element), or
-// null for no value, an empty one or an unknown-handle host without a handle conversion. The
-// pointer is not an owned reference: the caller makes its own from it. Raises BadHandle,
-// DeletedObjectDoubleHandle, DeletedObject or InvalidObjectHandle; nothing is kept either way.
+// null for no value, an empty one (except an empty char array), an object array holding no
+// object, and a number on a host that has no handle conversion. The pointer is not an owned
+// reference: the caller makes its own from it. Raises BadHandle, DeletedObjectDoubleHandle,
+// DeletedObject or InvalidObjectHandle; nothing is kept either way.
 tlox::COSInterface* valueToObjectProp(const zqArray* value);
 
 // Each passes its error through the host's legacy error path, then throws it.

@@ -33,6 +33,8 @@ double firstValue(const zqArray* a) {
     return arrayStoredElementCount(a) ? storedValue(a, 0) : 0.0;
 }
 
+// A sparse array's data block holds only its stored values (the implicit zeros are finite);
+// a complex value is finite when both of its parts are.
 bool allStoredValuesFinite(const zqArray* a) {
     const std::size_t n = arrayStoredElementCount(a) * (zqIsComplex(a) ? 2 : 1);
     for (std::size_t k = 0; k < n; ++k)

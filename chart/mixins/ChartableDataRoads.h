@@ -12,11 +12,11 @@ namespace graphics::mixin {
 // error 17 when the X array cannot be made.
 void computeDefaultXData(tlox::COSInterface* object, int yDimension, datatype::on_off& recomputeNeeded,
                          datatype::AnyData& xData, datatype::VectorData& xCache, datatype::AnyData& yData,
-                         datatype::VectorData& yCache, chart::data::Converter convert);
+                         datatype::VectorData& yCache, ::chart::data::Converter convert);
 
 // The host converters, gq_nonnum_utils::makeNumeric and makeNonNumeric.
-chart::data::Converter numericConverter();
-chart::data::Converter nonNumericConverter();
+::chart::data::Converter numericConverter();
+::chart::data::Converter nonNumericConverter();
 
 // The value a set hands over, or null when the host value refers to none (nothing is stored then).
 template <class V>

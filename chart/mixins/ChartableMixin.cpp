@@ -1,9 +1,9 @@
-// The data mixin Chartable: its class table, typed accessors and data roads.
+// The data mixin Chartable: its class table, and the typed accessors and data roads of Z (X and
+// Y have theirs in XYDataChannels.h).
 #include "chart/mixins/ChartableMixin.h"
 
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/HostArrayRoutines.h"
-#include "chart/framework/TypedAccessors.h"
 #include "chart/mixins/ChartableDataRoads.h"
 
 namespace graphics::mixin {
@@ -18,9 +18,7 @@ constexpr const char* kVectorData = "vextal.graphics.datatype.VectorData";
 constexpr const char* kText = "asciiString";
 constexpr const char* kComment = "The contents of the comment field should go here.";
 
-constexpr int kX = 0;
-constexpr int kY = 1;
-constexpr int kZ = 2;
+constexpr int kZ = 2;  // X and Y are 0 and 1
 
 // XData and YData answer nothing while the object, as a data primitive, shows them renamed.
 bool renamedOnDataPrimitive(tlox::COSInterface* object, const tlox::COSPropInfo* info) {
@@ -112,130 +110,33 @@ const chart::framework::ClassDescription& Chartable::definition() {
     return kChartable;
 }
 
-// --- typed accessors ---
-
-void Chartable::setXData(const AnyData& value, ClientEnum client) {
-    fw::setPair<T, "XData", "XData_I">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable::AnyData& Chartable::getXData() const {
-    return fw::readValue<T, "XData_I", AnyData>(*this);
-}
-void Chartable::setXDataCache(const VectorData& value, ClientEnum client) {
-    fw::setSingle<T, "XDataCache">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable::VectorData& Chartable::getXDataCache() const {
-    return fw::readValue<T, "XDataCache", VectorData>(*this);
-}
-void Chartable::setXDataSource(const char* value, ClientEnum client) {
-    fw::setPair<T, "XDataSource", "XDataSource_I">(*this, COSValue::fromPointer(value), client);
-}
-
-void Chartable::setYData(const AnyData& value, ClientEnum client) {
-    fw::setPair<T, "YData", "YData_I">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable::AnyData& Chartable::getYData() const {
-    return fw::readValue<T, "YData_I", AnyData>(*this);
-}
-void Chartable::setYDataCache(const VectorData& value, ClientEnum client) {
-    fw::setSingle<T, "YDataCache">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable::VectorData& Chartable::getYDataCache() const {
-    return fw::readValue<T, "YDataCache", VectorData>(*this);
-}
-void Chartable::setYDataSource(const char* value, ClientEnum client) {
-    fw::setPair<T, "YDataSource", "YDataSource_I">(*this, COSValue::fromPointer(value), client);
-}
+// --- typed accessors of Z ---
 
 void Chartable::setZData(const AnyData& value, ClientEnum client) {
-    fw::setPair<T, "ZData", "ZData_I">(*this, COSValue::fromPointer(&value), client);
+    setPair<"ZData", "ZData_I">(COSValue::fromPointer(&value), client);
 }
 // Z reads through the public ZData, which has no rename rule.
 const Chartable::AnyData& Chartable::getZData() const {
-    return fw::readValue<T, "ZData", AnyData>(*this);
+    return read<"ZData", AnyData>();
 }
 void Chartable::setZDataCache(const VectorData& value, ClientEnum client) {
-    fw::setSingle<T, "ZDataCache">(*this, COSValue::fromPointer(&value), client);
+    setSingle<"ZDataCache">(COSValue::fromPointer(&value), client);
 }
 const Chartable::VectorData& Chartable::getZDataCache() const {
-    return fw::readValue<T, "ZDataCache", VectorData>(*this);
+    return read<"ZDataCache", VectorData>();
 }
 void Chartable::setZDataSource(const char* value, ClientEnum client) {
-    fw::setPair<T, "ZDataSource", "ZDataSource_I">(*this, COSValue::fromPointer(value), client);
+    setPair<"ZDataSource", "ZDataSource_I">(COSValue::fromPointer(value), client);
 }
 
-void Chartable::setRecomputeNeeded(on_off value, ClientEnum client) {
-    fw::setSingle<T, "RecomputeNeeded">(*this, COSValue::fromByte(value), client);
-}
-
-void Chartable::setXDataMode(AutoManual mode) {
-    fw::setMode<T, "XDataMode">(*this, mode);
-}
-void Chartable::setXDataSourceMode(AutoManual mode) {
-    fw::setMode<T, "XDataSourceMode">(*this, mode);
-}
-void Chartable::setYDataMode(AutoManual mode) {
-    fw::setMode<T, "YDataMode">(*this, mode);
-}
-void Chartable::setYDataSourceMode(AutoManual mode) {
-    fw::setMode<T, "YDataSourceMode">(*this, mode);
-}
 void Chartable::setZDataMode(AutoManual mode) {
-    fw::setMode<T, "ZDataMode">(*this, mode);
+    setMode<"ZDataMode">(mode);
 }
 void Chartable::setZDataSourceMode(AutoManual mode) {
-    fw::setMode<T, "ZDataSourceMode">(*this, mode);
+    setMode<"ZDataSourceMode">(mode);
 }
 
-// --- data roads ---
-
-void Chartable::checkAutomaticX(tlox::COSInterface* object) {
-    if (getXDataMode() == datatype::kAuto && RecomputeNeeded)
-        computeDefaultXData(object, kY, RecomputeNeeded, XData_I, XDataCache, YData_I, YDataCache,
-                            numericConverter());
-}
-
-COSValue Chartable::getXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object) {
-    checkAutomaticX(object);
-    return chart::data::fillNonNumericData(object, kX, XData_I, nonNumericConverter());
-}
-void Chartable::setXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
-                             COSValue value) {
-    const AnyData* data = setValueOf<AnyData>(value);
-    if (!data) return;
-    chart::data::storeDataAndNumericCache(object, *data, kX, XData_I, XDataCache, numericConverter());
-    if (getXDataMode() == datatype::kAuto) RecomputeNeeded = datatype::kOn;
-}
-COSValue Chartable::getXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*,
-                                      tlox::COSInterface* object) {
-    checkAutomaticX(object);
-    return chart::data::fillNumericDataCache(object, kX, XData_I, XDataCache, numericConverter());
-}
-void Chartable::setXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                                  COSValue value) {
-    if (const VectorData* cache = setValueOf<VectorData>(value)) XDataCache = *cache;
-}
-
-COSValue Chartable::getYDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object) {
-    return chart::data::fillNonNumericData(object, kY, YData_I, nonNumericConverter());
-}
-void Chartable::setYDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
-                             COSValue value) {
-    const AnyData* data = setValueOf<AnyData>(value);
-    if (!data) return;
-    chart::data::storeDataAndNumericCache(object, *data, kY, YData_I, YDataCache, numericConverter());
-    if (getXDataMode() == datatype::kAuto) {
-        XDataCache = VectorData();
-        RecomputeNeeded = datatype::kOn;
-    }
-}
-COSValue Chartable::getYDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*,
-                                      tlox::COSInterface* object) {
-    return chart::data::fillNumericDataCache(object, kY, YData_I, YDataCache, numericConverter());
-}
-void Chartable::setYDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                                  COSValue value) {
-    if (const VectorData* cache = setValueOf<VectorData>(value)) YDataCache = *cache;
-}
+// --- data roads of Z ---
 
 COSValue Chartable::getZDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object) {
     return chart::data::fillNonNumericData(object, kZ, ZData_I, nonNumericConverter());

@@ -3,72 +3,40 @@
 // data. Registered as "Chartable" of the host's graphics mixin package.
 #pragma once
 
-#include "chart/framework/MixinClass.h"
-#include "host/gqdatatypes/GraphicsDatatypes.h"
+#include "chart/mixins/XYDataChannels.h"
 
 namespace graphics::mixin {
 
-class Chartable : public ::chart::framework::MixinClass<Chartable> {
-  public:
-    using AnyData = datatype::AnyData;
-    using VectorData = datatype::VectorData;
-    using AutoManual = datatype::AutoManual;
-    using on_off = datatype::on_off;
-    using ClientEnum = datatype::ClientEnum;
+// X and Y convert as dimensions 0 and 1 on every object of the class.
+struct ChartableXYRule {
+    static bool dimensionsOf(tlox::COSInterface*, XYDimensions& out) {
+        out = {0, 1};
+        return true;
+    }
+    // XData and YData answer nothing while a data primitive shows them renamed: the typed
+    // getters read the companions.
+    static constexpr bool kReadsCompanions = true;
+    static constexpr bool kYStoreEmptiesXCache = true;
+};
 
+class Chartable : public XYDataChannels<Chartable, ChartableXYRule> {
+  public:
     static const ::chart::framework::ClassDescription& definition();
 
-    // Typed accessors. A setter with client 0 writes the "_I" companion as the class's own
-    // client; any other client writes the public property, whose mode becomes manual.
-    virtual void setXData(const AnyData& value, ClientEnum client);
-    virtual const AnyData& getXData() const;
-    virtual void setXDataCache(const VectorData& value, ClientEnum client);
-    virtual const VectorData& getXDataCache() const;
-    virtual void setXDataSource(const char* value, ClientEnum client);
-    virtual const char* getXDataSource() const { return XDataSource_I; }
-    virtual void setYData(const AnyData& value, ClientEnum client);
-    virtual const AnyData& getYData() const;
-    virtual void setYDataCache(const VectorData& value, ClientEnum client);
-    virtual const VectorData& getYDataCache() const;
-    virtual void setYDataSource(const char* value, ClientEnum client);
-    virtual const char* getYDataSource() const { return YDataSource_I; }
+    // Typed accessors of Z, as those of X and Y.
     virtual void setZData(const AnyData& value, ClientEnum client);
     virtual const AnyData& getZData() const;
     virtual void setZDataCache(const VectorData& value, ClientEnum client);
     virtual const VectorData& getZDataCache() const;
     virtual void setZDataSource(const char* value, ClientEnum client);
     virtual const char* getZDataSource() const { return ZDataSource_I; }
-    virtual void setRecomputeNeeded(on_off value, ClientEnum client);
-    virtual on_off getRecomputeNeeded() const { return RecomputeNeeded; }
 
-    // Mode accessors: the getters read the byte, the setters write the mode property through
-    // the host with the public client.
-    AutoManual getXDataMode() const { return XDataMode; }
-    AutoManual getXDataSourceMode() const { return XDataSourceMode; }
-    AutoManual getYDataMode() const { return YDataMode; }
-    AutoManual getYDataSourceMode() const { return YDataSourceMode; }
     AutoManual getZDataMode() const { return ZDataMode; }
     AutoManual getZDataSourceMode() const { return ZDataSourceMode; }
-    void setXDataMode(AutoManual mode);
-    void setXDataSourceMode(AutoManual mode);
-    void setYDataMode(AutoManual mode);
-    void setYDataSourceMode(AutoManual mode);
     void setZDataMode(AutoManual mode);
     void setZDataSourceMode(AutoManual mode);
 
-    // The stub properties' accessors: a get answers a value referring to the field it read.
-    tlox::COSValue getXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object);
-    void setXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
-                      tlox::COSValue value);
-    tlox::COSValue getXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object);
-    void setXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                           tlox::COSValue value);
-    tlox::COSValue getYDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object);
-    void setYDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
-                      tlox::COSValue value);
-    tlox::COSValue getYDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object);
-    void setYDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                           tlox::COSValue value);
+    // The stub accessors of Z: converted as dimension 2, with no automatic data.
     tlox::COSValue getZDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object);
     void setZDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
                       tlox::COSValue value);
@@ -83,27 +51,12 @@ class Chartable : public ::chart::framework::MixinClass<Chartable> {
     // The starting Z data: a 1-by-0 double.
     static AnyData initialZData();
 
-    // Fields, in declaration order.
-    AnyData XData_I;
-    AutoManual XDataMode = datatype::kAuto;
-    VectorData XDataCache;
-    char* XDataSource_I = nullptr;  // owned, in the "asciiString" internal form
-    AutoManual XDataSourceMode = datatype::kAuto;
-    AnyData YData_I;
-    AutoManual YDataMode = datatype::kAuto;
-    VectorData YDataCache;
-    char* YDataSource_I = nullptr;
-    AutoManual YDataSourceMode = datatype::kAuto;
+    // Fields of Z, after those of X and Y.
     AnyData ZData_I = initialZData();
     AutoManual ZDataMode = datatype::kAuto;
     VectorData ZDataCache;
     char* ZDataSource_I = nullptr;
     AutoManual ZDataSourceMode = datatype::kAuto;
-    on_off RecomputeNeeded = datatype::kOn;
-
-  private:
-    // Rebuilds X from Y while X is automatic and stale.
-    void checkAutomaticX(tlox::COSInterface* object);
 };
 
 // The Chartable part of a live host object of the class (or of a class derived from it), or null.

@@ -1,8 +1,8 @@
-// The data mixin Chartable2D: its class table, typed accessors and data roads.
+// The data mixin Chartable2D: its class table, the accessors of ExchangeXY and the dimension
+// rule that ExchangeXY sets (X and Y have their accessors in XYDataChannels.h).
 #include "chart/mixins/ChartableMixin2D.h"
 
 #include "chart/framework/ClassDef.h"
-#include "chart/framework/TypedAccessors.h"
 #include "chart/mixins/ChartableDataRoads.h"
 
 namespace graphics::mixin {
@@ -85,61 +85,13 @@ const chart::framework::ClassDescription& Chartable2D::definition() {
     return kChartable2D;
 }
 
-// --- typed accessors ---
+// --- typed accessors of ExchangeXY ---
 
-void Chartable2D::setXData(const AnyData& value, ClientEnum client) {
-    fw::setPair<T, "XData", "XData_I">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable2D::AnyData& Chartable2D::getXData() const {
-    return fw::readValue<T, "XData", AnyData>(*this);
-}
-void Chartable2D::setXDataCache(const VectorData& value, ClientEnum client) {
-    fw::setSingle<T, "XDataCache">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable2D::VectorData& Chartable2D::getXDataCache() const {
-    return fw::readValue<T, "XDataCache", VectorData>(*this);
-}
-void Chartable2D::setXDataSource(const char* value, ClientEnum client) {
-    fw::setPair<T, "XDataSource", "XDataSource_I">(*this, COSValue::fromPointer(value), client);
-}
-
-void Chartable2D::setYData(const AnyData& value, ClientEnum client) {
-    fw::setPair<T, "YData", "YData_I">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable2D::AnyData& Chartable2D::getYData() const {
-    return fw::readValue<T, "YData", AnyData>(*this);
-}
-void Chartable2D::setYDataCache(const VectorData& value, ClientEnum client) {
-    fw::setSingle<T, "YDataCache">(*this, COSValue::fromPointer(&value), client);
-}
-const Chartable2D::VectorData& Chartable2D::getYDataCache() const {
-    return fw::readValue<T, "YDataCache", VectorData>(*this);
-}
-void Chartable2D::setYDataSource(const char* value, ClientEnum client) {
-    fw::setPair<T, "YDataSource", "YDataSource_I">(*this, COSValue::fromPointer(value), client);
-}
-
-void Chartable2D::setRecomputeNeeded(on_off value, ClientEnum client) {
-    fw::setSingle<T, "RecomputeNeeded">(*this, COSValue::fromByte(value), client);
-}
 void Chartable2D::setExchangeXY(on_off value, ClientEnum client) {
-    fw::setPair<T, "ExchangeXY", "ExchangeXY_I">(*this, COSValue::fromByte(value), client);
-}
-
-void Chartable2D::setXDataMode(AutoManual mode) {
-    fw::setMode<T, "XDataMode">(*this, mode);
-}
-void Chartable2D::setXDataSourceMode(AutoManual mode) {
-    fw::setMode<T, "XDataSourceMode">(*this, mode);
-}
-void Chartable2D::setYDataMode(AutoManual mode) {
-    fw::setMode<T, "YDataMode">(*this, mode);
-}
-void Chartable2D::setYDataSourceMode(AutoManual mode) {
-    fw::setMode<T, "YDataSourceMode">(*this, mode);
+    setPair<"ExchangeXY", "ExchangeXY_I">(COSValue::fromByte(value), client);
 }
 void Chartable2D::setExchangeXYMode(AutoManual mode) {
-    fw::setMode<T, "ExchangeXYMode">(*this, mode);
+    setMode<"ExchangeXYMode">(mode);
 }
 
 tlox::COSClient* Chartable2D::getPrivateClient() const {
@@ -149,69 +101,12 @@ tlox::COSClient* Chartable2D::getPrivateClient() const {
 
 // --- data roads ---
 
-bool Chartable2D::dimensionsOf(tlox::COSInterface* object, Dimensions& out) {
+bool Chartable2DXYRule::dimensionsOf(tlox::COSInterface* object, XYDimensions& out) {
     const Chartable2D* self = asChartable2D(tlox::COSInterfacePtr(object));
     if (!self) return false;
     const bool exchanged = self->getExchangeXY() != datatype::kOff;
-    out = exchanged ? Dimensions{1, 0} : Dimensions{0, 1};
+    out = exchanged ? XYDimensions{1, 0} : XYDimensions{0, 1};
     return true;
-}
-
-void Chartable2D::checkAutomaticX(tlox::COSInterface* object, const Dimensions& d) {
-    if (getXDataMode() == datatype::kAuto && RecomputeNeeded)
-        computeDefaultXData(object, d.y, RecomputeNeeded, XData_I, XDataCache, YData_I, YDataCache,
-                            numericConverter());
-}
-
-COSValue Chartable2D::getXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object) {
-    Dimensions d{};
-    if (!dimensionsOf(object, d)) return {};
-    checkAutomaticX(object, d);
-    return chart::data::fillNonNumericData(object, d.x, XData_I, nonNumericConverter());
-}
-void Chartable2D::setXDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
-                               COSValue value) {
-    Dimensions d{};
-    const AnyData* data = setValueOf<AnyData>(value);
-    if (!data || !dimensionsOf(object, d)) return;
-    chart::data::storeDataAndNumericCache(object, *data, d.x, XData_I, XDataCache, numericConverter());
-    if (getXDataMode() == datatype::kAuto) RecomputeNeeded = datatype::kOn;
-}
-COSValue Chartable2D::getXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*,
-                                        tlox::COSInterface* object) {
-    Dimensions d{};
-    if (!dimensionsOf(object, d)) return {};
-    checkAutomaticX(object, d);
-    return chart::data::fillNumericDataCache(object, d.x, XData_I, XDataCache, numericConverter());
-}
-void Chartable2D::setXDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                                    COSValue value) {
-    if (const VectorData* cache = setValueOf<VectorData>(value)) XDataCache = *cache;
-}
-
-COSValue Chartable2D::getYDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object) {
-    Dimensions d{};
-    if (!dimensionsOf(object, d)) return {};
-    return chart::data::fillNonNumericData(object, d.y, YData_I, nonNumericConverter());
-}
-// Unlike Chartable, a Y store leaves the X cache until the next X read rebuilds it.
-void Chartable2D::setYDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
-                               COSValue value) {
-    Dimensions d{};
-    const AnyData* data = setValueOf<AnyData>(value);
-    if (!data || !dimensionsOf(object, d)) return;
-    chart::data::storeDataAndNumericCache(object, *data, d.y, YData_I, YDataCache, numericConverter());
-    if (getXDataMode() == datatype::kAuto) RecomputeNeeded = datatype::kOn;
-}
-COSValue Chartable2D::getYDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*,
-                                        tlox::COSInterface* object) {
-    Dimensions d{};
-    if (!dimensionsOf(object, d)) return {};
-    return chart::data::fillNumericDataCache(object, d.y, YData_I, YDataCache, numericConverter());
-}
-void Chartable2D::setYDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                                    COSValue value) {
-    if (const VectorData* cache = setValueOf<VectorData>(value)) YDataCache = *cache;
 }
 
 void Chartable2D::resetDataCacheProperties() {

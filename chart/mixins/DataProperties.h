@@ -88,6 +88,7 @@ class DataProperties : public ::chart::framework::MixinClass<DataProperties> {
     // A 0-by-0 object array of the class "vextal.graphics.GraphicsPlaceholder": no object.
     static Owned placeholderArray();
     tlox::COSInterfacePtr getRulerForDimension(const std::string& channel);
+    static tlox::COSInterfacePtr rulerOfDataSpace(const tlox::COSInterfacePtr& dataSpace, int dimension);
 
     // --- accessors of the properties SourceTable and DataPropertiesStorage ---
     zqArray* getSourceTableValue() { return getSourceTable().release(); }

@@ -55,7 +55,7 @@ tlox::COSEventData* AnnotationData::clone() const {
 zqArray* AnnotationData::getUserData() {
     tlox::COSClass* cls = getClassPtr();
     if (!cls) ::chart::throwRequireClass(component_VEXTAL::catalog_class::key_RequireClass(kClassName));
-    const tlox::COSInterfacePtr instance = omCreateInstance(cls);
+    const tlox::COSInterfacePtr instance = tlox::createObject(cls);
     auto* object = static_cast<tlox::COSObject*>(instance.get());
     // The part the host made names the instance itself; a copy of this event data takes its place.
     delete static_cast<AnnotationData*>(object->getLibraryObject(cls->getName()));

@@ -59,11 +59,7 @@ tlox::COSInterfacePtr createSceneNode(const char* shortName) {
         tlox::COSPackage::getNamespace(makeInterned("vextal.graphics.primitive.world"));
     tlox::COSClass* cls = tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned(shortName), 0));
     if (!cls) zq::raise("VEXTAL:gq", "UnknownSceneClass");
-    cls->ensureDefined();
-    auto* object = new tlox::COSObject(cls);
-    tlox::COSInterfacePtr ref(object);
-    object->allocateParts();
-    return ref;
+    return tlox::createObject(cls);
 }
 
 SceneNode* asSceneNode(const tlox::COSInterfacePtr& object) {

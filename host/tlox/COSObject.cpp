@@ -18,6 +18,14 @@ void collectParts(COSClass* cls, std::vector<COSClass*>& out) {
 
 COSObject::COSObject(COSClass* cls) : class_(cls) {}
 
+COSInterfacePtr createObject(COSClass* cls) {
+    cls->ensureDefined();
+    auto* object = new COSObject(cls);
+    COSInterfacePtr ref(object);
+    object->allocateParts();
+    return ref;
+}
+
 COSObject::~COSObject() {
     destroy();
 }

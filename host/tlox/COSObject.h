@@ -74,4 +74,8 @@ class COSObject : public COSInterface {
     bool destroyed_ = false;
 };
 
+// A new object of `cls` (defined on demand) with its library objects allocated; no constructor
+// method runs.
+COSInterfacePtr createObject(COSClass* cls);
+
 }  // namespace tlox

@@ -45,20 +45,10 @@ void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient
     info->invoke(client, nlhs, plhs, nrhs, prhs);
 }
 
-tlox::COSInterfacePtr omCreateInstance(tlox::COSClass* cls) {
-    cls->ensureDefined();
-    auto* object = new tlox::COSObject(cls);
-    const tlox::COSInterfacePtr ref(object);
-    object->allocateParts();
-    return ref;
-}
-
 zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prhs[],
                                      tlox::COSClient* client) {
-    cls->ensureDefined();
-    auto* object = new tlox::COSObject(cls);
-    const tlox::COSInterfacePtr ref(object);
-    object->allocateParts();
+    const tlox::COSInterfacePtr ref = tlox::createObject(cls);
+    auto* object = static_cast<tlox::COSObject*>(ref.get());
     matrix::unique_array out(omCreateTLOXScalar(ref));
     try {
         if (tlox::COSMethodInfo* ctor = cls->findMethod(cls->getShortName())) {

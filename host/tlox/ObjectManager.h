@@ -24,10 +24,6 @@ zqArray* omCreateTLOXEmpty(tlox::COSInterned className);
 void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs,
                   zqArray* plhs[], int nrhs, zqArray* prhs[], bool isStatic);
 
-// A new host object of `cls` with its library objects allocated, its constructor method not run
-// (the class's creation step, then its instance step).
-tlox::COSInterfacePtr omCreateInstance(tlox::COSClass* cls);
-
 // Constructs an object of `cls`: makes the host object, allocates its library objects and runs
 // the class's constructor method with the arguments. Returns a 1-by-1 object array the caller
 // owns. On failure the object is destroyed and the error passes on.

@@ -9,17 +9,6 @@
 
 namespace gqutils {
 
-DependentPropInfo::DependentPropInfo(const chart::framework::PropertyRecord& record,
-                                     tlox::COSInterned className)
-    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess,
-                   record.setAccess, record.attributes, std::string(record.name) + " PropInfo"),
-      record_(record) {}
-
-tlox::COSPropInfo* DependentPropInfo::make(const chart::framework::PropertyRecord& record,
-                                           tlox::COSInterned className) {
-    return new DependentPropInfo(record, className);
-}
-
 tlox::COSPropInfo& DependentPropInfo::companion() {
     if (!lookedUp_) {
         tlox::COSClass* cls = record_.classInstance();

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "host/gqutils/PropInfoBase.h"
+#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
-class DependentPropInfo : public PropInfoBase, public DependentPropertyFactoryDefaultInitializer {
+class DependentPropInfo : public chart::framework::RecordPropInfo<DependentPropInfo>,
+                          public DependentPropertyFactoryDefaultInitializer {
   public:
-    DependentPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override;
     tlox::COSValue getValue(tlox::COSInterface* object) override;
@@ -19,13 +20,8 @@ class DependentPropInfo : public PropInfoBase, public DependentPropertyFactoryDe
     void releaseValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void afterSet(tlox::COSInterface* object) override;
 
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className);
-
   private:
     tlox::COSPropInfo& companion();
-
-    const chart::framework::PropertyRecord& record_;
 };
 
 }  // namespace gqutils

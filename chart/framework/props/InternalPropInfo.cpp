@@ -1,22 +1,9 @@
 // The internal kind.
 #include "chart/framework/props/InternalPropInfo.h"
 
-#include <string>
-
 #include "chart/framework/Assert.h"
 
 namespace gqutils {
-
-InternalPropInfo::InternalPropInfo(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className)
-    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess,
-                   record.setAccess, record.attributes, std::string(record.name) + " PropInfo"),
-      record_(record) {}
-
-tlox::COSPropInfo* InternalPropInfo::make(const chart::framework::PropertyRecord& record,
-                                          tlox::COSInterned className) {
-    return new InternalPropInfo(record, className);
-}
 
 tlox::COSValue InternalPropInfo::getValue(tlox::COSInterface* object) {
     void* instance = record_.cast(object);

@@ -4,25 +4,20 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "host/gqutils/PropInfoBase.h"
+#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
-class InternalPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
+class InternalPropInfo : public chart::framework::RecordPropInfo<InternalPropInfo>,
+                         public InternalPropertyFactoryDefaultInitializer {
   public:
-    InternalPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     tlox::COSValue getValue(tlox::COSInterface* object) override;
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void releaseValue(tlox::COSInterface*, tlox::COSValue) override {}
     void afterSet(tlox::COSInterface*) override {}
-
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className);
-
-  private:
-    const chart::framework::PropertyRecord& record_;
 };
 
 }  // namespace gqutils

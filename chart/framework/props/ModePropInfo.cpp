@@ -1,8 +1,6 @@
 // The mode kind.
 #include "chart/framework/props/ModePropInfo.h"
 
-#include <string>
-
 #include "host/gqutils/WebPropertySetCheck.h"
 
 namespace gqutils {
@@ -15,14 +13,7 @@ tlox::COSDataTypePtr autoManualType() {
 }  // namespace
 
 ModePropInfo::ModePropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : PropInfoBase(className, record.name, autoManualType(), record.getAccess, record.setAccess,
-                   record.attributes, std::string(record.name) + " PropInfo"),
-      record_(record) {}
-
-tlox::COSPropInfo* ModePropInfo::make(const chart::framework::PropertyRecord& record,
-                                      tlox::COSInterned className) {
-    return new ModePropInfo(record, className);
-}
+    : RecordPropInfo(record, className, autoManualType()) {}
 
 tlox::COSValue ModePropInfo::getValue(tlox::COSInterface* object) {
     void* instance = record_.cast(object);

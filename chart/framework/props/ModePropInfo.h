@@ -3,11 +3,12 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "host/gqutils/PropInfoBase.h"
+#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
-class ModePropInfo : public PropInfoBase, public ModePropertyFactoryDefaultInitializer {
+class ModePropInfo : public chart::framework::RecordPropInfo<ModePropInfo>,
+                     public ModePropertyFactoryDefaultInitializer {
   public:
     ModePropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
 
@@ -19,12 +20,6 @@ class ModePropInfo : public PropInfoBase, public ModePropertyFactoryDefaultIniti
     bool isNeverAmbiguous() const override { return true; }
     // True when either byte is missing; else true only for a change from manual to not manual.
     virtual bool needsPostSet(const std::uint8_t* oldMode, const std::uint8_t* newMode) const;
-
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className);
-
-  private:
-    const chart::framework::PropertyRecord& record_;
 };
 
 }  // namespace gqutils

@@ -1,23 +1,11 @@
 // The object kind.
 #include "chart/framework/props/ObjectPropInfo.h"
 
-#include <string>
-
 #include "chart/framework/ObjectPropConversion.h"
 #include "host/tlox/COSClient.h"
 #include "host/zq/matrix.h"
 
 namespace gqutils {
-
-ObjectPropInfo::ObjectPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess,
-                   record.setAccess, record.attributes, std::string(record.name) + " PropInfo"),
-      record_(record) {}
-
-tlox::COSPropInfo* ObjectPropInfo::make(const chart::framework::PropertyRecord& record,
-                                        tlox::COSInterned className) {
-    return new ObjectPropInfo(record, className);
-}
 
 tlox::COSValue ObjectPropInfo::getValue(tlox::COSInterface* object) {
     void* instance = record_.cast(object);

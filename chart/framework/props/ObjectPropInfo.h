@@ -5,16 +5,14 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "host/gqutils/PropInfoBase.h"
+#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
-// The value of an object property designates an object.
-struct ObjectPropType {};
-
-class ObjectPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
+class ObjectPropInfo : public chart::framework::RecordPropInfo<ObjectPropInfo>,
+                       public InternalPropertyFactoryDefaultInitializer {
   public:
-    ObjectPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     // A new host array the caller frees with releaseValue; null without a library object.
@@ -27,12 +25,6 @@ class ObjectPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaul
         PropInfoBase::canContainInterfaces();
         return false;
     }
-
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className);
-
-  private:
-    const chart::framework::PropertyRecord& record_;
 };
 
 }  // namespace gqutils

@@ -1,21 +1,9 @@
 // The stub kind.
 #include "chart/framework/props/StubPropInfo.h"
 
-#include <string>
-
 #include "host/tlox/COSClient.h"
 
 namespace gqutils {
-
-StubPropInfo::StubPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className)
-    : PropInfoBase(className, record.name, tlox::COSDataTypePtr(record.datatype), record.getAccess,
-                   record.setAccess, record.attributes, std::string(record.name) + " PropInfo"),
-      record_(record) {}
-
-tlox::COSPropInfo* StubPropInfo::make(const chart::framework::PropertyRecord& record,
-                                      tlox::COSInterned className) {
-    return new StubPropInfo(record, className);
-}
 
 tlox::COSValue StubPropInfo::getValue(tlox::COSInterface* object) {
     void* instance = record_.cast(object);

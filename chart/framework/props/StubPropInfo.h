@@ -3,16 +3,17 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "host/gqutils/PropInfoBase.h"
+#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
 // The value of a stub property is not an object (the only stub form in use).
 struct NonObjectPropType {};
 
-class StubPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultInitializer {
+class StubPropInfo : public chart::framework::RecordPropInfo<StubPropInfo>,
+                     public InternalPropertyFactoryDefaultInitializer {
   public:
-    StubPropInfo(const chart::framework::PropertyRecord& record, tlox::COSInterned className);
+    using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     tlox::COSValue getValue(tlox::COSInterface* object) override;
@@ -24,12 +25,6 @@ class StubPropInfo : public PropInfoBase, public InternalPropertyFactoryDefaultI
         PropInfoBase::canContainInterfaces();
         return false;
     }
-
-    static tlox::COSPropInfo* make(const chart::framework::PropertyRecord& record,
-                                   tlox::COSInterned className);
-
-  private:
-    const chart::framework::PropertyRecord& record_;
 };
 
 }  // namespace gqutils

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/data/ChannelValueConversion.h"
+#include "host/gqscene/DataSpace.h"
 #include "host/gqscene/SceneNode.h"
 #include "tests/chart/data/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
@@ -87,6 +88,64 @@ TEST_F(ChannelValidation, WithoutADataSpaceThereIsNoRulerAndNoConverter) {
     EXPECT_EQ(shape(converter.values[0].get()), "0x0 vextal.graphics.GraphicsPlaceholder");
     ASSERT_NE(converter.values[1], nullptr);
     EXPECT_FALSE(zqIsLogicalScalarTrue(converter.values[1].get()));
+}
+
+// A chart object inside a data space (through a group) finds the ruler of each of its channels
+// there; a ruler that is a non-numeric converter is offered as the channel's converter.
+TEST_F(ChannelValidation, TheDataSpaceAboveTheObjectGivesTheRulerOfEachChannel) {
+    host::defineScriptClass({"vextal.graphics.data", "AbstractNonNumericConverter", {}, {}, {}});
+    host::ScriptMethodDef makeNumeric{"makeNumeric", [](int, zqArray* plhs[], int, zqArray* prhs[]) {
+        Owned out(zqCreateDoubleMatrix(1, zqGetNumberOfElements(prhs[1]), zqREAL));
+        for (std::size_t k = 0; k < zqGetNumberOfElements(out.get()); ++k)
+            zqGetPr(out.get())[k] = 100.0 + static_cast<double>(k);
+        plhs[0] = out.release();
+    }};
+    tlox::COSClass* dateRuler = host::defineScriptClass(
+        {"demo", "DateRuler", {"vextal.graphics.data.AbstractNonNumericConverter"}, {makeNumeric}, {}});
+    tlox::COSClass* numericRuler = host::defineScriptClass({"demo", "NumericRuler", {}, {}, {}});
+    const tlox::COSInterfacePtr xRuler = make(dateRuler, false), yRuler = make(numericRuler, false);
+
+    gq::registerSceneClasses();
+    const tlox::COSInterfacePtr object = make(subclass("SpacedChart", {}, {gq::kSceneNodeClass}));
+    const tlox::COSInterfacePtr group = gq::createSceneNode("Group");
+    const tlox::COSInterfacePtr space = graphics::axis::dataspace::createDataSpace();
+    gq::asSceneNode(space)->addChild(group);
+    gq::asSceneNode(group)->addChild(object);
+    graphics::axis::dataspace::asDataSpace(space)->setRuler(0, xRuler);
+    graphics::axis::dataspace::asDataSpace(space)->setRuler(1, yRuler);
+
+    DataProperties& d = lib(object);
+    EXPECT_EQ(d.getRulerForDimension("X"), xRuler);
+    EXPECT_EQ(d.getRulerForDimension("Y"), yRuler);
+    EXPECT_FALSE(d.getRulerForDimension("Z"));
+    EXPECT_FALSE(d.getRulerForDimension("W"));
+
+    struct Case {
+        const char* channel;
+        const char* ruler;      // what the host method answers
+        const char* converter;  // first output of the converter query
+        bool hasRuler;          // its second output
+    };
+    const Case cases[] = {
+        {"X", "1x1 demo.DateRuler", "1x1 demo.DateRuler", true},
+        {"Y", "1x1 demo.NumericRuler", "0x0 vextal.graphics.GraphicsPlaceholder", true},
+        {"Z", "0x0 vextal.graphics.GraphicsPlaceholder", "0x0 vextal.graphics.GraphicsPlaceholder", false},
+    };
+    const Owned o = self(object);
+    for (const Case& c : cases) {
+        const Owned channel = text(c.channel);
+        Outputs ruler = call(chartClass, "getRulerForDimension", 1, {o.get(), channel.get()});
+        EXPECT_EQ(shape(ruler.values[0].get()), c.ruler) << c.channel;
+        Outputs converter =
+            call(chartClass, "getNonNumericConverterForChannel", 2, {o.get(), channel.get()});
+        EXPECT_EQ(shape(converter.values[0].get()), c.converter) << c.channel;
+        ASSERT_NE(converter.values[1], nullptr);
+        EXPECT_EQ(zqIsLogicalScalarTrue(converter.values[1].get()), c.hasRuler) << c.channel;
+    }
+
+    // The X ruler makes the numeric form of datetime X data at the set.
+    set(object, "XData", Owned(zqCreateObjectMatrix(1, 3, "datetime")));
+    EXPECT_EQ(describe(d.numericValueCache.at("X").get()), "1x3 double:100,101,102");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class DataChangedNotice : public DataAnnotatableFixture {
 
 TEST_F(DataChangedNotice, TheHiddenMethodSendsOneDataChangedWithAnnotationDataEvenWithoutAnImplementation) {
     // A host instance that never ran Setup holds no implementation yet.
-    const tlox::COSInterfacePtr chart = omCreateInstance(chartClass({}));
+    const tlox::COSInterfacePtr chart = tlox::createObject(chartClass({}));
     Heard heard;
     listen(chart, heard);
     const Owned obj = self(chart);

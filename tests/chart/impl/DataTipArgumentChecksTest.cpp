@@ -171,7 +171,11 @@ TEST_F(DataTipArgumentChecks, PositionPolygonIsTwoRowsOfAtLeastThreeFinitePoints
         {"2-by-4 with a NaN", [] { return doubles(2, 4, {0, 0, 1, kNaN}); }, false},
         {"2-by-3 with an infinity", [] { return doubles(2, 3, {0, 0, 1, 0, kInf, 1}); }, false},
         {"single 2-by-3 with an infinity", [] { return numeric<float>(2, 3, {-HUGE_VALF}); }, false},
-        {"complex 2-by-3, NaN imaginary part", [] { return complexDouble(2, 3, {0, kNaN}); }, false},
+        // Real and imaginary parts interleave: the last element's parts lie past the first
+        // six stored doubles.
+        {"complex 2-by-3, last imaginary part NaN",
+         [] { return complexDouble(2, 3, {0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, kNaN}); }, false},
+        {"complex 2-by-3, finite", [] { return complexDouble(2, 3, {0, 0, 1, 0, 1, 1}); }, true},
         {"2-by-3-by-2", &threeD, false},
         {"2-by-3 logical", [] { return matrix::unique_array(zqCreateLogicalMatrix(2, 3)); }, false},
         {"2-by-3 char", [] { return matrix::unique_array(zqCreateCharArray(2, std::array<zqIndex, 2>{2, 3}.data())); },

@@ -89,7 +89,7 @@ TEST_F(TemplateAccess, SerializedViewMakesNoTemplateAndShowsOneOnlyWhileItSerial
 TEST_F(TemplateAccess, SettingEitherPropertyStoresTheOneTemplate) {
     templateClass(false);
     const tlox::COSInterfacePtr mine =
-        omCreateInstance(tlox::findClassByName(makeInterned("vextal.graphics.datatip.DataTipTemplate")));
+        tlox::createObject(tlox::findClassByName(makeInterned("vextal.graphics.datatip.DataTipTemplate")));
     lib(chart).setDataTipTemplate_ISProperty(mine, graphics::datatype::PublicClient);
     EXPECT_EQ(read("DataTipTemplate"), mine);
     lib(chart).setDataTipTemplateProperty(tlox::COSInterfacePtr(), graphics::datatype::PublicClient);

@@ -349,7 +349,7 @@ TEST_F(DataAnnotatableProperties, DefaultIsAnEmptyValueComputedOnce) {
 
 TEST_F(DataAnnotatableProperties, SetStoresTheObjectNotifiesAndBothPropertiesShowIt) {
     const tlox::COSInterfacePtr chart = make(chartClass({}));
-    const tlox::COSInterfacePtr tip = omCreateInstance(host::defineScriptClass({"demo", "Tip", {}, {}, {}}));
+    const tlox::COSInterfacePtr tip = tlox::createObject(host::defineScriptClass({"demo", "Tip", {}, {}, {}}));
     tlox::COSPropInfo* shown = annotatableClass->properties()[0];
     tlox::COSPropInfo* saved = annotatableClass->properties()[1];
     host::postSetNotices().clear();
@@ -377,7 +377,7 @@ TEST_F(DataAnnotatableProperties, SetStoresTheObjectNotifiesAndBothPropertiesSho
 
 TEST_F(DataAnnotatableProperties, TypedSettersChooseTheClientAndAnEmptyValueClearsTheTemplate) {
     const tlox::COSInterfacePtr chart = make(chartClass({}));
-    const tlox::COSInterfacePtr tip = omCreateInstance(host::defineScriptClass({"demo", "Tip", {}, {}, {}}));
+    const tlox::COSInterfacePtr tip = tlox::createObject(host::defineScriptClass({"demo", "Tip", {}, {}, {}}));
     DataAnnotatable& d = lib(chart);
     d.setDataTipTemplate_ISProperty(tip, graphics::datatype::PrivateClient);
     EXPECT_EQ(d.getDataTipTemplateProperty(), tip);
@@ -387,7 +387,7 @@ TEST_F(DataAnnotatableProperties, TypedSettersChooseTheClientAndAnEmptyValueClea
 
 TEST_F(DataAnnotatableProperties, WithoutALibraryObjectGetIsNullAndSetDoesNothing) {
     const tlox::COSInterfacePtr other =
-        omCreateInstance(host::defineScriptClass({"demo", "Other", {}, {}, {}}));
+        tlox::createObject(host::defineScriptClass({"demo", "Other", {}, {}, {}}));
     tlox::COSPropInfo* p = annotatableClass->properties()[0];
     EXPECT_TRUE(p->getValue(other.get()).isEmpty());
     host::postSetNotices().clear();
@@ -401,7 +401,7 @@ TEST_F(DataAnnotatableProperties, CastAnswersNullForNoObjectADeletedOneOrAnother
     EXPECT_NE(graphics::chart::interaction::asDataAnnotatable(chart), nullptr);
     EXPECT_EQ(graphics::chart::interaction::asDataAnnotatable(tlox::COSInterfacePtr()), nullptr);
     EXPECT_EQ(graphics::chart::interaction::asDataAnnotatable(
-                  omCreateInstance(host::defineScriptClass({"demo", "Other", {}, {}, {}}))),
+                  tlox::createObject(host::defineScriptClass({"demo", "Other", {}, {}, {}}))),
               nullptr);
     static_cast<tlox::COSObject*>(chart.get())->setStateFlags(true, false);
     EXPECT_EQ(graphics::chart::interaction::asDataAnnotatable(chart), nullptr);

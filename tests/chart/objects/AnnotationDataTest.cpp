@@ -24,7 +24,7 @@ class AnnotationDataTest : public HostFixture {
         graphics::chart::eventdata::registerAnnotationDataClass();
         cls = graphics::chart::eventdata::getClassPtr();
         ASSERT_NE(cls, nullptr);
-        sender = omCreateInstance(host::defineScriptClass({"demo", "Sender", {}, {}, {}}));
+        sender = tlox::createObject(host::defineScriptClass({"demo", "Sender", {}, {}, {}}));
     }
     void TearDown() override {
         sender.reset();
@@ -69,7 +69,7 @@ TEST_F(AnnotationDataTest, ClassDeclaresOnlyItsPrivateConstructorUnderHandleAndE
 }
 
 TEST_F(AnnotationDataTest, HostAllocatedInstanceHasNoNameAndNamesItselfAsSource) {
-    const tlox::COSInterfacePtr instance = omCreateInstance(cls);
+    const tlox::COSInterfacePtr instance = tlox::createObject(cls);
     AnnotationData* data = part(instance, cls);
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->getEventName().isEmpty());
@@ -78,7 +78,7 @@ TEST_F(AnnotationDataTest, HostAllocatedInstanceHasNoNameAndNamesItselfAsSource)
 
 TEST_F(AnnotationDataTest, HostAllocatedInstanceIsFreedWithItsLastReference) {
     const long before = sender->useCount();
-    tlox::COSInterfacePtr instance = omCreateInstance(cls);
+    tlox::COSInterfacePtr instance = tlox::createObject(cls);
     std::unique_ptr<tlox::COSEventData> copy(part(instance, cls)->clone());
     EXPECT_EQ(instance->useCount(), 2);  // ours and the copy's: the instance does not hold itself
     copy.reset();

@@ -32,7 +32,7 @@ class EventListeners : public HostFixture {
   protected:
     void SetUp() override {
         HostFixture::SetUp();
-        object = omCreateInstance(host::defineScriptClass({"test.pkg", "Sender", {}, {}, {"Changed"}}));
+        object = tlox::createObject(host::defineScriptClass({"test.pkg", "Sender", {}, {}, {"Changed"}}));
     }
     void TearDown() override {
         object.reset();

@@ -1,0 +1,68 @@
+// The data space of the axis system.
+#include "host/gqscene/DataSpace.h"
+
+#include "host/gqscene/SceneNode.h"
+#include "host/tlox/COSPackage.h"
+#include "host/zq/zqErrors.h"
+
+namespace graphics::axis::dataspace {
+namespace {
+
+using tlox::internal::makeInterned;
+
+constexpr const char* kPackage = "vextal.graphics.axis.dataspace";
+
+class DataSpaceClassInfo final : public tlox::COSClassInfo {
+  public:
+    const char* getName() const override { return "DataSpace"; }
+    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
+        cls->addSuperclass(makeInterned(gq::kGroupClass), true, 0, true);
+    }
+    void* allocateInstance(tlox::COSInterface* object) override { return new DataSpace(object); }
+    void deallocateInstance(tlox::COSInterface*, void* instance) override {
+        delete static_cast<DataSpace*>(instance);
+    }
+};
+
+const char* describe(const char*) {
+    return "Data spaces";
+}
+
+}  // namespace
+
+tlox::COSInterfacePtr DataSpace::getRuler(int dimension) const {
+    if (dimension < 0 || dimension >= static_cast<int>(rulers_.size())) return {};
+    return rulers_[static_cast<std::size_t>(dimension)];
+}
+
+void DataSpace::setRuler(int dimension, tlox::COSInterfacePtr ruler) {
+    if (dimension < 0 || dimension >= static_cast<int>(rulers_.size()))
+        zq::raise("VEXTAL:gq", "InvalidDimension");
+    rulers_[static_cast<std::size_t>(dimension)] = std::move(ruler);
+}
+
+void registerDataSpaceClass() {
+    gq::registerSceneClasses();
+    const tlox::COSInterned name = makeInterned(kPackage);
+    if (tlox::COSPackage::getNamespace(name)) return;
+    tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
+    package->addClassInfo(new DataSpaceClassInfo());
+}
+
+bool isDataSpaceClassRegistered() {
+    return tlox::findClassByName(makeInterned(kDataSpaceClass)) != nullptr;
+}
+
+tlox::COSInterfacePtr createDataSpace() {
+    registerDataSpaceClass();
+    tlox::COSClass* cls = tlox::findClassByName(makeInterned(kDataSpaceClass));
+    if (!cls) zq::raise("VEXTAL:gq", "UnknownSceneClass");
+    return tlox::createObject(cls);
+}
+
+DataSpace* asDataSpace(const tlox::COSInterfacePtr& object) {
+    if (!object || object->isDeleted()) return nullptr;
+    return static_cast<DataSpace*>(object->getLibraryObject(makeInterned(kDataSpaceClass)));
+}
+
+}  // namespace graphics::axis::dataspace
