@@ -82,13 +82,12 @@ void DataAnnotatable::setDataTipTemplateIS(tlox::COSInterface* value, tlox::COSC
     DataTipTemplate = tlox::COSInterfacePtr(value);
 }
 
-void DataAnnotatable::createCoordinateData(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
+// The method declares one output: the host's output list has room for it whatever count it asked.
+void DataAnnotatable::createCoordinateData(int, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
     const unique_array zero(nrhs < 3 ? zqCreateDoubleScalar(0) : nullptr);
     checkIndex(prhs[1]);
     const unique_array obj(omCreateTLOXScalar(getCOSReference()));
     zqArray* in[4] = {obj.get(), prhs[0], prhs[1], nrhs < 3 ? zero.get() : prhs[2]};
-    // The method declares one output: the host's output list has room for it whatever it asked.
-    (void)nlhs;
     plhs[0] = askTemplateHelper("createCoordinateData", 4, in);
 }
 
