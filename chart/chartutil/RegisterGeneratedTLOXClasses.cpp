@@ -7,7 +7,9 @@
 #include "chart/datatypes/ChartDatatypeRegistration.h"
 #include "chart/mixins/ChartableMixin.h"
 #include "chart/mixins/ChartableMixin2D.h"
+#include "chart/mixins/DataAnnotatable.h"
 #include "chart/mixins/DataProperties.h"
+#include "chart/objects/AnnotationData.h"
 
 namespace chart {
 namespace {
@@ -49,6 +51,9 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     // The data mixins.
     &graphics::mixin::registerChartableClass,
     &graphics::mixin::registerChartable2DClass,
+    // Data-tip annotation: the event data before the mixin that sends it.
+    &graphics::chart::eventdata::registerAnnotationDataClass,
+    &graphics::chart::interaction::registerDataAnnotatableClass,
     &graphics::mixin::registerDataPropertiesClass,
 });
 

@@ -7,7 +7,7 @@
 #include "chart/data/ChannelValueConversion.h"
 #include "chart/data/MethodArguments.h"
 #include "chart/framework/SharedMessages.h"
-#include "chart/mixins/DataChangedEvent.h"
+#include "chart/mixins/DataAnnotatable.h"
 #include "chart/mixins/DataProperties.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSClass.h"
@@ -180,8 +180,9 @@ void DataProperties::notifyDataPropertyChange(const tlox::COSInterfacePtr& objec
             node->doPostSet(object.get(), nullptr, flags);
         }
     }
-    if (sendEvent && chart::interaction::isDataAnnotatable(object))
-        chart::interaction::sendDataChangedEvent(object);
+    if (!sendEvent) return;
+    if (chart::interaction::DataAnnotatable* annotatable = chart::interaction::asDataAnnotatable(object))
+        annotatable->sendDataChangedEvent();
 }
 
 // --- names for messages ---

@@ -94,6 +94,12 @@ class ClassDef : public ClassDescription {
         superclasses.push_back({name, superclasses.empty(), 0, true});
         return std::move(*this);
     }
+    // A superclass that carries the first-superclass flag as given (a class whose host
+    // superclasses each count as first).
+    ClassDef&& superclass(SuperclassNameFn name, bool first) && {
+        superclasses.push_back({name, first, 0, true});
+        return std::move(*this);
+    }
     ClassDef&& allowedSubclass(const char* fullName) && {
         allowedSubclasses.push_back(fullName);
         return std::move(*this);
@@ -126,7 +132,8 @@ class ClassDef : public ClassDescription {
     template <class Kind, class... Tags>
     ClassDef&& property(const char* name, const Tags&... tags) && {
         static_assert(PropertyKind<Kind, T>,
-                      "a property is declared with a kind: Dependent, Mode, Stub, Internal or Accessor");
+                      "a property is declared with a kind: Dependent, Mode, Stub, Object, Internal or "
+                      "Accessor");
         static_assert(
             (AttributeOf<Tags, PropertyRecord> && ...),
             "a property takes only property attributes (type, word, getAccess, setAccess, defaults)");
@@ -243,8 +250,8 @@ class ClassDef : public ClassDescription {
         return std::move(*this);
     }
 
-    ClassDef&& event(const char* name) && {
-        addEvent(name);
+    ClassDef&& event(const char* name, const tlox::COSEventTraits& traits = {}) && {
+        addEvent(name, traits);
         return std::move(*this);
     }
 };

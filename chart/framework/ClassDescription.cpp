@@ -25,10 +25,10 @@ void ClassDescription::addMethod(MethodRecord record) {
     methods.push_back(std::move(record));
 }
 
-void ClassDescription::addEvent(const char* name) {
-    for (const char* e : events)
-        QVCHART_ASSERT(std::strcmp(e, name) != 0, "a class declares each event once");
-    events.push_back(name);
+void ClassDescription::addEvent(const char* name, const tlox::COSEventTraits& traits) {
+    for (const EventRecord& e : events)
+        QVCHART_ASSERT(std::strcmp(e.name, name) != 0, "a class declares each event once");
+    events.push_back({name, traits});
 }
 
 const PropertyRecord* ClassDescription::findProperty(const char* name) const {

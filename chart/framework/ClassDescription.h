@@ -88,6 +88,9 @@ struct PropertyRecord {
                               tlox::COSInterface*) = nullptr;
     void (*stubSet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
                     tlox::COSValue) = nullptr;
+    // Object kind: the object held (not counted) and its store, both with the caller's client.
+    tlox::COSInterface* (*objectGet)(void* instance, tlox::COSClient*) = nullptr;
+    void (*objectSet)(void* instance, tlox::COSInterface* value, tlox::COSClient*) = nullptr;
     bool valueNotice = false;               // stub: the first post-set flag
     DefaultBuilder buildDefault = nullptr;  // null: the datatype's own default
     const char* reportedName = nullptr;     // BadInitialValue names this instead of `name`
@@ -105,6 +108,11 @@ struct PropertyRecord {
     bool groupFlagB = false;
     void (*addGroup)(tlox::COSClass* cls, const char* channel, const char* property, bool flagA,
                      bool flagB) = nullptr;
+};
+
+struct EventRecord {
+    const char* name;
+    tlox::COSEventTraits traits;
 };
 
 struct MethodInput {
@@ -143,12 +151,12 @@ struct ClassDescription {
     std::vector<SuperclassRecord> superclasses;
     std::vector<const char*> allowedSubclasses;
     ClassAnswers answers;
-    foundation::log::diagnostic_logger* logger = nullptr;
+    foundation::log::diagnostic_logger* logger = nullptr;  // null: the class traces nothing
     const char* sourcePath = "";
     TraceTexts traces;
     std::vector<PropertyRecord> properties;
     std::vector<MethodRecord> methods;
-    std::vector<const char*> events;
+    std::vector<EventRecord> events;
     std::vector<DatatypeFieldRecord> datatypeFields;
     tlox::MemberAccess constructorAccess = 0;
 
@@ -161,7 +169,7 @@ struct ClassDescription {
     // Appends a record, checking that its name is new among its kind (assert otherwise).
     void addProperty(PropertyRecord record);
     void addMethod(MethodRecord record);
-    void addEvent(const char* name);
+    void addEvent(const char* name, const tlox::COSEventTraits& traits);
     // The declared record of that name, or null.
     const PropertyRecord* findProperty(const char* name) const;
 };

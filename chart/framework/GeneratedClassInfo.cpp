@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "chart/framework/Assert.h"
-#include "chart/framework/FunctionTraceScope.h"
+#include "chart/framework/ClassTrace.h"
 #include "chart/framework/GeneratedMethodInfo.h"
 #include "chart/framework/ObjectCtorMI.h"
 #include "host/util/GraphicsState.h"
@@ -54,7 +54,8 @@ void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) 
 
     for (const MethodRecord& m : d.methods) cls->addMethod(new GeneratedMethodInfo(m, className));
 
-    for (const char* event : d.events) cls->addEvent(new tlox::COSEventInfo(interned(event)));
+    for (const EventRecord& event : d.events)
+        cls->addEvent(new tlox::COSEventInfo(interned(event.name), event.traits));
 
     tlox::COSMethodSignature* signature = tlox::COSMethodSignature::createMethodSignature();
     signature->addInput(interned("any"));
@@ -64,14 +65,12 @@ void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) 
 }
 
 void* GeneratedClassInfo::allocateInstance(tlox::COSInterface* object) {
-    const TraceText& t = description_.traces.allocateInstance;
-    const FunctionTraceScope trace(*description_.logger, t.signature, description_.sourcePath, t.line);
+    const ClassTrace trace(description_, description_.traces.allocateInstance);
     return description_.allocate(object);
 }
 
 void GeneratedClassInfo::deallocateInstance(tlox::COSInterface*, void* instance) {
-    const TraceText& t = description_.traces.deallocateInstance;
-    const FunctionTraceScope trace(*description_.logger, t.signature, description_.sourcePath, t.line);
+    const ClassTrace trace(description_, description_.traces.deallocateInstance);
     if (instance) description_.deallocate(instance);
 }
 

@@ -1,11 +1,11 @@
-// The most-derived form of a generated library object: its constructor traces after the base
-// and the fields are made (a mixin fills its class cache inside that trace); its destructor
-// traces and frees the datatype-held fields before the fields themselves go. Allocation and
-// deallocation thunks of the class info.
+// The most-derived form of a generated library object: its constructor traces (when the class
+// has a logger) after the base and the fields are made (a mixin fills its class cache inside
+// that trace); its destructor traces and frees the datatype-held fields before the fields
+// themselves go. Allocation and deallocation thunks of the class info.
 #pragma once
 
 #include "chart/framework/ClassLookup.h"
-#include "chart/framework/FunctionTraceScope.h"
+#include "chart/framework/ClassTrace.h"
 #include "host/tlox/COSDataType.h"
 
 namespace chart::framework {
@@ -19,14 +19,12 @@ class Instance final : public T {
   public:
     Instance() {
         const ClassDescription& d = T::definition();
-        const FunctionTraceScope trace(*d.logger, d.traces.constructor.signature, d.sourcePath,
-                                       d.traces.constructor.line);
+        const ClassTrace trace(d, d.traces.constructor);
         if constexpr (T::kFillsClassCacheOnConstruction) T::getClassInstance();
     }
     ~Instance() override {
         const ClassDescription& d = T::definition();
-        const FunctionTraceScope trace(*d.logger, d.traces.destructor.signature, d.sourcePath,
-                                       d.traces.destructor.line);
+        const ClassTrace trace(d, d.traces.destructor);
         destroyDatatypeFields(d, static_cast<void*>(static_cast<T*>(this)));
     }
 };

@@ -46,9 +46,10 @@ class MixinClass : public graphics::mixin::Mixin {
         const ClassDescription& d = T::definition();
         return FunctionTraceScope(*d.logger, t.signature, d.sourcePath, t.line);
     }
-    // The base hooks run only for a set reference whose object is neither gone nor going.
+    // The base hooks run only for a set reference whose object is neither gone nor invalid (an
+    // object being torn down is invalid).
     static bool followUpAllowed(const tlox::COSInterfacePtr& object) {
-        return object && !object->isDeleted() && !object->isBeingDeleted();
+        return object && !object->isDeleted() && !object->isBeingDeleted() && object->isValid();
     }
 };
 

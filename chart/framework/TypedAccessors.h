@@ -1,7 +1,8 @@
 // The typed accessors of a generated class, as templates over property names: a typed setter
 // writes through the host object's property set, as the public client (the public property,
 // whose mode then becomes manual) or as the class's own client (the "_I" companion); a typed
-// getter calls a property info's get directly, with no client. Names are interned once per
+// getter calls a property info's get directly, with no client. Object-valued properties are
+// read and written as host values, through the property info's full road. Names are interned once per
 // process; the property infos are looked up in the class on every call.
 #pragma once
 
@@ -38,6 +39,14 @@ void setThroughHost(tlox::COSClass* cls, GeneratedClassInfo* info, const gqutils
                     graphics::datatype::ClientEnum client);
 // The get of the property info `name` on the host object of `self`; empty when either is missing.
 tlox::COSValue readThroughInfo(tlox::COSClass* cls, const gqutils::GQReference& self, tlox::COSInterned name);
+// The object that the property's get designates (empty for none); the get's value is released.
+tlox::COSInterfacePtr readObjectThroughInfo(tlox::COSClass* cls, const gqutils::GQReference& self,
+                                            tlox::COSInterned name);
+// Sets the property to a 1-by-1 object array of `value` (a 0-by-0 double for none), as the
+// public client or, for client 0, as the class's own client.
+void setObjectThroughHost(tlox::COSClass* cls, GeneratedClassInfo* info, const gqutils::GQReference& self,
+                          tlox::COSInterned name, const tlox::COSInterfacePtr& value,
+                          graphics::datatype::ClientEnum client);
 
 }  // namespace detail
 
@@ -71,6 +80,17 @@ const V& readValue(const T& self) {
         return empty;
     }
     return *v.as<const V>();
+}
+
+// An object-valued property.
+template <class T, PropertyName Name>
+tlox::COSInterfacePtr readObject(const T& self) {
+    return detail::readObjectThroughInfo(getClassPtr<T>(), self, internedOnce<Name>());
+}
+template <class T, PropertyName Name>
+void setObject(const T& self, const tlox::COSInterfacePtr& value, graphics::datatype::ClientEnum client) {
+    detail::setObjectThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Name>(), value,
+                                 client);
 }
 
 }  // namespace chart::framework

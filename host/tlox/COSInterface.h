@@ -33,6 +33,8 @@ public:
     virtual bool isDeleted() const { return false; }
     // Second state query: true while the object is being torn down.
     virtual bool isBeingDeleted() const { return false; }
+    // Validity query: false once the host no longer counts the object as usable.
+    virtual bool isValid() const { return true; }
     // Property access through a property info: a set runs the info's setValue, then afterSet.
     virtual void setProperty(COSClient* client, COSPropInfo* info, COSValue value);
     virtual COSValue getProperty(COSClient* client, COSPropInfo* info);

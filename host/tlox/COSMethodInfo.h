@@ -105,15 +105,33 @@ class COSMethodBase : public COSMethodInfo {
     std::unique_ptr<COSMethodSignature> signature_;
 };
 
-// Events that a class declares.
+// Events that a class declares: the name, the texts the host shows, the class of the event data
+// that listeners receive, and who may send and listen (member-access codes).
+struct COSEventTraits {
+    const char* description = "";
+    const char* detailedDescription = "";
+    const char* eventDataClass = "";  // the short class name of the event data; "" for none
+    MemberAccess sendAccess = 0;
+    MemberAccess listenAccess = 0;
+};
+
 class COSEventInfo {
   public:
-    explicit COSEventInfo(COSInterned name) : name_(name) {}
+    explicit COSEventInfo(COSInterned name, COSEventTraits traits = {}) : name_(name), traits_(traits) {}
     virtual ~COSEventInfo() = default;
     COSInterned getName() const { return name_; }
+    const char* getDescription() const { return traits_.description; }
+    const char* getDetailedDescription() const { return traits_.detailedDescription; }
+    // Interned on each request; empty for an event without an event-data class.
+    COSInterned getEventDataClass() const {
+        return *traits_.eventDataClass ? internal::makeInterned(traits_.eventDataClass) : COSInterned();
+    }
+    MemberAccess getSendAccess() const { return traits_.sendAccess; }
+    MemberAccess getListenAccess() const { return traits_.listenAccess; }
 
   private:
     COSInterned name_;
+    COSEventTraits traits_;
 };
 
 }  // namespace tlox

@@ -62,15 +62,41 @@ void COSObject::destroy() {
     deleted_ = true;
 }
 
-void COSObject::addListener(COSInterned event, Listener listener) {
-    listeners_.emplace_back(event, std::move(listener));
+bool COSObject::setLibraryObject(COSInterned className, void* instance) {
+    for (Part& p : parts_)
+        if (p.className == className) {
+            p.instance = instance;
+            return true;
+        }
+    return false;
 }
 
-void COSObject::notify(COSInterned event, COSClient*, const COSInterfacePtr& data) {
+std::size_t COSObject::addListener(COSInterned event, Listener listener) {
+    const std::size_t token = nextToken_++;
+    listeners_.push_back({token, event, std::make_shared<Listener>(std::move(listener))});
+    return token;
+}
+
+void COSObject::removeListener(std::size_t token) {
+    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
+}
+
+void COSObject::notify(COSInterned event, COSClient*, COSEventData* data) {
     if (!getClass()->hasEvent(event)) zq::raise("VEXTAL:class", "UndefinedEvent");
-    const auto listeners = listeners_;  // a listener may add listeners
-    for (const auto& [name, listener] : listeners)
-        if (name == event) listener(this, event, data);
+    const std::vector<Entry> snapshot = listeners_;  // a listener may add or remove listeners
+    if (data) data->incrementNotifyCount();
+    try {
+        for (const Entry& e : snapshot) {
+            if (e.event != event) continue;
+            const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
+                                                    [&e](const Entry& l) { return l.token == e.token; });
+            if (stillListening) (*e.listener)(this, event, data);
+        }
+    } catch (...) {
+        if (data) data->decrementNotifyCount();
+        throw;
+    }
+    if (data) data->decrementNotifyCount();
 }
 
 }  // namespace tlox

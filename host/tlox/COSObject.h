@@ -1,18 +1,20 @@
-// The host object of a class: one library object per class part that has one, two state flags,
-// events with listeners.
+// The host object of a class: one library object per class part that has one, two state flags
+// and a validity flag, events with listeners.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "host/tlox/COSClass.h"
+#include "host/tlox/COSEventData.h"
 
 namespace tlox {
 
 class COSObject : public COSInterface {
   public:
-    using Listener =
-        std::function<void(COSInterface* source, COSInterned event, const COSInterfacePtr& data)>;
+    using Listener = std::function<void(COSInterface* source, COSInterned event, COSEventData* data)>;
 
     explicit COSObject(COSClass* cls);
     ~COSObject() override;
@@ -21,6 +23,8 @@ class COSObject : public COSInterface {
     void* getLibraryObject(COSInterned className) const override;
     bool isDeleted() const override { return deleted_; }
     bool isBeingDeleted() const override { return beingDeleted_; }
+    // Invalid while a driver says so, and from the start of the teardown on.
+    bool isValid() const override { return valid_ && !beingDeleted_; }
 
     // Asks each class part (the class, then its ancestors depth first, each once) for its
     // library object. If one raises, the parts made so far are freed and the error passes on.
@@ -34,10 +38,19 @@ class COSObject : public COSInterface {
         beingDeleted_ = beingDeleted;
     }
 
-    void addListener(COSInterned event, Listener listener);
-    // Delivers an event the class declares to the listeners, in the order they were added.
-    // An undeclared event raises "VEXTAL:class:UndefinedEvent".
-    void notify(COSInterned event, COSClient* client, const COSInterfacePtr& data);
+    void setValid(bool valid) { valid_ = valid; }
+
+    // Replaces the library object of the class part `className` (an interned full name); the
+    // part's class info frees the new one with the object. False when there is no such part.
+    bool setLibraryObject(COSInterned className, void* instance);
+
+    // Adds a listener; the token removes it again.
+    std::size_t addListener(COSInterned event, Listener listener);
+    void removeListener(std::size_t token);
+    // Delivers an event the class declares to the listeners, in the order they were added; a
+    // listener removed during a delivery is not called any more. An undeclared event raises
+    // "VEXTAL:class:UndefinedEvent".
+    void notify(COSInterned event, COSClient* client, COSEventData* data);
 
   private:
     struct Part {
@@ -48,7 +61,14 @@ class COSObject : public COSInterface {
 
     COSClassPtr class_;
     std::vector<Part> parts_;
-    std::vector<std::pair<COSInterned, Listener>> listeners_;
+    struct Entry {
+        std::size_t token;
+        COSInterned event;
+        std::shared_ptr<Listener> listener;
+    };
+    std::vector<Entry> listeners_;
+    std::size_t nextToken_ = 1;
+    bool valid_ = true;
     bool deleted_ = false;
     bool beingDeleted_ = false;
     bool destroyed_ = false;

@@ -1,4 +1,4 @@
-// The host's fundamental datatypes "any" and "asciiString".
+// The host's fundamental datatypes "any", "handle" and "asciiString".
 #include "host/tlox/FundamentalTypes.h"
 
 #include <cstring>
@@ -9,9 +9,12 @@
 namespace tlox {
 namespace {
 
+// Values are host arrays; "handle" values designate an object (an object array, or an empty
+// array for none) and share the array rules of "any".
 class AnyType final : public COSDataType {
 public:
-    const char* getName() const override { return "any"; }
+    explicit AnyType(const char* name) : name_(name) {}
+    const char* getName() const override { return name_; }
     // A 0-by-0 double array, made once and never freed.
     COSValue getDefaultValue() const override {
         static zqArray* const empty = zqCreateDoubleMatrix(0, 0, zqREAL);
@@ -27,6 +30,9 @@ public:
         return COSValue::fromPointer(zqDuplicateArray(v.as<zqArray>()));
     }
     void destroy(COSValue v) const override { zqDestroyArray(v.as<zqArray>()); }
+
+private:
+    const char* name_;
 };
 
 class AsciiStringType final : public COSDataType {
@@ -49,7 +55,12 @@ public:
 }  // namespace
 
 COSDataType* anyType() {
-    static AnyType instance;
+    static AnyType instance("any");
+    return &instance;
+}
+
+COSDataType* handleType() {
+    static AnyType instance("handle");
     return &instance;
 }
 
@@ -60,6 +71,7 @@ COSDataType* asciiStringType() {
 
 COSDataType* fundamentalType(COSInterned name) {
     if (name.str() == "any") return anyType();
+    if (name.str() == "handle") return handleType();
     if (name.str() == "asciiString") return asciiStringType();
     return nullptr;
 }

@@ -23,6 +23,20 @@ class ScriptMethodInfo final : public tlox::COSMethodInfo {
     ScriptMethodDef def_;
 };
 
+class ScriptPropInfo final : public tlox::COSPropInfo {
+  public:
+    explicit ScriptPropInfo(const ScriptPropertyDef& def) : name_(makeInterned(def.name)), get_(def.get) {}
+    tlox::COSInterned getName() const override { return name_; }
+    tlox::COSValue getValue(tlox::COSInterface* object) override {
+        return get_ ? get_(object) : tlox::COSValue();
+    }
+    void setValue(tlox::COSInterface*, tlox::COSValue) override {}
+
+  private:
+    tlox::COSInterned name_;
+    std::function<tlox::COSValue(tlox::COSInterface*)> get_;
+};
+
 // The constructor: the first superclass's constructor with the same inputs.
 class ScriptConstructor final : public tlox::COSMethodInfo {
   public:
@@ -43,7 +57,8 @@ class ScriptConstructor final : public tlox::COSMethodInfo {
 
 class ScriptClassInfo final : public tlox::COSClassInfo {
   public:
-    explicit ScriptClassInfo(ScriptClassDef def) : def_(std::move(def)) {}
+    ScriptClassInfo(ScriptClassDef def, std::vector<ScriptPropertyDef> properties)
+        : def_(std::move(def)), properties_(std::move(properties)) {}
     const char* getName() const override { return def_.name.c_str(); }
     void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
         bool first = true;
@@ -53,6 +68,7 @@ class ScriptClassInfo final : public tlox::COSClassInfo {
         }
         for (const ScriptMethodDef& m : def_.methods) cls->addMethod(new ScriptMethodInfo(m));
         for (const std::string& e : def_.events) cls->addEvent(new tlox::COSEventInfo(makeInterned(e)));
+        for (const ScriptPropertyDef& p : properties_) cls->addProperty(new ScriptPropInfo(p));
         const tlox::COSInterned super =
             def_.superclasses.empty() ? tlox::COSInterned() : makeInterned(def_.superclasses.front());
         cls->addMethod(new ScriptConstructor(cls->getShortName(), super));
@@ -60,6 +76,7 @@ class ScriptClassInfo final : public tlox::COSClassInfo {
 
   private:
     ScriptClassDef def_;
+    std::vector<ScriptPropertyDef> properties_;
 };
 
 const char* noDescription(const char*) {
@@ -69,10 +86,15 @@ const char* noDescription(const char*) {
 }  // namespace
 
 tlox::COSClass* defineScriptClass(const ScriptClassDef& def) {
+    return defineScriptClass(def, {});
+}
+
+tlox::COSClass* defineScriptClass(const ScriptClassDef& def, std::vector<ScriptPropertyDef> properties) {
     const tlox::COSInterned packageName = makeInterned(def.package);
     tlox::COSPackage* package = tlox::COSPackage::getNamespace(packageName);
     if (!package) package = tlox::COSPackage::registerNamespace(packageName, noDescription, noDescription);
-    return tlox::COSClassPtrHelper::getObject(package->addClassInfo(new ScriptClassInfo(def)));
+    return tlox::COSClassPtrHelper::getObject(
+        package->addClassInfo(new ScriptClassInfo(def, std::move(properties))));
 }
 
 }  // namespace host

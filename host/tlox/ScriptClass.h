@@ -18,6 +18,12 @@ struct ScriptMethodDef {
     bool isStatic = false;
 };
 
+// A property whose read is a C++ callable (a value without holder reads as empty).
+struct ScriptPropertyDef {
+    std::string name;
+    std::function<tlox::COSValue(tlox::COSInterface* object)> get;
+};
+
 struct ScriptClassDef {
     std::string package;                    // registered on demand
     std::string name;                       // short name
@@ -29,5 +35,7 @@ struct ScriptClassDef {
 // Adds the class to its package in the current context (or the process) and returns it.
 // Constructing an object runs the first superclass's constructor method with the same inputs.
 tlox::COSClass* defineScriptClass(const ScriptClassDef& def);
+// The same with properties, declared after the methods and events.
+tlox::COSClass* defineScriptClass(const ScriptClassDef& def, std::vector<ScriptPropertyDef> properties);
 
 }  // namespace host

@@ -71,6 +71,7 @@ struct zqArray_tag {
     bool sparse = false;
     std::vector<zqIndex> dims;  // at least two
     std::string className;      // object and opaque arrays: the class name
+    int scope = 1;              // the host's array scope: 1 temporary, 0 handed to the caller
     std::shared_ptr<zq::Storage> storage;
 
     // The class identifier when the stored one needs the host's answer (object and opaque
@@ -159,6 +160,9 @@ bool zqIsCell(const zqArray* a);
 bool zqIsStruct(const zqArray* a);
 bool zqIsEmpty(const zqArray* a);
 bool zqIsScalar(const zqArray* a);
+// The host's scope of an array (1 while temporary; 0 once handed to the host language).
+void zqSetArrayScope(zqArray* a, int scope);
+int zqGetArrayScope(const zqArray* a);
 bool zqIsLogicalScalar(const zqArray* a);
 bool zqIsLogicalScalarTrue(const zqArray* a);
 bool zqIsFinite(double v);

@@ -1,6 +1,6 @@
 // The property kinds as templates over member pointers. Each kind turns its member pointers into
 // thunks on a plain property record and names the property info that the record makes.
-// Kinds of later classes (object, serializable, simple, pass-through) are added the same way.
+// Kinds of later classes (serializable, simple, pass-through) are added the same way.
 #pragma once
 
 #include <concepts>
@@ -12,6 +12,7 @@
 #include "chart/framework/props/DependentPropInfo.h"
 #include "chart/framework/props/InternalPropInfo.h"
 #include "chart/framework/props/ModePropInfo.h"
+#include "chart/framework/props/ObjectPropInfo.h"
 #include "chart/framework/props/StubPropInfo.h"
 
 namespace chart::framework {
@@ -75,6 +76,25 @@ struct Stub {
         r.stubSet = [](void* p, const tlox::COSPropInfo* info, tlox::COSClient* client,
                        tlox::COSInterface* object,
                        tlox::COSValue value) { (self<T>(p).*Setter)(info, client, object, value); };
+    }
+};
+
+// A stored reference to another host object, reached through hand-written accessors:
+//   tlox::COSInterface* T::get(tlox::COSClient*)
+//   void T::set(tlox::COSInterface* value, tlox::COSClient*)   (null: no object)
+template <auto Getter, auto Setter>
+struct Object {
+    template <class T>
+    static void fill(PropertyRecord& r) {
+        static_assert(std::is_invocable_r_v<tlox::COSInterface*, decltype(Getter), T&, tlox::COSClient*>,
+                      "an object getter takes the client and answers the object held");
+        static_assert(std::is_invocable_v<decltype(Setter), T&, tlox::COSInterface*, tlox::COSClient*>,
+                      "an object setter takes the object and the client");
+        r.make = &gqutils::ObjectPropInfo::make;
+        r.objectGet = [](void* p, tlox::COSClient* client) { return (self<T>(p).*Getter)(client); };
+        r.objectSet = [](void* p, tlox::COSInterface* value, tlox::COSClient* client) {
+            (self<T>(p).*Setter)(value, client);
+        };
     }
 };
 

@@ -8,6 +8,7 @@ const foundation::catalog::Entry kEntries[] = {
     {"VEXTAL:class:MethodStaticMismatch", "The method is called as static where it is not, or the reverse."},
     {"VEXTAL:class:UndefinedEvent", "No such event for this class."},
     {"VEXTAL:class:InvalidProperty", "No such property for this class."},
+    {"VEXTAL:class:MethodAccessDenied", "The method cannot be called from here."},
 };
 
 const foundation::catalog::Registrar r{kEntries};

@@ -266,3 +266,30 @@ TEST_F(ChannelValues, AFailingChangeHookPassesOnAfterTheStoreWithoutNotice) {
 
 }  // namespace
 }  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// A public set of YData on a chart that is also data-annotatable reaches its listeners as one
+// DataChanged whose event data is AnnotationData naming the chart.
+TEST_F(ChannelValues, SettingYDataDeliversOneDataChangedCarryingAnnotationData) {
+    const tlox::COSInterfacePtr object = make(subclass("TipChart", {}, {dataAnnotatable()}));
+    int count = 0;
+    std::string name;
+    tlox::COSInterfacePtr source;
+    static_cast<tlox::COSObject*>(object.get())
+        ->addListener(tlox::internal::makeInterned("DataChanged"),
+                      [&](tlox::COSInterface*, tlox::COSInterned, tlox::COSEventData* data) {
+                          ++count;
+                          ASSERT_NE(dynamic_cast<graphics::chart::eventdata::AnnotationData*>(data), nullptr);
+                          name = data->getEventName().str();
+                          source = data->getSource();
+                      });
+    set(object, "YData", row({5, 6, 7}));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(name, "DataChanged");
+    EXPECT_EQ(source, object);
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -124,11 +124,11 @@ TEST_P(DataPropertiesSealing, DeclaresNoAllowedSubclassEitherWay) {
 }
 INSTANTIATE_TEST_SUITE_P(Switch, DataPropertiesSealing, ::testing::Bool());
 
-TEST(DataPropertiesRegistration, RegistrarRegistersItRightAfterChartable2D) {
+TEST(DataPropertiesRegistration, RegistrarRegistersItRightAfterDataAnnotatable) {
     const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
-    ASSERT_GE(rows.size(), 30u);
-    EXPECT_EQ(rows[28], &graphics::mixin::registerChartable2DClass);
-    EXPECT_EQ(rows[29], &graphics::mixin::registerDataPropertiesClass);
+    ASSERT_GE(rows.size(), 32u);
+    EXPECT_EQ(rows[30], &graphics::chart::interaction::registerDataAnnotatableClass);
+    EXPECT_EQ(rows[31], &graphics::mixin::registerDataPropertiesClass);
 }
 
 TEST_F(DataPropertiesClass, NewObjectHoldsNoChannelState) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "chart/framework/ClassLookup.h"
+#include "chart/mixins/DataAnnotatable.h"
 #include "chart/mixins/DataProperties.h"
+#include "chart/objects/AnnotationData.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSObject.h"
 #include "host/tlox/ObjectManager.h"
@@ -117,12 +119,13 @@ class DataPropertiesFixture : public HostFixture {
         static_cast<tlox::COSObject*>(object.get())
             ->addListener(
                 tlox::internal::makeInterned("DataChanged"),
-                [&count](tlox::COSInterface*, tlox::COSInterned, const tlox::COSInterfacePtr&) { ++count; });
+                [&count](tlox::COSInterface*, tlox::COSInterned, tlox::COSEventData*) { ++count; });
     }
-    // The stand-in of the data-tip annotation class, with its DataChanged event.
+    // The data-tip annotation mixin (and its event data), registered for a chart class that
+    // also derives from it.
     static std::string dataAnnotatable() {
-        host::defineScriptClass(
-            {"vextal.graphics.chart.interaction", "DataAnnotatable", {}, {}, {"DataChanged"}});
+        graphics::chart::eventdata::registerAnnotationDataClass();
+        graphics::chart::interaction::registerDataAnnotatableClass();
         return "vextal.graphics.chart.interaction.DataAnnotatable";
     }
 

@@ -153,13 +153,13 @@ TEST_F(ClassObjectSystem, EventsReachListenersOnlyWhenDeclared) {
     auto* object = static_cast<tlox::COSObject*>(omGetArrayElement(made.get(), 0).get());
     int heard = 0;
     object->addListener(makeInterned("Changed"),
-                        [&](tlox::COSInterface* source, tlox::COSInterned, const auto&) {
+                        [&](tlox::COSInterface* source, tlox::COSInterned, tlox::COSEventData*) {
                             EXPECT_EQ(source, object);
                             ++heard;
                         });
-    object->notify(makeInterned("Changed"), COSGetPublicClient(), tlox::COSInterfacePtr());
+    object->notify(makeInterned("Changed"), COSGetPublicClient(), nullptr);
     EXPECT_EQ(heard, 1);
-    EXPECT_MSGID(object->notify(makeInterned("Other"), COSGetPublicClient(), tlox::COSInterfacePtr()),
+    EXPECT_MSGID(object->notify(makeInterned("Other"), COSGetPublicClient(), nullptr),
                  "VEXTAL:class:UndefinedEvent");
 }
 
