@@ -3,7 +3,9 @@
 //
 //   qvchart-demo            load, initialise, list packages, classes and datatypes, run the
 //                           ChartHelpers queries on a small scene, set the Y data of a
-//                           Chartable object and read its automatic X data, terminate
+//                           Chartable object and read its automatic X data, set the Y channel
+//                           of a DataProperties chart and print the DataChanged it sends,
+//                           terminate
 //   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
 #include <dlfcn.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include "tools/qvchart-demo/ChartHelpersCommand.h"
 #include "tools/qvchart-demo/ChartableCommand.h"
 #include "tools/qvchart-demo/ContourCommand.h"
+#include "tools/qvchart-demo/DataChangedCommand.h"
 
 namespace {
 
@@ -102,7 +105,8 @@ int main(int argc, char** argv) {
     printRegistered();
     const bool helpersOk = demo::runChartHelpersCommand();
     const bool chartableOk = demo::runChartableCommand();
+    const bool dataChangedOk = demo::runDataChangedCommand();
     terminate();
     std::printf("terminated\n");
-    return helpersOk && chartableOk ? 0 : 1;
+    return helpersOk && chartableOk && dataChangedOk ? 0 : 1;
 }
