@@ -104,12 +104,9 @@ bool clearlyWithin(double dx, double dy, double limit) {
 // False when the grown circles do not reach each other (only when `testReach`), when the
 // centres coincide (no direction) or when one grown circle lies inside the other (negative
 // radicand): such pairs have no tangent point.
-bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Point out[2]) {
-    if (testReach && clearlyBeyond(cq.x - cp.x, cq.y - cp.y, rq + rp)) return false;
-    const double d = std::hypot(cq.x - cp.x, cq.y - cp.y);
-    if (testReach && !(rq + rp > d)) return false;
-    if (!(d != 0)) return false;
-    const double ex = (cq.x - cp.x) / d, ey = (cq.y - cp.y) / d;
+// The two points at distances rp from cp and rq from the centre at distance d > 0 from cp in
+// the unit direction (ex, ey); false when the circles do not meet (negative radicand).
+bool pointsOnAxis(Point cp, double d, double ex, double ey, double rp, double rq, Point out[2]) {
     const double a = (rp * rp - rq * rq + d * d) / (2 * d);
     const double radicand = rp * rp - a * a;
     if (!(radicand >= 0)) return false;
@@ -117,6 +114,14 @@ bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Poi
     out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
     out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
     return true;
+}
+
+bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Point out[2]) {
+    if (testReach && clearlyBeyond(cq.x - cp.x, cq.y - cp.y, rq + rp)) return false;
+    const double d = std::hypot(cq.x - cp.x, cq.y - cp.y);
+    if (testReach && !(rq + rp > d)) return false;
+    if (!(d != 0)) return false;
+    return pointsOnAxis(cp, d, (cq.x - cp.x) / d, (cq.y - cp.y) / d, rp, rq, out);
 }
 
 class Circles {
@@ -911,16 +916,9 @@ class IndexedPlacement {
             }
             g.known = true;
         }
-        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri, d = g.d;
-        if (!(rq + rp > d) || !(d != 0)) return false;
-        const double ex = g.ex, ey = g.ey;
-        const double a = (rp * rp - rq * rq + d * d) / (2 * d);
-        const double radicand = rp * rp - a * a;
-        if (!(radicand >= 0)) return false;
-        const double h = std::sqrt(radicand);
-        out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
-        out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
-        return true;
+        const double rp = c_.radius(p) + ri, rq = c_.radius(q) + ri;
+        if (!(rq + rp > g.d) || !(g.d != 0)) return false;
+        return pointsOnAxis(cp, g.d, g.ex, g.ey, rp, rq, out);
     }
 
     // Open circles in the order of their leads, and so of the lower bounds lead - keyScale * r_i
