@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "chart/builtins/IsosurfaceErrors.h"
+#include "chart/builtins/IsosurfaceLayer.h"
 #include "chart/builtins/IsosurfaceTables.h"
 #include "host/util/utUtil.h"
 
@@ -63,9 +64,8 @@ double* DoubleBuffer::release(std::size_t used) {
 }
 
 double clampToFiniteRange(double value) {
-    constexpr double kLimit = std::numeric_limits<double>::max() / 3;  // 5.992310449541053e+307
     // Argument order keeps NaN: std::max(NaN, x) and std::min(NaN, x) answer NaN.
-    return std::min(std::max(value, -kLimit), kLimit);
+    return std::min(std::max(value, -kClampLimit), kClampLimit);
 }
 
 namespace {
@@ -75,7 +75,6 @@ using vertex_id = std::uint32_t;
 // stored anyway (24 bytes each).
 constexpr std::uint64_t kMaxSharedVertices = std::numeric_limits<vertex_id>::max() - 64;
 constexpr unsigned kNanBits = 0xF0;  // the NaN bits of a square code
-constexpr double kClampLimit = std::numeric_limits<double>::max() / 3;
 
 class Extractor {
   public:
@@ -92,10 +91,11 @@ class Extractor {
     }
 
     void run() {
-        computeSquares(0, squaresLo_);
+        computeSquares(0, squaresLo_, beyondLo_);
         for (index_t k = 0; k + 1 < v_.pages; ++k) {
             if (opt_.printDots) utPrintf(".");
-            computeSquares(k + 1, squaresHi_);
+            computeSquares(k + 1, squaresHi_, beyondHi_);
+            clampPage_ = beyondLo_ || beyondHi_;
             visitPage(k);
             if (k == 0) reserveForAllPages();
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
@@ -125,43 +125,20 @@ class Extractor {
         }
     }
 
-    void computeSquares(index_t page, std::vector<std::uint8_t>& squares) {
+    // The square codes of a layer; `beyond` tells whether a value of it needs the clamp.
+    void computeSquares(index_t page, std::vector<std::uint8_t>& squares, bool& beyond) {
         bits_.resize(layer_);
-        const double* values = v_.values + page * layer_;
-        const double iso = opt_.isovalue;
-        std::uint8_t* bits = bits_.data();
-        // The clamp changes a classification only for an isovalue at or beyond its limit.
-        if (std::fabs(iso) < kClampLimit) {
-            for (index_t n = 0; n < layer_; ++n) {
-                const double value = values[n];
-                bits[n] = static_cast<std::uint8_t>(static_cast<unsigned>(value > iso) |
-                                                    (static_cast<unsigned>(value != value) << 4));
-            }
-        } else {
-            for (index_t n = 0; n < layer_; ++n) {
-                const double value = clampToFiniteRange(values[n]);
-                bits[n] = static_cast<std::uint8_t>(static_cast<unsigned>(value > iso) |
-                                                    (static_cast<unsigned>(value != value) << 4));
-            }
-        }
-        // A pair of nodes side by side (columns i, i+1) has its above bits in 0..1 and its NaN
-        // bits in 4..5; a square is the pair of row j with the pair of row j+1 shifted by 2.
+        const std::uint8_t* bits = bits_.data();
+        beyond = classifyLayer(v_.values + page * layer_, layer_, opt_.isovalue, bits_.data());
         for (index_t i = 0; i + 1 < d1_; ++i) {
-            const std::uint8_t* left = bits + i * d0_;
-            const std::uint8_t* right = left + d0_;
-            std::uint8_t* out = squares.data() + i * d0_;
-            unsigned pair = left[0] | (right[0] << 1);
-            for (index_t j = 0; j + 1 < d0_; ++j) {
-                const unsigned next = left[j + 1] | (right[j + 1] << 1);
-                out[j] = static_cast<std::uint8_t>(pair | (next << 2));
-                pair = next;
-            }
+            joinSquares(bits + i * d0_, bits + (i + 1) * d0_, d0_, squares.data() + i * d0_);
             tick(d0_);
         }
     }
 
     void advanceLayers() {
         std::swap(squaresLo_, squaresHi_);
+        beyondLo_ = beyondHi_;
         if (opt_.noShare) return;
         std::swap(nodeLo_, nodeHi_);
         std::swap(xLo_, xHi_);
@@ -258,8 +235,14 @@ class Extractor {
     }
 
     // The fraction along edge e from its cornerA; the edge is crossed, so it lies in [0, 1].
+    // The clamp is the identity on pages without a value beyond its limit.
     double edgeFraction(int e) const {
-        const double va = cornerValue(kEdgeTable[e].cornerA), vb = cornerValue(kEdgeTable[e].cornerB);
+        double va = v_.values[node0_ + cornerOffset_[kEdgeTable[e].cornerA]];
+        double vb = v_.values[node0_ + cornerOffset_[kEdgeTable[e].cornerB]];
+        if (clampPage_) {
+            va = clampToFiniteRange(va);
+            vb = clampToFiniteRange(vb);
+        }
         return (opt_.isovalue - va) / (vb - va);
     }
 
@@ -384,6 +367,7 @@ class Extractor {
     std::vector<std::uint8_t> bits_, squaresLo_, squaresHi_;
     std::vector<vertex_id> nodeLo_, nodeHi_, xLo_, xHi_, yLo_, yHi_, zMid_;
     std::uint64_t baseLo_ = 0, baseHi_ = 0;
+    bool beyondLo_ = false, beyondHi_ = false, clampPage_ = false;
     vertex_id* edgeColumn_[12] = {};
     std::uint64_t edgeBase_[12] = {};
     vertex_id* nodeColumn_[8] = {};
