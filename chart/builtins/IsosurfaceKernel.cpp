@@ -270,11 +270,17 @@ class Extractor {
         ++mesh_.vertexCount;
     }
 
+    // Vertex numbers stay far below 2^63, where the signed conversion is the cheap one and
+    // gives the same doubles as the unsigned.
+    static double numberAsDouble(std::uint64_t id) {
+        return static_cast<double>(static_cast<std::int64_t>(id));
+    }
+
     void appendFace(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
         double* out = mesh_.faces.data() + 3 * mesh_.faceCount;
-        out[0] = static_cast<double>(a);
-        out[1] = static_cast<double>(b);
-        out[2] = static_cast<double>(c);
+        out[0] = numberAsDouble(a);
+        out[1] = numberAsDouble(b);
+        out[2] = numberAsDouble(c);
         ++mesh_.faceCount;
     }
 
