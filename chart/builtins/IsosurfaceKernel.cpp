@@ -97,7 +97,7 @@ class Extractor {
             computeSquares(k + 1, squaresHi_, beyondHi_);
             clampPage_ = beyondLo_ || beyondHi_;
             visitPage(k);
-            if (k == 0) reserveForAllPages();
+            if (((k + 1) & k) == 0) reserveForAllPages(k + 1);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             pendingPolls_ = 0;
             advanceLayers();
@@ -105,15 +105,21 @@ class Extractor {
     }
 
   private:
-    // Room for every page as large as the first: large blocks are mapped lazily, so room that
-    // stays unused costs no memory traffic, while growing a block step by step copies it.
-    void reserveForAllPages() {
+    // Room for all pages at the mean of the pages done, checked after pages 1, 2, 4, 8, ... and
+    // renewed with a quarter to spare when short: large blocks are mapped lazily, so room that
+    // stays unused costs no memory traffic, while growing a block late copies all of it.
+    void reserveForAllPages(std::uint64_t pagesDone) {
         const std::uint64_t pages = v_.pages - 1;
-        const std::uint64_t vertices = mesh_.vertexCount * pages + 64, faces = mesh_.faceCount * pages + 64;
-        if (vertices > (std::uint64_t{1} << 40) || faces > (std::uint64_t{1} << 40)) return;
-        mesh_.vertices.reserve(3 * vertices);
-        if (v_.colors) mesh_.colors.reserve(vertices);
-        mesh_.faces.reserve(3 * faces);
+        if (pages > (std::uint64_t{1} << 24)) return;
+        const auto ensure = [&](DoubleBuffer& buffer, std::uint64_t count, std::uint64_t width) {
+            if (count > (std::uint64_t{1} << 36)) return;  // the product below stays in range
+            const std::uint64_t entries = count * pages / pagesDone + 64;
+            if (entries > (std::uint64_t{1} << 40)) return;
+            if (buffer.capacity() < width * entries) buffer.reserve(width * entries / 4 * 5);
+        };
+        ensure(mesh_.vertices, mesh_.vertexCount, 3);
+        if (v_.colors) ensure(mesh_.colors, mesh_.vertexCount, 1);
+        ensure(mesh_.faces, mesh_.faceCount, 3);
     }
 
     // --- classification ---
