@@ -44,12 +44,16 @@ bool classifyInside(const double* values, std::size_t count, double isovalue, st
             largest = _mm_max_pd(_mm_and_pd(a, magnitude), largest);
             largest = _mm_max_pd(_mm_and_pd(b, magnitude), largest);
             // Lane masks of 64 bits packed to 16: all ones stays all ones under saturation.
-            above[q] = _mm_packs_epi32(_mm_castpd_si128(_mm_cmpgt_pd(a, iso)), _mm_castpd_si128(_mm_cmpgt_pd(b, iso)));
-            nan[q] = _mm_packs_epi32(_mm_castpd_si128(_mm_cmpunord_pd(a, a)), _mm_castpd_si128(_mm_cmpunord_pd(b, b)));
+            above[q] = _mm_packs_epi32(_mm_castpd_si128(_mm_cmpgt_pd(a, iso)),
+                                       _mm_castpd_si128(_mm_cmpgt_pd(b, iso)));
+            nan[q] = _mm_packs_epi32(_mm_castpd_si128(_mm_cmpunord_pd(a, a)),
+                                     _mm_castpd_si128(_mm_cmpunord_pd(b, b)));
         }
         // Two more saturating packs leave one byte of all ones or zeros per value.
-        const __m128i aboveBytes = _mm_packs_epi16(_mm_packs_epi16(above[0], above[1]), _mm_packs_epi16(above[2], above[3]));
-        const __m128i nanBytes = _mm_packs_epi16(_mm_packs_epi16(nan[0], nan[1]), _mm_packs_epi16(nan[2], nan[3]));
+        const __m128i aboveBytes =
+            _mm_packs_epi16(_mm_packs_epi16(above[0], above[1]), _mm_packs_epi16(above[2], above[3]));
+        const __m128i nanBytes =
+            _mm_packs_epi16(_mm_packs_epi16(nan[0], nan[1]), _mm_packs_epi16(nan[2], nan[3]));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(bits + n),
                          _mm_or_si128(_mm_and_si128(aboveBytes, one), _mm_and_si128(nanBytes, sixteen)));
     }
@@ -84,7 +88,8 @@ void joinSquares(const std::uint8_t* left, const std::uint8_t* right, std::size_
     }
 #endif
     for (; j + 1 < rows; ++j)
-        out[j] = static_cast<std::uint8_t>(left[j] | (right[j] << 1) | (left[j + 1] << 2) | (right[j + 1] << 3));
+        out[j] =
+            static_cast<std::uint8_t>(left[j] | (right[j] << 1) | (left[j + 1] << 2) | (right[j + 1] << 3));
 }
 
 }  // namespace chart::isosurface
