@@ -2,9 +2,11 @@
 // + sin z cos x over three periods, rounded to float as theirs is), isovalue 0.25, shared
 // vertices, verbose off, called through the gateway as the host calls it.
 //
-// The outputs are fresh memory in every call; where first-touch page faults are dear (the
-// shared machines), they weigh heavily at 128^3. To see the time with memory kept by the
-// allocator between calls, run with
+// The output blocks are freed after each call. At 128^3 (about 17 MB) the allocator hands the
+// same memory out again, as long as no list grows by a copy into a fresh block late in a call;
+// at 256^3 (about 67 MB) the blocks lie beyond the sizes it keeps, so they are fresh memory in
+// every call and their first-touch page faults weigh heavily where faults are dear (the shared
+// machines). To see the time with all memory kept by the allocator between calls, run with
 //   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4294967296:glibc.malloc.trim_threshold=4294967296
 #include <benchmark/benchmark.h>
 

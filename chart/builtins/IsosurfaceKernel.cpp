@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "chart/builtins/IsosurfaceErrors.h"
+#include "chart/builtins/IsosurfaceLayer.h"
 #include "chart/builtins/IsosurfaceTables.h"
 #include "host/util/utUtil.h"
 
@@ -63,9 +64,8 @@ double* DoubleBuffer::release(std::size_t used) {
 }
 
 double clampToFiniteRange(double value) {
-    constexpr double kLimit = std::numeric_limits<double>::max() / 3;  // 5.992310449541053e+307
     // Argument order keeps NaN: std::max(NaN, x) and std::min(NaN, x) answer NaN.
-    return std::min(std::max(value, -kLimit), kLimit);
+    return std::min(std::max(value, -kClampLimit), kClampLimit);
 }
 
 namespace {
@@ -75,7 +75,6 @@ using vertex_id = std::uint32_t;
 // stored anyway (24 bytes each).
 constexpr std::uint64_t kMaxSharedVertices = std::numeric_limits<vertex_id>::max() - 64;
 constexpr unsigned kNanBits = 0xF0;  // the NaN bits of a square code
-constexpr double kClampLimit = std::numeric_limits<double>::max() / 3;
 
 class Extractor {
   public:
@@ -92,12 +91,13 @@ class Extractor {
     }
 
     void run() {
-        computeSquares(0, squaresLo_);
+        computeSquares(0, squaresLo_, beyondLo_);
         for (index_t k = 0; k + 1 < v_.pages; ++k) {
             if (opt_.printDots) utPrintf(".");
-            computeSquares(k + 1, squaresHi_);
+            computeSquares(k + 1, squaresHi_, beyondHi_);
+            clampPage_ = beyondLo_ || beyondHi_;
             visitPage(k);
-            if (k == 0) reserveForAllPages();
+            if (((k + 1) & k) == 0) reserveForAllPages(k + 1);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             pendingPolls_ = 0;
             advanceLayers();
@@ -105,15 +105,21 @@ class Extractor {
     }
 
   private:
-    // Room for every page as large as the first: large blocks are mapped lazily, so room that
-    // stays unused costs no memory traffic, while growing a block step by step copies it.
-    void reserveForAllPages() {
+    // Room for all pages at the mean of the pages done, checked after pages 1, 2, 4, 8, ... and
+    // renewed with a quarter to spare when short: large blocks are mapped lazily, so room that
+    // stays unused costs no memory traffic, while growing a block late copies all of it.
+    void reserveForAllPages(std::uint64_t pagesDone) {
         const std::uint64_t pages = v_.pages - 1;
-        const std::uint64_t vertices = mesh_.vertexCount * pages + 64, faces = mesh_.faceCount * pages + 64;
-        if (vertices > (std::uint64_t{1} << 40) || faces > (std::uint64_t{1} << 40)) return;
-        mesh_.vertices.reserve(3 * vertices);
-        if (v_.colors) mesh_.colors.reserve(vertices);
-        mesh_.faces.reserve(3 * faces);
+        if (pages > (std::uint64_t{1} << 24)) return;
+        const auto ensure = [&](DoubleBuffer& buffer, std::uint64_t count, std::uint64_t width) {
+            if (count > (std::uint64_t{1} << 36)) return;  // the product below stays in range
+            const std::uint64_t entries = count * pages / pagesDone + 64;
+            if (entries > (std::uint64_t{1} << 40)) return;
+            if (buffer.capacity() < width * entries) buffer.reserve(width * entries / 4 * 5);
+        };
+        ensure(mesh_.vertices, mesh_.vertexCount, 3);
+        if (v_.colors) ensure(mesh_.colors, mesh_.vertexCount, 1);
+        ensure(mesh_.faces, mesh_.faceCount, 3);
     }
 
     // --- classification ---
@@ -125,43 +131,20 @@ class Extractor {
         }
     }
 
-    void computeSquares(index_t page, std::vector<std::uint8_t>& squares) {
+    // The square codes of a layer; `beyond` tells whether a value of it needs the clamp.
+    void computeSquares(index_t page, std::vector<std::uint8_t>& squares, bool& beyond) {
         bits_.resize(layer_);
-        const double* values = v_.values + page * layer_;
-        const double iso = opt_.isovalue;
-        std::uint8_t* bits = bits_.data();
-        // The clamp changes a classification only for an isovalue at or beyond its limit.
-        if (std::fabs(iso) < kClampLimit) {
-            for (index_t n = 0; n < layer_; ++n) {
-                const double value = values[n];
-                bits[n] = static_cast<std::uint8_t>(static_cast<unsigned>(value > iso) |
-                                                    (static_cast<unsigned>(value != value) << 4));
-            }
-        } else {
-            for (index_t n = 0; n < layer_; ++n) {
-                const double value = clampToFiniteRange(values[n]);
-                bits[n] = static_cast<std::uint8_t>(static_cast<unsigned>(value > iso) |
-                                                    (static_cast<unsigned>(value != value) << 4));
-            }
-        }
-        // A pair of nodes side by side (columns i, i+1) has its above bits in 0..1 and its NaN
-        // bits in 4..5; a square is the pair of row j with the pair of row j+1 shifted by 2.
+        const std::uint8_t* bits = bits_.data();
+        beyond = classifyLayer(v_.values + page * layer_, layer_, opt_.isovalue, bits_.data());
         for (index_t i = 0; i + 1 < d1_; ++i) {
-            const std::uint8_t* left = bits + i * d0_;
-            const std::uint8_t* right = left + d0_;
-            std::uint8_t* out = squares.data() + i * d0_;
-            unsigned pair = left[0] | (right[0] << 1);
-            for (index_t j = 0; j + 1 < d0_; ++j) {
-                const unsigned next = left[j + 1] | (right[j + 1] << 1);
-                out[j] = static_cast<std::uint8_t>(pair | (next << 2));
-                pair = next;
-            }
+            joinSquares(bits + i * d0_, bits + (i + 1) * d0_, d0_, squares.data() + i * d0_);
             tick(d0_);
         }
     }
 
     void advanceLayers() {
         std::swap(squaresLo_, squaresHi_);
+        beyondLo_ = beyondHi_;
         if (opt_.noShare) return;
         std::swap(nodeLo_, nodeHi_);
         std::swap(xLo_, xHi_);
@@ -258,8 +241,14 @@ class Extractor {
     }
 
     // The fraction along edge e from its cornerA; the edge is crossed, so it lies in [0, 1].
+    // The clamp is the identity on pages without a value beyond its limit.
     double edgeFraction(int e) const {
-        const double va = cornerValue(kEdgeTable[e].cornerA), vb = cornerValue(kEdgeTable[e].cornerB);
+        double va = v_.values[node0_ + cornerOffset_[kEdgeTable[e].cornerA]];
+        double vb = v_.values[node0_ + cornerOffset_[kEdgeTable[e].cornerB]];
+        if (clampPage_) {
+            va = clampToFiniteRange(va);
+            vb = clampToFiniteRange(vb);
+        }
         return (opt_.isovalue - va) / (vb - va);
     }
 
@@ -287,11 +276,17 @@ class Extractor {
         ++mesh_.vertexCount;
     }
 
+    // Vertex numbers stay far below 2^63, where the signed conversion is the cheap one and
+    // gives the same doubles as the unsigned.
+    static double numberAsDouble(std::uint64_t id) {
+        return static_cast<double>(static_cast<std::int64_t>(id));
+    }
+
     void appendFace(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
         double* out = mesh_.faces.data() + 3 * mesh_.faceCount;
-        out[0] = static_cast<double>(a);
-        out[1] = static_cast<double>(b);
-        out[2] = static_cast<double>(c);
+        out[0] = numberAsDouble(a);
+        out[1] = numberAsDouble(b);
+        out[2] = numberAsDouble(c);
         ++mesh_.faceCount;
     }
 
@@ -384,6 +379,7 @@ class Extractor {
     std::vector<std::uint8_t> bits_, squaresLo_, squaresHi_;
     std::vector<vertex_id> nodeLo_, nodeHi_, xLo_, xHi_, yLo_, yHi_, zMid_;
     std::uint64_t baseLo_ = 0, baseHi_ = 0;
+    bool beyondLo_ = false, beyondHi_ = false, clampPage_ = false;
     vertex_id* edgeColumn_[12] = {};
     std::uint64_t edgeBase_[12] = {};
     vertex_id* nodeColumn_[8] = {};

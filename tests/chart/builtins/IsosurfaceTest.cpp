@@ -371,6 +371,8 @@ TEST(IsosurfKernelTest, MatchesReferenceOnVolumesWithTiesNaNAndInfinities) {
     } cases[] = {
         {1, 5, 4, 6, false, 0.5},  {2, 7, 3, 5, false, 0.25}, {3, 6, 6, 6, true, 0.5},
         {4, 9, 5, 4, true, 0.125}, {5, 2, 9, 7, true, 0.0},   {6, 8, 8, 3, true, 1.0},
+        // Columns longer than the vector steps of the classification, with their remainders.
+        {7, 37, 3, 4, true, 0.5},
     };
     for (const auto& c : cases) {
         const Volume v = randomVolume(c.seed, c.d0, c.d1, c.d2, c.odd);
