@@ -14,7 +14,13 @@ void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace
     const index_t n = zInput_.columns();
     CornerPointReader pointReader(xInput_, yInput_);
     walkCells(
-        z, m, n, classifier, [&](index_t r) { startRow(r); },
+        z, m, n, classifier,
+        [&](index_t r) {
+            // Rows 1 to r-1 of the m-1 cell rows are done.
+            triangleStrips_.reserveByProgress(r - 1, m - 1);
+            lineStrips_.reserveByProgress(r - 1, m - 1);
+            startRow(r);
+        },
         [&](index_t r, index_t c) {
             const index_t right = c * m + (r - 1);
             if (c == column_ + 1 && r == row_ && column_ != 0) {

@@ -293,3 +293,33 @@ TEST(StripBufferTest, AVertexCountPastTheUint32RangeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A growth ahead of need keeps the points written so far; one that would pass the vertex limit
+// is not made, and the limit is still enforced where it was.
+TEST(StripBufferTest, GrowingByProgressKeepsThePointsAndTheLimit) {
+    StripBuffer b;
+    b.beginStrip();
+    for (int i = 0; i < 5000; ++i) b.append({1.0 * i, -1.0 * i});
+    b.reserveByProgress(1, 32);  // a thirty-second done: room for far more is made at once
+    for (int i = 5000; i < 10000; ++i) b.append({1.0 * i, -1.0 * i});
+    const StripOutput out = b.takeOutput();
+    ASSERT_EQ(zqGetN(out.vertices.get()), 10000u);
+    const double* v = zqGetPr(out.vertices.get());
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(v[3 * i], 1.0 * i);
+        ASSERT_EQ(v[3 * i + 1], -1.0 * i);
+        ASSERT_EQ(v[3 * i + 2], 0.0);
+    }
+
+    StripBuffer limited(40);
+    limited.beginStrip();
+    for (int i = 0; i < 3; ++i) limited.append({1.0 * i, 0});
+    limited.reserveByProgress(1, 32);  // projects 96 points, past the limit
+    for (int i = 3; i < 40; ++i) limited.append({1.0 * i, 0});
+    EXPECT_THROW(limited.append({0, 0}), foundation::core::except::IMsgIDException);
+    EXPECT_EQ(limited.vertexCount(), 40u);
+}
+
+}  // namespace
