@@ -54,10 +54,7 @@ void ContourTracer::traceLevelCell(double level) {
             code |= 1 << k;
     }
     if (code == 0 || code == 15) return;
-    if (!allFinite(cornerPoints_)) [[unlikely]] {
-        for (int k = 0; k < 4; ++k)
-            if (!isFinitePoint(cornerPoints_[k])) bad |= 1u << k;
-    }
+    bad |= badPoints_;
     if (std::popcount(bad) >= 2) {
         newLineStrip_ = true;
         return;

@@ -31,6 +31,10 @@ void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace
                 cornerValues_[1] = clampToFiniteRange(toDouble(z[right]));
                 cornerValues_[2] = clampToFiniteRange(toDouble(z[right + 1]));
                 pointReader.readRight(right, cornerPoints_[1], cornerPoints_[2]);
+                // Corner 1 becomes corner 0 and corner 2 corner 3.
+                badPoints_ = (badPoints_ >> 1 & 1u) | (badPoints_ >> 2 & 1u) << 3 |
+                             static_cast<unsigned>(!isFinitePoint(cornerPoints_[1])) << 1 |
+                             static_cast<unsigned>(!isFinitePoint(cornerPoints_[2])) << 2;
             } else {
                 const index_t left = right - m;
                 const double values[4] = {

@@ -70,10 +70,7 @@ void ContourTracer::traceIntervalCell(double lower, double upper) {
     }
     // All below (NaN corners count as below) or all above: nothing, and the strips stay open.
     if (code == 0 || code == 80) return;
-    if (!allFinite(cornerPoints_)) [[unlikely]] {
-        for (int k = 0; k < 4; ++k)
-            if (!isFinitePoint(cornerPoints_[k])) bad |= 1u << k;
-    }
+    bad |= badPoints_;
     if (bad != 0) {
         if (std::popcount(bad) == 1) traceIntervalTriangle(std::countr_zero(bad), lower, upper);
         newTriangleStrip_ = true;
