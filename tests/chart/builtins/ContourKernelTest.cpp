@@ -126,6 +126,30 @@ TEST(ContourCellWalk, TransposeMovesBitJOfWordIToBitIOfWordJ) {
         for (int j = 0; j < 64; ++j) ASSERT_EQ((a[j] >> i) & 1, (original[i] >> j) & 1) << i << ", " << j;
 }
 
+// The vector masks against a plain comparison, for every column length up to a word (the
+// vector loop and its remainder), with values on the thresholds and NaN.
+TEST(ContourCellWalk, ColumnMasksSetTheBitsOfTheValuesAtOrAboveEachThreshold) {
+    std::uint64_t seed = 5;
+    std::vector<double> column(64);
+    for (double& v : column) {
+        const double u = uniform(seed);
+        v = u < 0.1 ? kNaN : std::floor(u * 8) / 4;  // 0, 0.25, ..., 1.75: often on a threshold
+    }
+    for (auto [first, second] : {std::pair{0.5, 1.25}, std::pair{1.25, 0.5}, std::pair{-kInf, kNaN}}) {
+        for (unsigned n = 0; n <= 64; ++n) {
+            std::uint64_t expectFirst = 0, expectSecond = 0;
+            for (unsigned k = 0; k < n; ++k) {
+                expectFirst |= static_cast<std::uint64_t>(column[k] >= first) << k;
+                expectSecond |= static_cast<std::uint64_t>(column[k] >= second) << k;
+            }
+            const MaskPair pair = maskPairAtOrAbove(column.data(), n, first, second);
+            EXPECT_EQ(pair.atOrAboveFirst, expectFirst) << n << " " << first;
+            EXPECT_EQ(pair.atOrAboveSecond, expectSecond) << n << " " << second;
+            EXPECT_EQ(maskAtOrAbove(column.data(), n, first), expectFirst) << n << " " << first;
+        }
+    }
+}
+
 TEST(ContourCellWalk, SkippingUncrossedCellsGivesTheOutputOfAWalkOfEveryCell) {
     struct Size {
         std::size_t m, n;
