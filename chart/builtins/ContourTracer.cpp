@@ -55,7 +55,7 @@ void ContourTracer::traceLevelCell(double level) {
     }
     if (code == 0 || code == 15) return;
     bad |= badPoints_;
-    if (std::popcount(bad) >= 2) {
+    if ((bad & (bad - 1)) != 0) {  // two or more bad corners (no call: the build has no popcnt)
         newLineStrip_ = true;
         return;
     }

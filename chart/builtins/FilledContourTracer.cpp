@@ -85,7 +85,8 @@ void ContourTracer::traceIntervalCell(double lower, double upper) {
     if (code == 0 || code == 80) return;
     bad |= badPoints_;
     if (bad != 0) {
-        if (std::popcount(bad) == 1) traceIntervalTriangle(std::countr_zero(bad), lower, upper);
+        // One bad corner (tested without a call: the build has no popcnt).
+        if ((bad & (bad - 1)) == 0) traceIntervalTriangle(std::countr_zero(bad), lower, upper);
         newTriangleStrip_ = true;
         newLineStrip_ = true;
         return;
