@@ -54,6 +54,22 @@ inline std::uint64_t maskAtOrAbove(const T* column, unsigned n, double threshold
     }
 }
 
+// Bits k set when column[k] >= each of two thresholds, from one read of the column.
+struct MaskPair {
+    std::uint64_t atOrAboveFirst;
+    std::uint64_t atOrAboveSecond;
+};
+MaskPair maskPairAtOrAboveDouble(const double* column, unsigned n, double first, double second);
+
+template <class T>
+inline MaskPair maskPairAtOrAbove(const T* column, unsigned n, double first, double second) {
+    if constexpr (std::is_same_v<T, double>) {
+        return maskPairAtOrAboveDouble(column, n, first, second);
+    } else {
+        return {maskAtOrAbove(column, n, first), maskAtOrAbove(column, n, second)};
+    }
+}
+
 inline constexpr index_t kPrefetchColumns = 16;
 
 // The start of a column's piece: the hardware follows the rest of it within the page, but
@@ -114,7 +130,8 @@ struct BandClassifier {
     };
     template <class T>
     Column column(const T* data, unsigned rows) const {
-        return {maskAtOrAbove(data, rows, lowerThreshold), maskAtOrAbove(data, rows, upperThreshold)};
+        const MaskPair bits = maskPairAtOrAbove(data, rows, lowerThreshold, upperThreshold);
+        return {bits.atOrAboveFirst, bits.atOrAboveSecond};
     }
     static std::uint64_t cellsToVisit(Column a, Column b, Column aNext, Column bNext) {
         const std::uint64_t anyInOrAbove = a.atOrAboveLower | b.atOrAboveLower;

@@ -54,11 +54,8 @@ void ContourTracer::traceLevelCell(double level) {
             code |= 1 << k;
     }
     if (code == 0 || code == 15) return;
-    if (!allFinite(cornerPoints_)) [[unlikely]] {
-        for (int k = 0; k < 4; ++k)
-            if (!isFinitePoint(cornerPoints_[k])) bad |= 1u << k;
-    }
-    if (std::popcount(bad) >= 2) {
+    bad |= badPoints_;
+    if ((bad & (bad - 1)) != 0) {  // two or more bad corners (no call: the build has no popcnt)
         newLineStrip_ = true;
         return;
     }

@@ -44,9 +44,11 @@ class ContourTracer {
     // Loads cell `column` of the current row: its clamped corner values and its corner points.
     void setCell(index_t column, const double (&values)[4], const Point (&points)[4]) {
         column_ = column;
+        badPoints_ = 0;
         for (int k = 0; k < 4; ++k) {
             cornerValues_[k] = values[k];
             cornerPoints_[k] = points[k];
+            badPoints_ |= static_cast<unsigned>(!isFinitePoint(points[k])) << k;
         }
     }
 
@@ -80,6 +82,9 @@ class ContourTracer {
     index_t column_ = 0;
     double cornerValues_[4] = {0, 0, 0, 0};
     Point cornerPoints_[4] = {};
+    // Bit k: corner k's point has a coordinate that is not finite. Kept with the points as they
+    // are loaded, so that the cell steps test a mask, not the points just stored.
+    unsigned badPoints_ = 0;
     StripBuffer triangleStrips_;
     StripBuffer lineStrips_;  // the open strip, if any, is the tail from openLineStart_
     count_t openLineStart_ = 0;

@@ -14,7 +14,13 @@ void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace
     const index_t n = zInput_.columns();
     CornerPointReader pointReader(xInput_, yInput_);
     walkCells(
-        z, m, n, classifier, [&](index_t r) { startRow(r); },
+        z, m, n, classifier,
+        [&](index_t r) {
+            // Rows 1 to r-1 of the m-1 cell rows are done.
+            triangleStrips_.reserveByProgress(r - 1, m - 1);
+            lineStrips_.reserveByProgress(r - 1, m - 1);
+            startRow(r);
+        },
         [&](index_t r, index_t c) {
             const index_t right = c * m + (r - 1);
             if (c == column_ + 1 && r == row_ && column_ != 0) {
@@ -25,6 +31,10 @@ void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace
                 cornerValues_[1] = clampToFiniteRange(toDouble(z[right]));
                 cornerValues_[2] = clampToFiniteRange(toDouble(z[right + 1]));
                 pointReader.readRight(right, cornerPoints_[1], cornerPoints_[2]);
+                // Corner 1 becomes corner 0 and corner 2 corner 3.
+                badPoints_ = (badPoints_ >> 1 & 1u) | (badPoints_ >> 2 & 1u) << 3 |
+                             static_cast<unsigned>(!isFinitePoint(cornerPoints_[1])) << 1 |
+                             static_cast<unsigned>(!isFinitePoint(cornerPoints_[2])) << 2;
             } else {
                 const index_t left = right - m;
                 const double values[4] = {

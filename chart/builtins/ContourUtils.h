@@ -67,11 +67,4 @@ inline bool isFinitePoint(const Point& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// All coordinates of the points finite: x - x is 0 for finite x and NaN otherwise.
-inline bool allFinite(const Point (&points)[4]) {
-    double sum = 0;
-    for (const Point& p : points) sum += (p.x - p.x) + (p.y - p.y);
-    return sum == 0;
-}
-
 }  // namespace chart::contour_utils

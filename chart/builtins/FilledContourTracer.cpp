@@ -60,6 +60,19 @@ void ContourTracer::computeIntervalFill(double lower, double upper) {
 }
 
 void ContourTracer::traceIntervalCell(double lower, double upper) {
+    // Inside the band, continuing the strip of the previous cell: the commonest cell by far, told
+    // apart before the code is formed. `v >= lower` fails for NaN, so a corner that passes both
+    // tests is of class 1; with usable points the cell is code 40 with nothing bad.
+    const double* v = cornerValues_;
+    if (!newTriangleStrip_ && badPoints_ == 0 &&
+        ((v[0] >= lower) & (v[0] < upper) & (v[1] >= lower) & (v[1] < upper) & (v[2] >= lower) &
+         (v[2] < upper) & (v[3] >= lower) & (v[3] < upper))) {
+        triangleStrips_.reserve(2);
+        triangleStrips_.appendReserved(cornerPoints_[1]);
+        triangleStrips_.appendReserved(cornerPoints_[2]);
+        newLineStrip_ = true;
+        return;
+    }
     // A NaN value fails both comparisons: class 0, as the band requires.
     int code = 0;
     unsigned bad = 0;
@@ -70,22 +83,11 @@ void ContourTracer::traceIntervalCell(double lower, double upper) {
     }
     // All below (NaN corners count as below) or all above: nothing, and the strips stay open.
     if (code == 0 || code == 80) return;
-    if (!allFinite(cornerPoints_)) [[unlikely]] {
-        for (int k = 0; k < 4; ++k)
-            if (!isFinitePoint(cornerPoints_[k])) bad |= 1u << k;
-    }
+    bad |= badPoints_;
     if (bad != 0) {
-        if (std::popcount(bad) == 1) traceIntervalTriangle(std::countr_zero(bad), lower, upper);
+        // One bad corner (tested without a call: the build has no popcnt).
+        if ((bad & (bad - 1)) == 0) traceIntervalTriangle(std::countr_zero(bad), lower, upper);
         newTriangleStrip_ = true;
-        newLineStrip_ = true;
-        return;
-    }
-
-    // Inside the band, continuing the strip of the previous cell: the commonest cell by far.
-    if (code == 40 && !newTriangleStrip_) {
-        triangleStrips_.reserve(2);
-        triangleStrips_.appendReserved(cornerPoints_[1]);
-        triangleStrips_.appendReserved(cornerPoints_[2]);
         newLineStrip_ = true;
         return;
     }

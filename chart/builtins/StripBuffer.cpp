@@ -2,7 +2,11 @@
 #include "chart/builtins/StripBuffer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <utility>
+
+#include <sys/mman.h>
 
 #include "chart/builtins/ContourErrors.h"
 #include "host/zq/zqDataBlock.h"
@@ -11,6 +15,23 @@ namespace chart::contour_utils {
 namespace {
 
 constexpr count_t kFirstCapacity = 1024;
+
+// Asks the kernel to back the whole 2 MiB pages inside a large block with huge pages: the first
+// touch of the block's pages, not the writing of the points, was most of the cost of a large
+// output. Only a hint; the memory stays the allocator's, freed as before.
+void adviseHugePages(void* block, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    if (bytes < 2 * kHugePage) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
 
 }  // namespace
 
@@ -22,9 +43,28 @@ StripBuffer::~StripBuffer() {
 void StripBuffer::grow(count_t n) {
     if (n > maxVertices_ - vertices_) throwContourError(ContourError::TooManyVertices);
     const count_t wanted = std::max({2 * capacity_, vertices_ + n, kFirstCapacity});
-    const count_t capacity = std::min(wanted, maxVertices_);
-    vertexData_ = static_cast<double*>(zqReallocBlock(vertexData_, capacity * 3 * sizeof(double)));
+    resize(std::min(wanted, maxVertices_));
+}
+
+void StripBuffer::growByProgress(double projected) {
+    // Twice the projection: a second large growth would move the points already written (and
+    // split their huge pages), which costs far more than address space that is never touched;
+    // the block is trimmed to the points when it is handed over. At least half as much again,
+    // so that a projection that keeps creeping up still grows the block geometrically.
+    const double wanted = std::max(2.0 * projected, 1.5 * static_cast<double>(capacity_));
+    if (wanted >= static_cast<double>(maxVertices_)) return;  // left to `reserve` and its limit
+    try {
+        resize(static_cast<count_t>(wanted));
+    } catch (const std::bad_alloc&) {
+        // Only a guess was refused: the block is as it was, and `reserve` grows it as needed.
+    }
+}
+
+void StripBuffer::resize(count_t capacity) {
+    const std::size_t bytes = capacity * 3 * sizeof(double);
+    vertexData_ = static_cast<double*>(zqReallocBlock(vertexData_, bytes));
     capacity_ = capacity;
+    adviseHugePages(vertexData_, bytes);
 }
 
 void StripBuffer::growStarts() {

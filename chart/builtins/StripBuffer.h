@@ -33,6 +33,17 @@ class StripBuffer {
     void reserve(count_t n) {
         if (vertices_ + n > capacity_) grow(n);
     }
+    // Grows the block in one step past the points that the ones so far project to, when they
+    // came from `done` of `total` like shares of the work: one large block in place of a series
+    // of doublings, each of which copies the points and touches new memory. Nothing happens
+    // before a thirty-second of the work, or while the block suffices; a refused allocation is
+    // ignored (the block stays as it was).
+    void reserveByProgress(count_t done, count_t total) {
+        if (done == 0 || 32 * done < total || vertices_ == 0) return;
+        const double projected =
+            static_cast<double>(vertices_) * static_cast<double>(total) / static_cast<double>(done);
+        if (projected > static_cast<double>(capacity_)) growByProgress(projected);
+    }
     // Starts a strip at the next point.
     void beginStrip() {
         if (strips_ == startCapacity_) growStarts();
@@ -63,6 +74,8 @@ class StripBuffer {
 
   private:
     [[gnu::cold]] void grow(count_t n);
+    [[gnu::cold]] void growByProgress(double projected);
+    void resize(count_t capacity);
     [[gnu::cold]] void growStarts();
 
     double* vertexData_ = nullptr;

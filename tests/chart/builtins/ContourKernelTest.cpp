@@ -126,6 +126,30 @@ TEST(ContourCellWalk, TransposeMovesBitJOfWordIToBitIOfWordJ) {
         for (int j = 0; j < 64; ++j) ASSERT_EQ((a[j] >> i) & 1, (original[i] >> j) & 1) << i << ", " << j;
 }
 
+// The vector masks against a plain comparison, for every column length up to a word (the
+// vector loop and its remainder), with values on the thresholds and NaN.
+TEST(ContourCellWalk, ColumnMasksSetTheBitsOfTheValuesAtOrAboveEachThreshold) {
+    std::uint64_t seed = 5;
+    std::vector<double> column(64);
+    for (double& v : column) {
+        const double u = uniform(seed);
+        v = u < 0.1 ? kNaN : std::floor(u * 8) / 4;  // 0, 0.25, ..., 1.75: often on a threshold
+    }
+    for (auto [first, second] : {std::pair{0.5, 1.25}, std::pair{1.25, 0.5}, std::pair{-kInf, kNaN}}) {
+        for (unsigned n = 0; n <= 64; ++n) {
+            std::uint64_t expectFirst = 0, expectSecond = 0;
+            for (unsigned k = 0; k < n; ++k) {
+                expectFirst |= static_cast<std::uint64_t>(column[k] >= first) << k;
+                expectSecond |= static_cast<std::uint64_t>(column[k] >= second) << k;
+            }
+            const MaskPair pair = maskPairAtOrAbove(column.data(), n, first, second);
+            EXPECT_EQ(pair.atOrAboveFirst, expectFirst) << n << " " << first;
+            EXPECT_EQ(pair.atOrAboveSecond, expectSecond) << n << " " << second;
+            EXPECT_EQ(maskAtOrAbove(column.data(), n, first), expectFirst) << n << " " << first;
+        }
+    }
+}
+
 TEST(ContourCellWalk, SkippingUncrossedCellsGivesTheOutputOfAWalkOfEveryCell) {
     struct Size {
         std::size_t m, n;
@@ -290,6 +314,36 @@ TEST(StripBufferTest, AVertexCountPastTheUint32RangeIsRefused) {
     const StripOutput out = b.takeOutput();
     EXPECT_EQ(zqGetN(out.vertices.get()), 3u) << "nothing was written past the limit";
     EXPECT_EQ(static_cast<const std::uint32_t*>(zqGetData(out.starts.get()))[1], 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// A growth ahead of need keeps the points written so far; one that would pass the vertex limit
+// is not made, and the limit is still enforced where it was.
+TEST(StripBufferTest, GrowingByProgressKeepsThePointsAndTheLimit) {
+    StripBuffer b;
+    b.beginStrip();
+    for (int i = 0; i < 5000; ++i) b.append({1.0 * i, -1.0 * i});
+    b.reserveByProgress(1, 32);  // a thirty-second done: room for far more is made at once
+    for (int i = 5000; i < 10000; ++i) b.append({1.0 * i, -1.0 * i});
+    const StripOutput out = b.takeOutput();
+    ASSERT_EQ(zqGetN(out.vertices.get()), 10000u);
+    const double* v = zqGetPr(out.vertices.get());
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(v[3 * i], 1.0 * i);
+        ASSERT_EQ(v[3 * i + 1], -1.0 * i);
+        ASSERT_EQ(v[3 * i + 2], 0.0);
+    }
+
+    StripBuffer limited(40);
+    limited.beginStrip();
+    for (int i = 0; i < 3; ++i) limited.append({1.0 * i, 0});
+    limited.reserveByProgress(1, 32);  // projects 96 points, past the limit
+    for (int i = 3; i < 40; ++i) limited.append({1.0 * i, 0});
+    EXPECT_THROW(limited.append({0, 0}), foundation::core::except::IMsgIDException);
+    EXPECT_EQ(limited.vertexCount(), 40u);
 }
 
 }  // namespace
