@@ -23,7 +23,7 @@ ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Concurrency|TwoTh
 
 # Each libFuzzer target runs a bounded number of executions from its seed corpus; a crash, a
 # leak or a sanitizer report fails the run.
-fuzz_runs="${QVCHART_FUZZ_RUNS:-20000}"
+fuzz_runs="${QVCHART_FUZZ_RUNS:-50000}"
 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQVCHART_SANITIZE=fuzzer -DQVCHART_FUZZ=ON -DQVCHART_BUILD_BENCH=OFF
 cmake --build build-fuzz
 for target in build-fuzz/bin/fuzz_*; do

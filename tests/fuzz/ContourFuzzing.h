@@ -8,6 +8,7 @@
 #include "chart/builtins/ContourEntryPoints.h"
 #include "host/zq/Gateway.h"
 #include "tests/fuzz/FuzzedArrays.h"
+#include "tests/fuzz/HostRecords.h"
 
 namespace fuzzing {
 
@@ -26,6 +27,7 @@ inline void checkStrips(const zqArray* result, const char* vertices, const char*
 }
 
 inline int fuzzContour(const std::uint8_t* data, std::size_t size, host::BuiltinFn fn) {
+    const ForgetHostRecords forget;
     ByteStream in(data, size);
     const int nlhs = in.byte() % 3;
     const std::uint8_t shape = in.byte();

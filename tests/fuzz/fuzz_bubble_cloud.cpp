@@ -4,8 +4,10 @@
 #include "chart/builtins/BubbleCloud.h"
 #include "host/zq/Gateway.h"
 #include "tests/fuzz/FuzzedArrays.h"
+#include "tests/fuzz/HostRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::ForgetHostRecords forget;
     fuzzing::ByteStream in(data, size);
     const int nlhs = in.byte() % 3;
     const int nrhs = in.byte() % 5;

@@ -1,23 +1,21 @@
 // Fuzzes a data source with arrays of every class and shape: as data and names of setData, and
 // as the subscript of getData, getDataSize and subscriptToIndex. Only the sources' own errors may
 // come back, and every value read must lie inside the source.
-#include "chart/chartutil/ChartApp.h"
 #include "chart/data/AbstractDataSource.h"
 #include "host/foundation/Exception.h"
-#include "host/foundation/vrk/Detail.h"
 #include "host/interp/Interpreter.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/util/utUtil.h"
 #include "tests/fuzz/FuzzedArrays.h"
+#include "tests/fuzz/HostRecords.h"
+#include "tests/fuzz/LoadedLibrary.h"
 
 namespace {
 
 tlox::COSClass* sourceClass() {
     static const bool ready = [] {
-        static host::Context context;
-        context.makeCurrent();
-        QZInitialize_libqvchart();
+        fuzzing::initializeLibraryInOwnContext();
         host::defineHostFunction("size", [](int, zqArray* plhs[], int, zqArray* const[]) {
             plhs[0] = zqCreateDoubleMatrix(1, 2, zqREAL);
         });
@@ -43,6 +41,7 @@ void call(zqArray* object, const char* method, std::vector<zqArray*> inputs) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::ForgetHostRecords forget;
     fuzzing::ByteStream in(data, size);
     tlox::COSClass* cls = sourceClass();
     matrix::unique_array object(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));

@@ -3,12 +3,12 @@
 // and nothing reads outside the array it is given.
 #include <string>
 
-#include "chart/chartutil/ChartApp.h"
 #include "chart/framework/ObjectPropConversion.h"
 #include "chart/impl/DataTipArgumentChecks.h"
 #include "host/foundation/Exception.h"
-#include "host/foundation/vrk/Detail.h"
 #include "tests/fuzz/FuzzedArrays.h"
+#include "tests/fuzz/HostRecords.h"
+#include "tests/fuzz/LoadedLibrary.h"
 
 namespace {
 
@@ -27,13 +27,12 @@ void expectOnly(Check check, const zqArray* a, const char* key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static host::Context context;
-    context.makeCurrent();
-    QZInitialize_libqvchart();
+    fuzzing::initializeLibraryInOwnContext();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::ForgetHostRecords forget;
     fuzzing::ByteStream in(data, size);
     const matrix::unique_array a = fuzzing::nextArray(in);
     expectOnly(dt::checkIndex, a.get(), "InvalidIndex");

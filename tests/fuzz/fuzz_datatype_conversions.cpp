@@ -1,13 +1,13 @@
 // Fuzzes the 26 chart datatypes' conversions from host arrays and from text, and back.
 #include <string>
 
-#include "chart/chartutil/ChartApp.h"
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
 #include "host/foundation/Exception.h"
-#include "host/foundation/vrk/Detail.h"
 #include "host/tlox/COSDataType.h"
 #include "host/util/utUtil.h"
 #include "tests/fuzz/FuzzedArrays.h"
+#include "tests/fuzz/HostRecords.h"
+#include "tests/fuzz/LoadedLibrary.h"
 
 namespace {
 
@@ -40,13 +40,12 @@ void roundTrip(tlox::COSDataType* type, tlox::COSTypeConversion* arrays, tlox::C
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static host::Context context;
-    context.makeCurrent();
-    QZInitialize_libqvchart();
+    fuzzing::initializeLibraryInOwnContext();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::ForgetHostRecords forget;
     fuzzing::ByteStream in(data, size);
     const std::string name = std::string("vextal.graphics.chart.datatype.") + kTypes[in.byte() % 26];
     tlox::COSDataType* type = tlox::COSTypeRepository::getType(interned(name));

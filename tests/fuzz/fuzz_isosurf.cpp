@@ -2,8 +2,10 @@
 #include "chart/builtins/Isosurface.h"
 #include "host/zq/Gateway.h"
 #include "tests/fuzz/FuzzedArrays.h"
+#include "tests/fuzz/HostRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::ForgetHostRecords forget;
     fuzzing::ByteStream in(data, size);
     const int nlhs = in.byte() % 5;
     const std::uint8_t shape = in.byte();

@@ -2,8 +2,10 @@
 #include "chart/framework/HostArrayRoutines.h"
 #include "host/foundation/Exception.h"
 #include "tests/fuzz/FuzzedArrays.h"
+#include "tests/fuzz/HostRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::ForgetHostRecords forget;
     fuzzing::ByteStream in(data, size);
     const bool strict = in.byte() & 1;
     matrix::unique_array a = fuzzing::nextArray(in);
