@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal suite, then the same suite under AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer, then the concurrency tests under
-# ThreadSanitizer. Any failure or sanitizer report fails the run.
+# ThreadSanitizer, then every libFuzzer target for a bounded number of executions. Any failure
+# or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${QVCHART_TEST_JOBS:-8}"
