@@ -94,4 +94,12 @@ MaskPair maskPairAtOrAboveDouble(const double* column, unsigned n, double first,
     return kMaskPair(column, n, first, second);
 }
 
+std::span<const MaskVariant> maskVariants() {
+    static const MaskVariant variants[] = {
+        {"SSE2", true, &maskSse2, &maskPairSse2},
+        {"AVX2", kAvx2, &maskAvx2, &maskPairAvx2},
+    };
+    return variants;
+}
+
 }  // namespace chart::contour_utils

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "chart/builtins/ContourUtils.h"
@@ -60,6 +61,16 @@ struct MaskPair {
     std::uint64_t atOrAboveSecond;
 };
 MaskPair maskPairAtOrAboveDouble(const double* column, unsigned n, double first, double second);
+
+// The variants of the two double masks, one per vector unit, so that tests can hold each of
+// them against the plain comparison on any machine; the walk uses the widest one available.
+struct MaskVariant {
+    const char* unit;
+    bool available;
+    std::uint64_t (*mask)(const double* column, unsigned n, double threshold);
+    MaskPair (*maskPair)(const double* column, unsigned n, double first, double second);
+};
+std::span<const MaskVariant> maskVariants();
 
 template <class T>
 inline MaskPair maskPairAtOrAbove(const T* column, unsigned n, double first, double second) {

@@ -146,6 +146,14 @@ TEST(ContourCellWalk, ColumnMasksSetTheBitsOfTheValuesAtOrAboveEachThreshold) {
             EXPECT_EQ(pair.atOrAboveFirst, expectFirst) << n << " " << first;
             EXPECT_EQ(pair.atOrAboveSecond, expectSecond) << n << " " << second;
             EXPECT_EQ(maskAtOrAbove(column.data(), n, first), expectFirst) << n << " " << first;
+            // Each vector unit's variant, whichever the walk picks on this machine.
+            for (const MaskVariant& variant : maskVariants()) {
+                if (!variant.available) continue;
+                const MaskPair unitPair = variant.maskPair(column.data(), n, first, second);
+                EXPECT_EQ(unitPair.atOrAboveFirst, expectFirst) << variant.unit << " " << n;
+                EXPECT_EQ(unitPair.atOrAboveSecond, expectSecond) << variant.unit << " " << n;
+                EXPECT_EQ(variant.mask(column.data(), n, first), expectFirst) << variant.unit << " " << n;
+            }
         }
     }
 }
