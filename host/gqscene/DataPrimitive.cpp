@@ -2,6 +2,7 @@
 #include "host/gqscene/DataPrimitive.h"
 
 #include "host/foundation/vrk/Detail.h"
+#include "host/gqscene/SceneClassInfo.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSPackage.h"
 
@@ -9,18 +10,6 @@ namespace graphics::primitive {
 namespace {
 
 using tlox::internal::makeInterned;
-
-class DataClassInfo final : public tlox::COSClassInfo {
-  public:
-    const char* getName() const override { return "Data"; }
-    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
-        cls->addSuperclass(makeInterned(gq::kGroupClass), true, 0, true);
-    }
-    void* allocateInstance(tlox::COSInterface* object) override { return new Data(object); }
-    void deallocateInstance(tlox::COSInterface*, void* instance) override {
-        delete static_cast<Data*>(instance);
-    }
-};
 
 const char* describe(const char*) {
     return "Graphics primitives";
@@ -39,7 +28,7 @@ tlox::COSClass* Data::getClassInstance() {
         if (omGetTloxUsingVRK() && !foundation::vrk::Detail::isRequiredContextActive()) return nullptr;
         gq::registerSceneClasses();
         package = tlox::COSPackage::registerNamespace(name, describe, describe);
-        package->addClassInfo(new DataClassInfo());
+        package->addClassInfo(new gq::detail::SceneClassInfo<Data>("Data", gq::kGroupClass));
     }
     return tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned("Data"), 0));
 }

@@ -1,6 +1,7 @@
 // The data space of the axis system.
 #include "host/gqscene/DataSpace.h"
 
+#include "host/gqscene/SceneClassInfo.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSPackage.h"
 #include "host/zq/zqErrors.h"
@@ -11,18 +12,6 @@ namespace {
 using tlox::internal::makeInterned;
 
 constexpr const char* kPackage = "vextal.graphics.axis.dataspace";
-
-class DataSpaceClassInfo final : public tlox::COSClassInfo {
-  public:
-    const char* getName() const override { return "DataSpace"; }
-    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
-        cls->addSuperclass(makeInterned(gq::kGroupClass), true, 0, true);
-    }
-    void* allocateInstance(tlox::COSInterface* object) override { return new DataSpace(object); }
-    void deallocateInstance(tlox::COSInterface*, void* instance) override {
-        delete static_cast<DataSpace*>(instance);
-    }
-};
 
 const char* describe(const char*) {
     return "Data spaces";
@@ -46,7 +35,7 @@ void registerDataSpaceClass() {
     const tlox::COSInterned name = makeInterned(kPackage);
     if (tlox::COSPackage::getNamespace(name)) return;
     tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
-    package->addClassInfo(new DataSpaceClassInfo());
+    package->addClassInfo(new gq::detail::SceneClassInfo<DataSpace>("DataSpace", gq::kGroupClass));
 }
 
 bool isDataSpaceClassRegistered() {

@@ -1,6 +1,7 @@
 // Scene nodes of the graphics core.
 #include "host/gqscene/SceneNode.h"
 
+#include "host/gqscene/SceneClassInfo.h"
 #include "host/tlox/COSPackage.h"
 #include "host/zq/zqErrors.h"
 
@@ -8,26 +9,6 @@ namespace gq {
 namespace {
 
 using tlox::internal::makeInterned;
-
-class SceneNodeClassInfo final : public tlox::COSClassInfo {
-  public:
-    const char* getName() const override { return "SceneNode"; }
-    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
-        cls->addSuperclass(makeInterned("handle"), true, 0, true);
-    }
-    void* allocateInstance(tlox::COSInterface* object) override { return new SceneNode(object); }
-    void deallocateInstance(tlox::COSInterface*, void* instance) override {
-        delete static_cast<SceneNode*>(instance);
-    }
-};
-
-class GroupClassInfo final : public tlox::COSClassInfo {
-  public:
-    const char* getName() const override { return "Group"; }
-    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
-        cls->addSuperclass(makeInterned(kSceneNodeClass), true, 0, true);
-    }
-};
 
 const char* describe(const char*) {
     return "World primitives";
@@ -49,8 +30,8 @@ void registerSceneClasses() {
     const tlox::COSInterned name = makeInterned("vextal.graphics.primitive.world");
     if (tlox::COSPackage::getNamespace(name)) return;
     tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
-    package->addClassInfo(new SceneNodeClassInfo());
-    package->addClassInfo(new GroupClassInfo());
+    package->addClassInfo(new detail::SceneClassInfo<SceneNode>("SceneNode", "handle"));
+    package->addClassInfo(new detail::SceneClassInfo<void>("Group", kSceneNodeClass));
 }
 
 tlox::COSInterfacePtr createSceneNode(const char* shortName) {
