@@ -65,6 +65,19 @@ const LineRow kLineRows[] = {
      "vextal.graphics.chart.primitive.internal.qcodeConstructorChartLine"},
 };
 
+// The null implementations of the three wrappers, installed from construction on; the fixture
+// puts the production instances back.
+struct NullWrappers {
+    NullWrappers() {
+        setBehaviorWrapper(&behavior);
+        setBrushingWrapper(&brushing);
+        setLineHelperWrapper(&lineHelper);
+    }
+    test::NullBehaviorWrapper behavior;
+    test::NullBrushingWrapper brushing;
+    test::NullLineHelperWrapper lineHelper;
+};
+
 class HostFunctionWrappers : public ::testing::Test {
 protected:
     void SetUp() override { host::hostCalls().clear(); }
@@ -125,12 +138,7 @@ TEST_F(HostFunctionWrappers, ProductionCallsReachTheNamedHostFunctions) {
 }
 
 TEST_F(HostFunctionWrappers, NullImplementationsAnswerNullOutputsAndRunNoHostCode) {
-    test::NullBehaviorWrapper nullBehavior;
-    test::NullBrushingWrapper nullBrushing;
-    test::NullLineHelperWrapper nullLineHelper;
-    setBehaviorWrapper(&nullBehavior);
-    setBrushingWrapper(&nullBrushing);
-    setLineHelperWrapper(&nullLineHelper);
+    NullWrappers nulls;
 
     auto expectNull = [&](auto call) {
         const auto out = callWithTwoOutputs(call, sentinel_.get());
@@ -164,15 +172,10 @@ TEST_F(HostFunctionWrappers, InstallingAndThenNullReturnsToTheSameProductionInst
     ASSERT_NE(brushing, nullptr);
     ASSERT_NE(lineHelper, nullptr);
 
-    test::NullBehaviorWrapper nullBehavior;
-    test::NullBrushingWrapper nullBrushing;
-    test::NullLineHelperWrapper nullLineHelper;
-    setBehaviorWrapper(&nullBehavior);
-    setBrushingWrapper(&nullBrushing);
-    setLineHelperWrapper(&nullLineHelper);
-    EXPECT_EQ(getBehaviorWrapper(), &nullBehavior);
-    EXPECT_EQ(getBrushingWrapper(), &nullBrushing);
-    EXPECT_EQ(getLineHelperWrapper(), &nullLineHelper);
+    NullWrappers nulls;
+    EXPECT_EQ(getBehaviorWrapper(), &nulls.behavior);
+    EXPECT_EQ(getBrushingWrapper(), &nulls.brushing);
+    EXPECT_EQ(getLineHelperWrapper(), &nulls.lineHelper);
 
     setBehaviorWrapper(nullptr);
     setBrushingWrapper(nullptr);
