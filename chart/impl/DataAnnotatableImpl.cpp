@@ -182,25 +182,23 @@ void DataAnnotatableImpl::run(const Query& q, int nlhs, zqArray* plhs[], zqArray
 
 // --- the nine queries ---
 
-void DataAnnotatableImpl::getDataDescriptors(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
+void DataAnnotatableImpl::runIndexQuery(const Query& q, int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
     const unique_array zero = nrhs < 2 ? zeroFactor() : nullptr;
     checkIndex(prhs[0]);
     zqArray* args[2] = {prhs[0], nrhs < 2 ? zero.get() : prhs[1]};
-    run(kDataDescriptors, nlhs, plhs, args, 2);
+    run(q, nlhs, plhs, args, 2);
+}
+
+void DataAnnotatableImpl::getDataDescriptors(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
+    runIndexQuery(kDataDescriptors, nlhs, plhs, nrhs, prhs);
 }
 
 void DataAnnotatableImpl::getDisplayAnchorPoint(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-    const unique_array zero = nrhs < 2 ? zeroFactor() : nullptr;
-    checkIndex(prhs[0]);
-    zqArray* args[2] = {prhs[0], nrhs < 2 ? zero.get() : prhs[1]};
-    run(kDisplayAnchorPoint, nlhs, plhs, args, 2);
+    runIndexQuery(kDisplayAnchorPoint, nlhs, plhs, nrhs, prhs);
 }
 
 void DataAnnotatableImpl::getReportedPosition(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-    const unique_array zero = nrhs < 2 ? zeroFactor() : nullptr;
-    checkIndex(prhs[0]);
-    zqArray* args[2] = {prhs[0], nrhs < 2 ? zero.get() : prhs[1]};
-    run(kReportedPosition, nlhs, plhs, args, 2);
+    runIndexQuery(kReportedPosition, nlhs, plhs, nrhs, prhs);
 }
 
 void DataAnnotatableImpl::getNearestIndex(int nlhs, zqArray* plhs[], int, zqArray* prhs[]) {

@@ -45,6 +45,8 @@ class DataAnnotatableImpl {
 
   private:
     void run(const Query& query, int nlhs, zqArray* plhs[], zqArray* args[], int nargs);
+    // A query of an index and an optional factor (zero when not given), checked and then run.
+    void runIndexQuery(const Query& query, int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]);
 
     tlox::COSInterface* object_;
     matrix::unique_array behaviorHelper_;
