@@ -9,9 +9,7 @@
 #include "host/util/utUtil.h"
 
 namespace graphics::datatype {
-namespace {
 
-// Element k of a real numeric or logical array as a double; 0 for other classes.
 double elementAsDouble(const zqArray* a, std::size_t k) {
     const void* d = zqGetData(a);
     const std::size_t stride = zqIsComplex(a) ? 2 : 1;
@@ -42,6 +40,8 @@ double elementAsDouble(const zqArray* a, std::size_t k) {
             return 0.0;
     }
 }
+
+namespace {
 
 std::string numberText(double v) {
     if (std::isnan(v)) return "NaN";

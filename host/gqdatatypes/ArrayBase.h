@@ -13,6 +13,9 @@
 
 namespace graphics::datatype {
 
+// Element k of a real numeric or logical array as a double; 0 for other classes.
+double elementAsDouble(const zqArray* a, std::size_t k);
+
 class ArrayBase {
 public:
     ArrayBase() = default;

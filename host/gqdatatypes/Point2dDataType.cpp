@@ -2,6 +2,7 @@
 #include "host/gqdatatypes/Point2dDataType.h"
 
 #include "host/foundation/Exception.h"
+#include "host/gqdatatypes/ArrayBase.h"
 #include "host/zq/zqArray.h"
 
 namespace graphics::datatype {
@@ -11,35 +12,6 @@ class BadPoint2dValue : public resource_core::BaseMsgID {
   public:
     BadPoint2dValue() : BaseMsgID("VEXTAL:gq:dt_conv:Matrix_to_Point2d", "BadValue") {}
 };
-
-// The element `k` of a real numeric array as a double.
-double elementAsDouble(const zqArray* a, zqIndex k) {
-    const void* data = zqGetData(a);
-    switch (zqGetClassID(a)) {
-        case zqDOUBLE_CLASS:
-            return static_cast<const double*>(data)[k];
-        case zqSINGLE_CLASS:
-            return static_cast<const float*>(data)[k];
-        case zqINT8_CLASS:
-            return static_cast<const std::int8_t*>(data)[k];
-        case zqUINT8_CLASS:
-            return static_cast<const std::uint8_t*>(data)[k];
-        case zqINT16_CLASS:
-            return static_cast<const std::int16_t*>(data)[k];
-        case zqUINT16_CLASS:
-            return static_cast<const std::uint16_t*>(data)[k];
-        case zqINT32_CLASS:
-            return static_cast<const std::int32_t*>(data)[k];
-        case zqUINT32_CLASS:
-            return static_cast<const std::uint32_t*>(data)[k];
-        case zqINT64_CLASS:
-            return static_cast<double>(static_cast<const std::int64_t*>(data)[k]);
-        case zqUINT64_CLASS:
-            return static_cast<double>(static_cast<const std::uint64_t*>(data)[k]);
-        default:
-            return 0;
-    }
-}
 
 class Point2dConversion final : public tlox::COSTypeConversion {
   public:
