@@ -2,9 +2,9 @@
 #include "host/gqscene/DataPrimitive.h"
 
 #include "host/foundation/vrk/Detail.h"
-#include "host/gqscene/SceneClassInfo.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSPackage.h"
+#include "host/tlox/SimpleClassInfo.h"
 
 namespace graphics::primitive {
 namespace {
@@ -28,7 +28,7 @@ tlox::COSClass* Data::getClassInstance() {
         if (omGetTloxUsingVRK() && !foundation::vrk::Detail::isRequiredContextActive()) return nullptr;
         gq::registerSceneClasses();
         package = tlox::COSPackage::registerNamespace(name, describe, describe);
-        package->addClassInfo(new gq::detail::SceneClassInfo<Data>("Data", gq::kGroupClass));
+        package->addClassInfo(new tlox::SimpleClassInfo<Data>("Data", gq::kGroupClass));
     }
     return tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned("Data"), 0));
 }

@@ -1,9 +1,9 @@
 // The data space of the axis system.
 #include "host/gqscene/DataSpace.h"
 
-#include "host/gqscene/SceneClassInfo.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSPackage.h"
+#include "host/tlox/SimpleClassInfo.h"
 #include "host/zq/zqErrors.h"
 
 namespace graphics::axis::dataspace {
@@ -35,7 +35,7 @@ void registerDataSpaceClass() {
     const tlox::COSInterned name = makeInterned(kPackage);
     if (tlox::COSPackage::getNamespace(name)) return;
     tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
-    package->addClassInfo(new gq::detail::SceneClassInfo<DataSpace>("DataSpace", gq::kGroupClass));
+    package->addClassInfo(new tlox::SimpleClassInfo<DataSpace>("DataSpace", gq::kGroupClass));
 }
 
 bool isDataSpaceClassRegistered() {

@@ -1,8 +1,8 @@
 // Scene nodes of the graphics core.
 #include "host/gqscene/SceneNode.h"
 
-#include "host/gqscene/SceneClassInfo.h"
 #include "host/tlox/COSPackage.h"
+#include "host/tlox/SimpleClassInfo.h"
 #include "host/zq/zqErrors.h"
 
 namespace gq {
@@ -30,8 +30,8 @@ void registerSceneClasses() {
     const tlox::COSInterned name = makeInterned("vextal.graphics.primitive.world");
     if (tlox::COSPackage::getNamespace(name)) return;
     tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
-    package->addClassInfo(new detail::SceneClassInfo<SceneNode>("SceneNode", "handle"));
-    package->addClassInfo(new detail::SceneClassInfo<void>("Group", kSceneNodeClass));
+    package->addClassInfo(new tlox::SimpleClassInfo<SceneNode>("SceneNode", "handle"));
+    package->addClassInfo(new tlox::SimpleClassInfo<void>("Group", kSceneNodeClass));
 }
 
 tlox::COSInterfacePtr createSceneNode(const char* shortName) {

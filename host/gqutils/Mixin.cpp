@@ -3,19 +3,12 @@
 
 #include "host/foundation/vrk/Detail.h"
 #include "host/tlox/COSPackage.h"
+#include "host/tlox/SimpleClassInfo.h"
 
 namespace graphics::mixin {
 namespace {
 
 using tlox::internal::makeInterned;
-
-class MixinClassInfo final : public tlox::COSClassInfo {
-  public:
-    const char* getName() const override { return "Mixin"; }
-    void defineClass(tlox::COSClass* cls, tlox::COSValue) override {
-        cls->addSuperclass(makeInterned("handle"), true, 0, true);
-    }
-};
 
 const char* describe(const char*) {
     return "Graphics mixins";
@@ -28,7 +21,7 @@ tlox::COSPackage* getNamespace() {
     if (tlox::COSPackage* existing = tlox::COSPackage::getNamespace(name)) return existing;
     if (omGetTloxUsingVRK() && !foundation::vrk::Detail::isRequiredContextActive()) return nullptr;
     tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
-    package->addClassInfo(new MixinClassInfo());
+    package->addClassInfo(new tlox::SimpleClassInfo<void>("Mixin", "handle"));
     return package;
 }
 

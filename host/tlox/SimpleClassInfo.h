@@ -1,0 +1,37 @@
+// The class info of a class that has one superclass and, unless `Instance` is void, keeps a
+// library object of type `Instance` for each host object.
+#pragma once
+
+#include <type_traits>
+
+#include "host/tlox/COSClass.h"
+#include "host/tlox/COSClassInfo.h"
+#include "host/tlox/Interned.h"
+
+namespace tlox {
+
+template <class Instance>
+class SimpleClassInfo final : public COSClassInfo {
+  public:
+    SimpleClassInfo(const char* name, const char* superclass) : name_(name), superclass_(superclass) {}
+
+    const char* getName() const override { return name_; }
+    void defineClass(COSClass* cls, COSValue) override {
+        cls->addSuperclass(internal::makeInterned(superclass_), true, 0, true);
+    }
+    void* allocateInstance(COSInterface* object) override {
+        if constexpr (std::is_void_v<Instance>)
+            return nullptr;
+        else
+            return new Instance(object);
+    }
+    void deallocateInstance(COSInterface*, void* instance) override {
+        if constexpr (!std::is_void_v<Instance>) delete static_cast<Instance*>(instance);
+    }
+
+  private:
+    const char* name_;
+    const char* superclass_;
+};
+
+}  // namespace tlox
