@@ -241,6 +241,7 @@ TEST_F(DataTipArgumentChecks, QueryRoadErrorsAreThrownDirectly) {
     for (const char* name : {"doGetNearestIndex", "doIncrementIndex"}) {
         try {
             throwMethodNotImplemented(name);
+            ADD_FAILURE() << "nothing thrown for " << name;
         } catch (const foundation::core::except::IMsgIDException& e) {
             EXPECT_EQ(e.identifier(), "VEXTAL:specgraph:chartMixin:DataAnnotatable:MethodNotImplemented");
             EXPECT_EQ(e.message().args(), std::vector<resource_core::MsgArg>{std::string(name)});
