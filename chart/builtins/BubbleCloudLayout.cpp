@@ -336,7 +336,7 @@ class CircleGrid {
             cx = cellOf(c.x);
             cy = cellOf(c.y);
         }
-        std::uint32_t& head = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))];
+        std::uint32_t& head = heads_[slot(cx, cy)];
         next_[j] = head;
         head = static_cast<std::uint32_t>(j);
         members_.push_back({j, c});
@@ -348,14 +348,10 @@ class CircleGrid {
         for (index_t j : large_) f(j);
         if (heads_.empty()) return;
         const double reach = extra + cellRadius_;
-        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
-                           xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
-        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
-                           yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
+        const auto [xa, xb, ya, yb] = cellsWithin(c, reach);
         for (std::int64_t cy = ya; cy <= yb; ++cy)
             for (std::int64_t cx = xa; cx <= xb; ++cx)
-                for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))];
-                     j != kNone; j = next_[j])
+                for (std::uint32_t j = heads_[slot(cx, cy)]; j != kNone; j = next_[j])
                     f(static_cast<index_t>(j));
     }
 
@@ -374,10 +370,7 @@ class CircleGrid {
         if (inside && scanCell(ccx, ccy, pred)) return true;
         for (index_t j : large_)
             if (pred(j)) return true;
-        const std::int64_t xa = std::max(cellOf(c.x - reach), x0_),
-                           xb = std::min(cellOf(c.x + reach), x0_ + w_ - 1);
-        const std::int64_t ya = std::max(cellOf(c.y - reach), y0_),
-                           yb = std::min(cellOf(c.y + reach), y0_ + h_ - 1);
+        const auto [xa, xb, ya, yb] = cellsWithin(c, reach);
         for (std::int64_t cy = ya; cy <= yb; ++cy)
             for (std::int64_t cx = xa; cx <= xb; ++cx)
                 if (!(inside && cx == ccx && cy == ccy) && scanCell(cx, cy, pred)) return true;
@@ -389,8 +382,7 @@ class CircleGrid {
 
     template <class P>
     bool scanCell(std::int64_t cx, std::int64_t cy, P& pred) const {
-        for (std::uint32_t j = heads_[static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_))]; j != kNone;
-             j = next_[j])
+        for (std::uint32_t j = heads_[slot(cx, cy)]; j != kNone; j = next_[j])
             if (pred(static_cast<index_t>(j))) return true;
         return false;
     }
@@ -401,6 +393,20 @@ class CircleGrid {
     };
 
     std::int64_t cellOf(double v) const { return static_cast<std::int64_t>(std::floor(v / cell_)); }
+
+    // The list head of cell (cx, cy), which lies in the grid.
+    std::size_t slot(std::int64_t cx, std::int64_t cy) const {
+        return static_cast<std::size_t>((cy - y0_) * w_ + (cx - x0_));
+    }
+
+    // The cells of the grid within `reach` of c along each axis: columns xa..xb, rows ya..yb.
+    struct CellSpan {
+        std::int64_t xa, xb, ya, yb;
+    };
+    CellSpan cellsWithin(Point c, double reach) const {
+        return {std::max(cellOf(c.x - reach), x0_), std::min(cellOf(c.x + reach), x0_ + w_ - 1),
+                std::max(cellOf(c.y - reach), y0_), std::min(cellOf(c.y + reach), y0_ + h_ - 1)};
+    }
 
     void grow(std::int64_t cx, std::int64_t cy) {
         std::int64_t xa = heads_.empty() ? cx : std::min(x0_, cx),

@@ -32,14 +32,9 @@ inline int fuzzContour(const std::uint8_t* data, std::size_t size, host::Builtin
     const int nlhs = in.byte() % 3;
     const std::uint8_t shape = in.byte();
     const int nrhs = shape % 4 == 0 ? shape % 7 : (fn == &generatecontourlevelImpl ? 4 : 5);
-    std::vector<matrix::unique_array> inputs;
-    std::vector<const zqArray*> raw;
-    for (int i = 0; i < nrhs; ++i) {
-        inputs.push_back(nextArray(in, 10));
-        raw.push_back(inputs.back().get());
-    }
+    const Arrays inputs = nextArrays(in, nrhs, 10);
     try {
-        auto outputs = host::callBuiltin(fn, nlhs, raw);
+        auto outputs = host::callBuiltin(fn, nlhs, inputs.raw);
         const zqArray* result = outputs.empty() ? nullptr : outputs[0].get();
         if (result && zqIsStruct(result)) {
             checkStrips(result, "LineVertices", "LineStripData");

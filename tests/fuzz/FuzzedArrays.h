@@ -107,4 +107,19 @@ inline matrix::unique_array nextArray(ByteStream& in, std::size_t maxDim = 12, b
     return a;
 }
 
+// `count` arrays from the stream, as nextArray makes them, with the plain pointers a built-in
+// call takes.
+struct Arrays {
+    std::vector<matrix::unique_array> owned;
+    std::vector<const zqArray*> raw;
+};
+inline Arrays nextArrays(ByteStream& in, int count, std::size_t maxDim, bool mayBeNull = true) {
+    Arrays arrays;
+    for (int i = 0; i < count; ++i) {
+        arrays.owned.push_back(nextArray(in, maxDim, mayBeNull));
+        arrays.raw.push_back(arrays.owned.back().get());
+    }
+    return arrays;
+}
+
 }  // namespace fuzzing

@@ -11,12 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::ByteStream in(data, size);
     const int nlhs = in.byte() % 3;
     const int nrhs = in.byte() % 5;
-    std::vector<matrix::unique_array> inputs;
-    std::vector<const zqArray*> raw;
-    for (int i = 0; i < nrhs; ++i) {
-        inputs.push_back(fuzzing::nextArray(in, 24, false));
-        raw.push_back(inputs.back().get());
-    }
+    const fuzzing::Arrays inputs = fuzzing::nextArrays(in, nrhs, 24, false);
+    const std::vector<const zqArray*>& raw = inputs.raw;
     // Layouts of up to 1000 circles (most of them zero radii past the end of the input) run
     // in milliseconds; more would only slow the runs down.
     if (!raw.empty() && zqGetNumberOfElements(raw[0]) > 1000) return 0;

@@ -10,14 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int nlhs = in.byte() % 5;
     const std::uint8_t shape = in.byte();
     const int nrhs = shape % 4 == 0 ? shape % 7 : 5;  // mostly the five inputs it takes
-    std::vector<matrix::unique_array> inputs;
-    std::vector<const zqArray*> raw;
-    for (int i = 0; i < nrhs; ++i) {
-        inputs.push_back(fuzzing::nextArray(in, 9, false));
-        raw.push_back(inputs.back().get());
-    }
+    const fuzzing::Arrays inputs = fuzzing::nextArrays(in, nrhs, 9, false);
     try {
-        auto outputs = host::callBuiltin(&isosurf, nlhs, raw);
+        auto outputs = host::callBuiltin(&isosurf, nlhs, inputs.raw);
         // The faces must name vertices that exist.
         if (outputs.size() >= 2 && outputs[0] && outputs[1] && zqIsDouble(outputs[1].get())) {
             const double vertices = static_cast<double>(zqGetN(outputs[0].get()));  // 3-by-n

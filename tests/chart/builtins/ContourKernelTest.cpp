@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -21,11 +20,10 @@ namespace {
 
 using namespace chart::contour_utils;
 using contour_test::errorOf;
+using contour_test::kInf;
+using contour_test::kNaN;
 using contour_test::matrixOf;
 using contour_test::Rows;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 std::uint64_t splitmix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
