@@ -17,10 +17,6 @@ class ObjectPropInfo : public CachedDefaultPropInfo<ObjectPropInfo> {
     // Converts the host array first: a value that designates no valid object changes nothing.
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void releaseValue(tlox::COSInterface* object, tlox::COSValue value) override;
-    bool canContainInterfaces() const override {
-        PropInfoBase::canContainInterfaces();
-        return false;
-    }
 };
 
 }  // namespace gqutils

@@ -17,10 +17,6 @@ class StubPropInfo : public CachedDefaultPropInfo<StubPropInfo> {
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     // The values are the library object's own fields: nothing to free.
     void releaseValue(tlox::COSInterface* object, tlox::COSValue) override { record_.cast(object); }
-    bool canContainInterfaces() const override {
-        PropInfoBase::canContainInterfaces();
-        return false;
-    }
 };
 
 }  // namespace gqutils
