@@ -17,7 +17,6 @@ using tlox::COSValue;
 constexpr const char* kAnyData = "vextal.graphics.datatype.AnyData";
 constexpr const char* kVectorData = "vextal.graphics.datatype.VectorData";
 constexpr const char* kText = "asciiString";
-constexpr const char* kComment = "The contents of the comment field should go here.";
 
 constexpr int kZ = 2;  // X and Y are 0 and 1
 
@@ -82,7 +81,7 @@ const fw::ClassDef<T> kChartable =
             "RecomputeNeeded", fw::type{"vextal.graphics.datatype.on_off"}, fw::getAccess{2},
             fw::setAccess{2}, fw::word{0xF4C}, fw::defaultFrom{&fw::defaults::on})
         .method<&T::resetDataCacheProperties>("resetDataCacheProperties", fw::hidden,
-                                              fw::describedAs{kComment})
+                                              fw::placeholderDescription)
         .datatypeField<&T::XDataSource_I>(kText)
         .datatypeField<&T::YDataSource_I>(kText)
         .datatypeField<&T::ZDataSource_I>(kText);

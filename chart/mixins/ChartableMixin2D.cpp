@@ -15,7 +15,6 @@ using tlox::COSValue;
 
 constexpr const char* kOnOff = "vextal.graphics.datatype.on_off";
 constexpr const char* kText = "asciiString";
-constexpr const char* kComment = "The contents of the comment field should go here.";
 
 // No allowed subclass: the definition is the same whether graphics classes are sealed or not.
 const fw::ClassDef<T> kChartable2D =
@@ -57,7 +56,7 @@ const fw::ClassDef<T> kChartable2D =
         .property<fw::Mode<&T::ExchangeXYMode>>("ExchangeXYMode", fw::word{0x24C})
         .property<fw::Internal<&T::ExchangeXY_I>>("ExchangeXY_I", fw::type{kOnOff}, fw::word{0x64C})
         .method<&T::resetDataCacheProperties>("resetDataCacheProperties", fw::hidden,
-                                              fw::describedAs{kComment})
+                                              fw::placeholderDescription)
         .datatypeField<&T::XDataSource_I>(kText)
         .datatypeField<&T::YDataSource_I>(kText);
 
