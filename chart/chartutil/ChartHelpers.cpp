@@ -14,7 +14,6 @@ namespace fw = ::chart::framework;
 namespace msg = VEXTAL::specgraph::ChartHelpers;
 
 constexpr const char* kSceneNodeClass = "vextal.graphics.primitive.world.SceneNode";
-constexpr const char* kComment = "The contents of the comment field should go here.";
 
 tlox::COSInterned handleClass() {
     return tlox::internal::makeInterned("handle");
@@ -45,11 +44,11 @@ const fw::ClassDef<ChartHelpers> kChartHelpersClass =
         })
         .constructor<gqutils::PublicConstructorAccess>()
         .staticMethod<&ChartHelpers::getPickableAncestorImpl>("getPickableAncestor", fw::hidden,
-                                                              fw::describedAs{kComment}, fw::outputs{"any"})
+                                                              fw::placeholderDescription, fw::outputs{"any"})
         .staticMethod<&ChartHelpers::getChildExtentsWithExclusionImpl>(
-            "getChildExtentsWithExclusion", fw::hidden, fw::describedAs{kComment}, fw::outputs{"any"})
+            "getChildExtentsWithExclusion", fw::hidden, fw::placeholderDescription, fw::outputs{"any"})
         .staticMethod<&ChartHelpers::getChildExtentsImpl>("getChildExtents", fw::hidden,
-                                                          fw::describedAs{kComment}, fw::outputs{"any"});
+                                                          fw::placeholderDescription, fw::outputs{"any"});
 
 zqArray* emptyDouble() {
     return zqCreateDoubleMatrix(0, 0, zqREAL);

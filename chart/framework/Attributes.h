@@ -76,6 +76,8 @@ struct describedAs {
     const char* text;
     void apply(MethodRecord& r) const { r.description = text; }
 };
+// The description of the methods that the tables describe only with the generator's placeholder.
+inline constexpr describedAs placeholderDescription{"The contents of the comment field should go here."};
 // The input types after the object (all "any" when not given).
 struct inputs {
     std::vector<const char*> types;

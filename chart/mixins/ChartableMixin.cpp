@@ -5,6 +5,7 @@
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "chart/mixins/ChartableDataRoads.h"
+#include "chart/mixins/XYChannelProperties.h"
 
 namespace graphics::mixin {
 namespace {
@@ -16,7 +17,6 @@ using tlox::COSValue;
 constexpr const char* kAnyData = "vextal.graphics.datatype.AnyData";
 constexpr const char* kVectorData = "vextal.graphics.datatype.VectorData";
 constexpr const char* kText = "asciiString";
-constexpr const char* kComment = "The contents of the comment field should go here.";
 
 constexpr int kZ = 2;  // X and Y are 0 and 1
 
@@ -32,58 +32,40 @@ COSValue zDataDefault(tlox::COSDataType* type) {
 }
 
 const fw::ClassDef<T> kChartable =
-    fw::ClassDef<T>("Chartable", &graphics::mixin::getNamespace)
-        .superclass(&fw::mixinSuperclassName)
-        .allowedSubclass("vextal.graphics.chart.primitive.Line")
-        .allowedSubclass("vextal.graphics.chart.primitive.Stem")
-        .allowedSubclass("vextal.graphics.chart.primitive.Scatter")
-        .answers(fw::traits{true, true})
-        .logger("graphics::mixin::Chartable::gqclassgen")
-        .source("chart/mixins/ChartableMixin")
-        .traces({
-            .constructor = {"__cdecl graphics::mixin::Chartable::Chartable(void)", 1794},
-            .destructor = {"__cdecl graphics::mixin::Chartable::~Chartable(void)", 1820},
-            .allocateInstance = {"void *__cdecl graphics::mixin::Chartable::COSInfo::allocateInstance(class "
-                                 "tlox::COSInterface *)",
-                                 1548},
-            .deallocateInstance =
-                {"void __cdecl graphics::mixin::Chartable::COSInfo::deallocateInstance(class "
-                 "tlox::COSInterface *,void *)",
-                 1559},
-            .setup = {"void __cdecl graphics::mixin::Chartable::Setup(class tlox::COSInterfacePtr)", 1859},
-            .applyingDefaults = {"void __cdecl graphics::mixin::Chartable::ApplyingDefaults(class "
-                                 "tlox::COSInterfacePtr)",
-                                 1931},
-            .defaultsApplied = {"void __cdecl graphics::mixin::Chartable::DefaultsApplied(class "
-                                "tlox::COSInterfacePtr,bool)",
-                                1958},
-            .creationComplete = {"void __cdecl graphics::mixin::Chartable::CreationComplete(class "
-                                 "tlox::COSInterfacePtr)",
-                                 1986},
-        })
-        .constructor<gqutils::PublicConstructorAccess>()
-        // X
-        .property<fw::Dependent>("XData", fw::type{kAnyData}, fw::word{0x2B44},
-                                 fw::renameRule{&renamedOnDataPrimitive})
-        .property<fw::Mode<&T::XDataMode>>("XDataMode", fw::word{0xB4C})
-        .property<fw::Stub<&T::getXDataImpl, &T::setXDataImpl>>(
-            "XData_I", fw::type{kAnyData}, fw::word{0x24C}, fw::valueNotice, fw::reportsAs{"XData"})
-        .property<fw::Stub<&T::getXDataCacheImpl, &T::setXDataCacheImpl>>("XDataCache", fw::type{kVectorData},
-                                                                          fw::setAccess{1}, fw::word{0x324})
-        .property<fw::Dependent>("XDataSource", fw::type{kText}, fw::word{0x2F44})
-        .property<fw::Mode<&T::XDataSourceMode>>("XDataSourceMode", fw::word{0x24C})
-        .property<fw::Internal<&T::XDataSource_I>>("XDataSource_I", fw::type{kText}, fw::word{0x64C})
-        // Y
-        .property<fw::Dependent>("YData", fw::type{kAnyData}, fw::word{0x2B44},
-                                 fw::renameRule{&renamedOnDataPrimitive})
-        .property<fw::Mode<&T::YDataMode>>("YDataMode", fw::word{0x24C})
-        .property<fw::Stub<&T::getYDataImpl, &T::setYDataImpl>>(
-            "YData_I", fw::type{kAnyData}, fw::word{0x24C}, fw::valueNotice, fw::reportsAs{"YData"})
-        .property<fw::Stub<&T::getYDataCacheImpl, &T::setYDataCacheImpl>>("YDataCache", fw::type{kVectorData},
-                                                                          fw::setAccess{1}, fw::word{0x324})
-        .property<fw::Dependent>("YDataSource", fw::type{kText}, fw::word{0x2F44})
-        .property<fw::Mode<&T::YDataSourceMode>>("YDataSourceMode", fw::word{0x24C})
-        .property<fw::Internal<&T::YDataSource_I>>("YDataSource_I", fw::type{kText}, fw::word{0x64C})
+    xyChannelProperties(
+        fw::ClassDef<T>("Chartable", &graphics::mixin::getNamespace)
+            .superclass(&fw::mixinSuperclassName)
+            .allowedSubclass("vextal.graphics.chart.primitive.Line")
+            .allowedSubclass("vextal.graphics.chart.primitive.Stem")
+            .allowedSubclass("vextal.graphics.chart.primitive.Scatter")
+            .answers(fw::traits{true, true})
+            .logger("graphics::mixin::Chartable::gqclassgen")
+            .source("chart/mixins/ChartableMixin")
+            .traces({
+                .constructor = {"__cdecl graphics::mixin::Chartable::Chartable(void)", 1794},
+                .destructor = {"__cdecl graphics::mixin::Chartable::~Chartable(void)", 1820},
+                .allocateInstance =
+                    {"void *__cdecl graphics::mixin::Chartable::COSInfo::allocateInstance(class "
+                     "tlox::COSInterface *)",
+                     1548},
+                .deallocateInstance =
+                    {"void __cdecl graphics::mixin::Chartable::COSInfo::deallocateInstance(class "
+                     "tlox::COSInterface *,void *)",
+                     1559},
+                .setup = {"void __cdecl graphics::mixin::Chartable::Setup(class tlox::COSInterfacePtr)",
+                          1859},
+                .applyingDefaults = {"void __cdecl graphics::mixin::Chartable::ApplyingDefaults(class "
+                                     "tlox::COSInterfacePtr)",
+                                     1931},
+                .defaultsApplied = {"void __cdecl graphics::mixin::Chartable::DefaultsApplied(class "
+                                    "tlox::COSInterfacePtr,bool)",
+                                    1958},
+                .creationComplete = {"void __cdecl graphics::mixin::Chartable::CreationComplete(class "
+                                     "tlox::COSInterfacePtr)",
+                                     1986},
+            })
+            .constructor<gqutils::PublicConstructorAccess>(),
+        fw::renameRule{&renamedOnDataPrimitive})
         // Z: no rename rule
         .property<fw::Dependent>("ZData", fw::type{kAnyData}, fw::word{0x2B44})
         .property<fw::Mode<&T::ZDataMode>>("ZDataMode", fw::word{0x24C})
@@ -99,7 +81,7 @@ const fw::ClassDef<T> kChartable =
             "RecomputeNeeded", fw::type{"vextal.graphics.datatype.on_off"}, fw::getAccess{2},
             fw::setAccess{2}, fw::word{0xF4C}, fw::defaultFrom{&fw::defaults::on})
         .method<&T::resetDataCacheProperties>("resetDataCacheProperties", fw::hidden,
-                                              fw::describedAs{kComment})
+                                              fw::placeholderDescription)
         .datatypeField<&T::XDataSource_I>(kText)
         .datatypeField<&T::YDataSource_I>(kText)
         .datatypeField<&T::ZDataSource_I>(kText);

@@ -4,6 +4,7 @@
 
 #include "chart/framework/ClassDef.h"
 #include "chart/mixins/ChartableDataRoads.h"
+#include "chart/mixins/XYChannelProperties.h"
 
 namespace graphics::mixin {
 namespace {
@@ -12,61 +13,41 @@ namespace fw = ::chart::framework;
 using T = Chartable2D;
 using tlox::COSValue;
 
-constexpr const char* kAnyData = "vextal.graphics.datatype.AnyData";
-constexpr const char* kVectorData = "vextal.graphics.datatype.VectorData";
 constexpr const char* kOnOff = "vextal.graphics.datatype.on_off";
 constexpr const char* kText = "asciiString";
-constexpr const char* kComment = "The contents of the comment field should go here.";
 
 // No allowed subclass: the definition is the same whether graphics classes are sealed or not.
 const fw::ClassDef<T> kChartable2D =
-    fw::ClassDef<T>("Chartable2D", &graphics::mixin::getNamespace)
-        .superclass(&fw::mixinSuperclassName)
-        .answers(fw::traits{true, true})
-        .logger("graphics::mixin::Chartable2D::gqclassgen")
-        .source("chart/mixins/ChartableMixin2D")
-        .traces({
-            .constructor = {"__cdecl graphics::mixin::Chartable2D::Chartable2D(void)", 1502},
-            .destructor = {"__cdecl graphics::mixin::Chartable2D::~Chartable2D(void)", 1528},
-            .allocateInstance =
-                {"void *__cdecl graphics::mixin::Chartable2D::COSInfo::allocateInstance(class "
-                 "tlox::COSInterface *)",
-                 1277},
-            .deallocateInstance = {"void __cdecl graphics::mixin::Chartable2D::COSInfo::deallocateInstance("
-                                   "class tlox::COSInterface *,void *)",
-                                   1288},
-            .setup = {"void __cdecl graphics::mixin::Chartable2D::Setup(class tlox::COSInterfacePtr)", 1561},
-            .applyingDefaults = {"void __cdecl graphics::mixin::Chartable2D::ApplyingDefaults(class "
-                                 "tlox::COSInterfacePtr)",
-                                 1633},
-            .defaultsApplied = {"void __cdecl graphics::mixin::Chartable2D::DefaultsApplied(class "
-                                "tlox::COSInterfacePtr,bool)",
-                                1660},
-            .creationComplete = {"void __cdecl graphics::mixin::Chartable2D::CreationComplete(class "
-                                 "tlox::COSInterfacePtr)",
-                                 1688},
-        })
-        .constructor<gqutils::PublicConstructorAccess>()
-        // X
-        .property<fw::Dependent>("XData", fw::type{kAnyData}, fw::word{0x2B44})
-        .property<fw::Mode<&T::XDataMode>>("XDataMode", fw::word{0xB4C})
-        .property<fw::Stub<&T::getXDataImpl, &T::setXDataImpl>>(
-            "XData_I", fw::type{kAnyData}, fw::word{0x24C}, fw::valueNotice, fw::reportsAs{"XData"})
-        .property<fw::Stub<&T::getXDataCacheImpl, &T::setXDataCacheImpl>>("XDataCache", fw::type{kVectorData},
-                                                                          fw::setAccess{1}, fw::word{0x324})
-        .property<fw::Dependent>("XDataSource", fw::type{kText}, fw::word{0x2F44})
-        .property<fw::Mode<&T::XDataSourceMode>>("XDataSourceMode", fw::word{0x24C})
-        .property<fw::Internal<&T::XDataSource_I>>("XDataSource_I", fw::type{kText}, fw::word{0x64C})
-        // Y
-        .property<fw::Dependent>("YData", fw::type{kAnyData}, fw::word{0x2B44})
-        .property<fw::Mode<&T::YDataMode>>("YDataMode", fw::word{0x24C})
-        .property<fw::Stub<&T::getYDataImpl, &T::setYDataImpl>>(
-            "YData_I", fw::type{kAnyData}, fw::word{0x24C}, fw::valueNotice, fw::reportsAs{"YData"})
-        .property<fw::Stub<&T::getYDataCacheImpl, &T::setYDataCacheImpl>>("YDataCache", fw::type{kVectorData},
-                                                                          fw::setAccess{1}, fw::word{0x324})
-        .property<fw::Dependent>("YDataSource", fw::type{kText}, fw::word{0x2F44})
-        .property<fw::Mode<&T::YDataSourceMode>>("YDataSourceMode", fw::word{0x24C})
-        .property<fw::Internal<&T::YDataSource_I>>("YDataSource_I", fw::type{kText}, fw::word{0x64C})
+    xyChannelProperties(
+        fw::ClassDef<T>("Chartable2D", &graphics::mixin::getNamespace)
+            .superclass(&fw::mixinSuperclassName)
+            .answers(fw::traits{true, true})
+            .logger("graphics::mixin::Chartable2D::gqclassgen")
+            .source("chart/mixins/ChartableMixin2D")
+            .traces({
+                .constructor = {"__cdecl graphics::mixin::Chartable2D::Chartable2D(void)", 1502},
+                .destructor = {"__cdecl graphics::mixin::Chartable2D::~Chartable2D(void)", 1528},
+                .allocateInstance =
+                    {"void *__cdecl graphics::mixin::Chartable2D::COSInfo::allocateInstance(class "
+                     "tlox::COSInterface *)",
+                     1277},
+                .deallocateInstance =
+                    {"void __cdecl graphics::mixin::Chartable2D::COSInfo::deallocateInstance("
+                     "class tlox::COSInterface *,void *)",
+                     1288},
+                .setup = {"void __cdecl graphics::mixin::Chartable2D::Setup(class tlox::COSInterfacePtr)",
+                          1561},
+                .applyingDefaults = {"void __cdecl graphics::mixin::Chartable2D::ApplyingDefaults(class "
+                                     "tlox::COSInterfacePtr)",
+                                     1633},
+                .defaultsApplied = {"void __cdecl graphics::mixin::Chartable2D::DefaultsApplied(class "
+                                    "tlox::COSInterfacePtr,bool)",
+                                    1660},
+                .creationComplete = {"void __cdecl graphics::mixin::Chartable2D::CreationComplete(class "
+                                     "tlox::COSInterfacePtr)",
+                                     1688},
+            })
+            .constructor<gqutils::PublicConstructorAccess>())
         .property<fw::Internal<&T::RecomputeNeeded>>("RecomputeNeeded", fw::type{kOnOff}, fw::getAccess{2},
                                                      fw::setAccess{2}, fw::word{0xF4C},
                                                      fw::defaultFrom{&fw::defaults::on})
@@ -75,7 +56,7 @@ const fw::ClassDef<T> kChartable2D =
         .property<fw::Mode<&T::ExchangeXYMode>>("ExchangeXYMode", fw::word{0x24C})
         .property<fw::Internal<&T::ExchangeXY_I>>("ExchangeXY_I", fw::type{kOnOff}, fw::word{0x64C})
         .method<&T::resetDataCacheProperties>("resetDataCacheProperties", fw::hidden,
-                                              fw::describedAs{kComment})
+                                              fw::placeholderDescription)
         .datatypeField<&T::XDataSource_I>(kText)
         .datatypeField<&T::YDataSource_I>(kText);
 

@@ -14,8 +14,6 @@ namespace {
 namespace fw = ::chart::framework;
 using T = DataAnnotatable;
 
-constexpr const char* kComment = "The contents of the comment field should go here.";
-
 const fw::ClassDef<T> kDataAnnotatable =
     fw::ClassDef<T>("DataAnnotatable", &graphics::chart::interaction::getNamespace)
         .superclass(&fw::mixinSuperclassName)
@@ -45,32 +43,32 @@ const fw::ClassDef<T> kDataAnnotatable =
             "DataTipTemplate", fw::type{"handle"}, fw::setAccess{1}, fw::word{0xA24})
         .property<fw::Object<&T::getDataTipTemplateIS, &T::setDataTipTemplateIS>>(
             "DataTipTemplate_IS", fw::type{"handle"}, fw::setAccess{1}, fw::word{0x204})
-        .method<&T::getAnnotationTarget>("getAnnotationTarget", fw::hidden, fw::describedAs{kComment},
+        .method<&T::getAnnotationTarget>("getAnnotationTarget", fw::hidden, fw::placeholderDescription,
                                          fw::outputs{"any"})
         .method<&T::createDefaultDataTipRows>("createDefaultDataTipRows", fw::hidden,
-                                              fw::describedAs{kComment}, fw::outputs{"any"})
-        .method<&T::getAllValidValueSources>("getAllValidValueSources", fw::hidden, fw::describedAs{kComment},
-                                             fw::outputs{"any"})
-        .method<&T::getNearestIndex>("getNearestIndex", fw::hidden, fw::sealed, fw::describedAs{kComment},
+                                              fw::placeholderDescription, fw::outputs{"any"})
+        .method<&T::getAllValidValueSources>("getAllValidValueSources", fw::hidden,
+                                             fw::placeholderDescription, fw::outputs{"any"})
+        .method<&T::getNearestIndex>("getNearestIndex", fw::hidden, fw::sealed, fw::placeholderDescription,
                                      fw::outputs{"any"})
-        .method<&T::getNearestPoint>("getNearestPoint", fw::hidden, fw::sealed, fw::describedAs{kComment},
+        .method<&T::getNearestPoint>("getNearestPoint", fw::hidden, fw::sealed, fw::placeholderDescription,
                                      fw::outputs{"any"})
-        .method<&T::getEnclosedPoints>("getEnclosedPoints", fw::hidden, fw::sealed, fw::describedAs{kComment},
-                                       fw::outputs{"any"})
+        .method<&T::getEnclosedPoints>("getEnclosedPoints", fw::hidden, fw::sealed,
+                                       fw::placeholderDescription, fw::outputs{"any"})
         .method<&T::doGetDataDescriptors>("doGetDataDescriptors", fw::hidden, fw::access{1},
-                                          fw::describedAs{kComment}, fw::outputs{"any"})
+                                          fw::placeholderDescription, fw::outputs{"any"})
         .method<&T::doGetNearestIndex>("doGetNearestIndex", fw::hidden, fw::access{1},
-                                       fw::describedAs{kComment}, fw::outputs{"any"})
+                                       fw::placeholderDescription, fw::outputs{"any"})
         .method<&T::doGetNearestPoint>("doGetNearestPoint", fw::hidden, fw::access{1},
-                                       fw::describedAs{kComment}, fw::outputs{"any"})
+                                       fw::placeholderDescription, fw::outputs{"any"})
         .method<&T::doGetEnclosedPoints>("doGetEnclosedPoints", fw::hidden, fw::access{1},
-                                         fw::describedAs{kComment}, fw::outputs{"any"})
+                                         fw::placeholderDescription, fw::outputs{"any"})
         .method<&T::doGetDisplayAnchorPoint>("doGetDisplayAnchorPoint", fw::hidden, fw::access{1},
-                                             fw::describedAs{kComment}, fw::outputs{"any"})
+                                             fw::placeholderDescription, fw::outputs{"any"})
         .method<&T::doGetReportedPosition>("doGetReportedPosition", fw::hidden, fw::access{1},
-                                           fw::describedAs{kComment}, fw::outputs{"any"})
+                                           fw::placeholderDescription, fw::outputs{"any"})
         .method<&T::sendDataChangedEvent>("sendDataChangedEvent", fw::hidden, fw::access{1},
-                                          fw::describedAs{kComment})
+                                          fw::placeholderDescription)
         .gatewayMethod<&T::createCoordinateData>("createCoordinateData", fw::hidden,
                                                  fw::inputs{"any", "any", "any"}, fw::outputs{"any"},
                                                  fw::optionalInputs{1})

@@ -19,7 +19,6 @@ using ::chart::data::logicalArgument;
 using ::chart::data::textArgument;
 using ::chart::data::textArray;
 
-constexpr const char* kComment = "The contents of the comment field should go here.";
 constexpr const char* kText = "asciiString";
 constexpr const char* kLogical = "logical scalar";
 
@@ -68,18 +67,18 @@ const fw::ClassDef<T> kDataProperties =
             "DataPropertiesStorage", fw::type{"struct scalar"}, fw::getAccess{1}, fw::setAccess{1},
             fw::word{0x4040}, fw::described{"Data storage for save/load"}, fw::arrayDefaultFrom{&emptyStruct})
         .method<&T::resetDataCacheProperties>("resetDataCacheProperties", fw::hidden,
-                                              fw::describedAs{kComment})
+                                              fw::placeholderDescription)
         .method<&T::setSourceTableMethod>("setSourceTable", fw::hidden, fw::access{1},
-                                          fw::describedAs{kComment})
+                                          fw::placeholderDescription)
         .method<&T::getSourceTableMethod>("getSourceTable", fw::hidden, fw::access{1},
-                                          fw::describedAs{kComment}, fw::outputs{"any"})
+                                          fw::placeholderDescription, fw::outputs{"any"})
         .gatewayMethod<&T::dataPropertyValueChangedMethod>("dataPropertyValueChanged", fw::hidden,
-                                                           fw::access{1}, fw::describedAs{kComment},
+                                                           fw::access{1}, fw::placeholderDescription,
                                                            fw::inputs{kText}, fw::anyInputCount)
         .method<&T::processLoadedDataMethod>("processLoadedData", fw::hidden, fw::access{1},
-                                             fw::describedAs{kComment})
+                                             fw::placeholderDescription)
         .method<&T::prepareDataToSaveMethod>("prepareDataToSave", fw::hidden, fw::access{1},
-                                             fw::describedAs{kComment}, fw::outputs{"any"})
+                                             fw::placeholderDescription, fw::outputs{"any"})
         .gatewayMethod<&T::validateDataPropertyValueMethod>("validateDataPropertyValue", fw::hidden,
                                                             fw::access{1}, fw::inputs{kText, "any"},
                                                             fw::outputs{"any"})
@@ -328,7 +327,8 @@ void DataProperties::isDataComingFromDataSourceMethod(int nlhs, zqArray* plhs[],
 void DataProperties::getChannelDisplayNamesMethod(int nlhs, zqArray* plhs[], int, zqArray* prhs[]) {
     if (nlhs != 1) return;
     std::vector<zqIndex> shape;
-    const std::vector<std::u16string> names = getChannelDisplayNames(::chart::data::stringArgument(prhs[0], &shape));
+    const std::vector<std::u16string> names =
+        getChannelDisplayNames(::chart::data::stringArgument(prhs[0], &shape));
     const std::span<const zqIndex> dims(shape);
     Owned result(Vantorium::String::createStringArray(dims));
     Vantorium::String::StringArray* out = Vantorium::String::getString(result.get());

@@ -1,8 +1,10 @@
-// Factory default initializers of the generated property infos: a default built once per
-// property info and kept, and the BadInitialValue failure of a builder.
+// Factory default initializers of the generated property infos (a default built once per
+// property info and kept, and the BadInitialValue failure of a builder) and the shared base of
+// the kinds that cache their default.
 #pragma once
 
 #include "chart/framework/ClassDescription.h"
+#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
@@ -42,6 +44,18 @@ class InternalPropertyFactoryDefaultInitializer {
     tlox::COSValue default_;
     bool computed_ = false;
     tlox::COSDataType* type_ = nullptr;  // the datatype that built default_
+};
+
+// The common base of the stub, object and internal kinds: a property info built from its
+// record whose default is the cached one, with nothing to do after a set.
+template <class Kind>
+class CachedDefaultPropInfo : public chart::framework::RecordPropInfo<Kind>,
+                              public InternalPropertyFactoryDefaultInitializer {
+  public:
+    using chart::framework::RecordPropInfo<Kind>::RecordPropInfo;
+
+    tlox::COSValue getDefaultValue() override { return cachedDefault(this->record_, this->getDataType()); }
+    void afterSet(tlox::COSInterface*) override {}
 };
 
 }  // namespace gqutils

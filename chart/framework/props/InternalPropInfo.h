@@ -4,20 +4,16 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
-class InternalPropInfo : public chart::framework::RecordPropInfo<InternalPropInfo>,
-                         public InternalPropertyFactoryDefaultInitializer {
+class InternalPropInfo : public CachedDefaultPropInfo<InternalPropInfo> {
   public:
-    using RecordPropInfo::RecordPropInfo;
+    using CachedDefaultPropInfo::CachedDefaultPropInfo;
 
-    tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     tlox::COSValue getValue(tlox::COSInterface* object) override;
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void releaseValue(tlox::COSInterface*, tlox::COSValue) override {}
-    void afterSet(tlox::COSInterface*) override {}
 };
 
 }  // namespace gqutils

@@ -5,26 +5,18 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
-class ObjectPropInfo : public chart::framework::RecordPropInfo<ObjectPropInfo>,
-                       public InternalPropertyFactoryDefaultInitializer {
+class ObjectPropInfo : public CachedDefaultPropInfo<ObjectPropInfo> {
   public:
-    using RecordPropInfo::RecordPropInfo;
+    using CachedDefaultPropInfo::CachedDefaultPropInfo;
 
-    tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     // A new host array the caller frees with releaseValue; null without a library object.
     tlox::COSValue getValue(tlox::COSInterface* object) override;
     // Converts the host array first: a value that designates no valid object changes nothing.
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void releaseValue(tlox::COSInterface* object, tlox::COSValue value) override;
-    void afterSet(tlox::COSInterface*) override {}
-    bool canContainInterfaces() const override {
-        PropInfoBase::canContainInterfaces();
-        return false;
-    }
 };
 
 }  // namespace gqutils

@@ -3,28 +3,20 @@
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
-#include "chart/framework/props/RecordPropInfo.h"
 
 namespace gqutils {
 
 // The value of a stub property is not an object (the only stub form in use).
 struct NonObjectPropType {};
 
-class StubPropInfo : public chart::framework::RecordPropInfo<StubPropInfo>,
-                     public InternalPropertyFactoryDefaultInitializer {
+class StubPropInfo : public CachedDefaultPropInfo<StubPropInfo> {
   public:
-    using RecordPropInfo::RecordPropInfo;
+    using CachedDefaultPropInfo::CachedDefaultPropInfo;
 
-    tlox::COSValue getDefaultValue() override { return cachedDefault(record_, getDataType()); }
     tlox::COSValue getValue(tlox::COSInterface* object) override;
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     // The values are the library object's own fields: nothing to free.
     void releaseValue(tlox::COSInterface* object, tlox::COSValue) override { record_.cast(object); }
-    void afterSet(tlox::COSInterface*) override {}
-    bool canContainInterfaces() const override {
-        PropInfoBase::canContainInterfaces();
-        return false;
-    }
 };
 
 }  // namespace gqutils

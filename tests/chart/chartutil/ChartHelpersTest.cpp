@@ -11,6 +11,7 @@
 #include "host/tlox/ScriptClass.h"
 #include "host/zq/Recorders.h"
 #include "host/zq/matrix.h"
+#include "tests/support/ClassInfoAssertions.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
@@ -86,14 +87,7 @@ TEST_F(ChartHelpersTest, ClassTable) {
     }
     EXPECT_EQ(cls->findMethod(makeInterned("getChildExtentsWithExclusion"))->getSignature()->inputs().size(),
               2u);
-    auto* info = fw::getClassInfo<ChartHelpers>();
-    ASSERT_NE(info, nullptr);
-    EXPECT_STREQ(info->getName(), "ChartHelpers");
-    EXPECT_TRUE(info->classTraitA());
-    EXPECT_TRUE(info->classTraitB());
-    EXPECT_FALSE(info->isSealed());
-    EXPECT_TRUE(info->isConstructedOnLoad());
-    EXPECT_FALSE(info->arePropertiesCaseInsensitive());
+    expectGeneratedClassInfo(fw::getClassInfo<ChartHelpers>(), "ChartHelpers", true, true);
 }
 
 TEST_F(ChartHelpersTest, RegistrarRegistersItFirst) {

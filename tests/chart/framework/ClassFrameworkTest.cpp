@@ -12,6 +12,7 @@
 #include "host/util/GraphicsState.h"
 #include "tests/chart/framework/TestChartableFixture.h"
 #include "tests/chart/framework/TestParented.h"
+#include "tests/support/ClassInfoAssertions.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {
@@ -75,13 +76,7 @@ TEST_F(ClassDefinition, DeclaresEverythingInTableOrderWithTheConstructorLast) {
 TEST_F(ClassDefinition, ClassInfoAnswers) {
     auto* info = fw::getClassInfo<TestChartable>();
     ASSERT_NE(info, nullptr);
-    EXPECT_STREQ(info->getName(), "TestChartable");
-    EXPECT_STREQ(info->getDescription(), "");
-    EXPECT_TRUE(info->classTraitA());
-    EXPECT_FALSE(info->classTraitB());
-    EXPECT_FALSE(info->isSealed());
-    EXPECT_TRUE(info->isConstructedOnLoad());
-    EXPECT_FALSE(info->arePropertiesCaseInsensitive());
+    expectGeneratedClassInfo(info, "TestChartable", true, false);
     EXPECT_EQ(info->classObject(), cls);
 }
 

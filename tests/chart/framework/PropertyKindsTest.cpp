@@ -8,6 +8,7 @@
 #include "host/zq/Recorders.h"
 #include "tests/chart/framework/TestChartableFixture.h"
 #include "tests/support/MessageIdAssertions.h"
+#include "tests/support/PropInfoAssertions.h"
 
 namespace testing_support {
 namespace {
@@ -188,26 +189,13 @@ TEST_F(PropertyKinds, WebCheckFailureStoresNothing) {
 }
 
 TEST_F(PropertyKinds, InfosCarryTheirTableValues) {
-    struct Case {
-        const char* name;
-        const char* datatype;
-        int get, set;
-        std::uint32_t word;
-    };
-    const Case cases[] = {
+    const PropRow cases[] = {
         {"XData", "vextal.graphics.datatype.AnyData", 0, 0, 0x2B44},
         {"XDataMode", "vextal.graphics.datatype.AutoManual", 0, 0, 0xB4C},
         {"XDataCache", "vextal.graphics.datatype.VectorData", 0, 1, 0x324},
         {"RecomputeNeeded", "vextal.graphics.datatype.on_off", 2, 2, 0xF4C},
     };
-    for (const Case& c : cases) {
-        tlox::COSPropInfo* p = info(c.name);
-        EXPECT_EQ(p->getDataType().name().str(), c.datatype);
-        EXPECT_EQ(p->getMemberGetAccess(), c.get);
-        EXPECT_EQ(p->getMemberSetAccess(), c.set);
-        EXPECT_EQ(p->getAttributeWord(), c.word);
-        EXPECT_EQ(std::string(p->getDescription()), std::string(c.name) + " PropInfo");
-    }
+    for (const PropRow& c : cases) expectPropInfoCarries(info(c.name), c);
     EXPECT_TRUE(info("XDataMode")->isNeverAmbiguous());
     EXPECT_FALSE(info("XData_I")->canContainInterfaces());
 }

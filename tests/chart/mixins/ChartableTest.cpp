@@ -11,6 +11,7 @@
 #include "host/util/GraphicsState.h"
 #include "tests/chart/mixins/DataMixinFixture.h"
 #include "tests/support/MessageIdAssertions.h"
+#include "tests/support/PropInfoAssertions.h"
 
 namespace testing_support {
 namespace {
@@ -31,17 +32,11 @@ class ChartableTest : public DataMixinFixture<Chartable> {
 };
 
 TEST_F(ChartableTest, DefinesItsPropertiesInTableOrder) {
-    struct Row {
-        const char* name;
-        const char* datatype;
-        int get, set;
-        std::uint32_t word;
-    };
     constexpr const char* A = "vextal.graphics.datatype.AnyData";
     constexpr const char* V = "vextal.graphics.datatype.VectorData";
     constexpr const char* M = "vextal.graphics.datatype.AutoManual";
     constexpr const char* S = "asciiString";
-    const Row rows[] = {
+    const PropRow rows[] = {
         {"XData", A, 0, 0, 0x2B44},
         {"XDataMode", M, 0, 0, 0xB4C},
         {"XData_I", A, 0, 0, 0x24C},
@@ -68,14 +63,10 @@ TEST_F(ChartableTest, DefinesItsPropertiesInTableOrder) {
     const std::vector<tlox::COSPropInfo*> infos = cls->properties();
     ASSERT_EQ(infos.size(), std::size(rows));
     for (std::size_t i = 0; i < infos.size(); ++i) {
-        const Row& r = rows[i];
+        const PropRow& r = rows[i];
         tlox::COSPropInfo* p = infos[i];
         EXPECT_EQ(p->getName().str(), r.name) << i;
-        EXPECT_EQ(p->getDataType().name().str(), r.datatype) << r.name;
-        EXPECT_EQ(p->getMemberGetAccess(), r.get) << r.name;
-        EXPECT_EQ(p->getMemberSetAccess(), r.set) << r.name;
-        EXPECT_EQ(p->getAttributeWord(), r.word) << r.name;
-        EXPECT_EQ(std::string(p->getDescription()), std::string(r.name) + " PropInfo");
+        expectPropInfoCarries(p, r);
         EXPECT_TRUE(cls->isCustomSetOn(p->getName())) << r.name;
     }
     EXPECT_EQ(cls->getName().str(), "vextal.graphics.mixin.Chartable");

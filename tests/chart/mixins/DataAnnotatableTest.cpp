@@ -9,6 +9,7 @@
 #include "host/gqutils/Mixin.h"
 #include "host/util/GraphicsState.h"
 #include "tests/chart/impl/DataAnnotatableFixture.h"
+#include "tests/support/ClassInfoAssertions.h"
 
 namespace testing_support {
 namespace {
@@ -69,14 +70,7 @@ TEST_F(DataAnnotatableClass, DeclaresMixinSuperclassTwoObjectPropertiesMethodsEv
     ASSERT_EQ(ctor->getSignature()->outputs().size(), 1u);
     EXPECT_EQ(ctor->getSignature()->outputs()[0], cls->getName());
 
-    tlox::COSClassInfo* info = cls->getClassInfo();
-    EXPECT_STREQ(info->getName(), "DataAnnotatable");
-    EXPECT_STREQ(info->getDescription(), "");
-    EXPECT_TRUE(info->classTraitA());
-    EXPECT_TRUE(info->classTraitB());
-    EXPECT_FALSE(info->isSealed());
-    EXPECT_TRUE(info->isConstructedOnLoad());
-    EXPECT_FALSE(info->arePropertiesCaseInsensitive());
+    expectGeneratedClassInfo(cls->getClassInfo(), "DataAnnotatable", true, true);
 }
 
 TEST_F(DataAnnotatableClass, MethodsInTableOrderWithSignaturesAccessAndDescriptions) {

@@ -8,6 +8,7 @@
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
 #include "host/zq/matrix.h"
+#include "tests/support/ClassInfoAssertions.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
@@ -58,14 +59,7 @@ TEST_F(AnnotationDataTest, ClassDeclaresOnlyItsPrivateConstructorUnderHandleAndE
     ASSERT_EQ(ctor->getSignature()->outputs().size(), 1u);
     EXPECT_EQ(ctor->getSignature()->outputs()[0], cls->getName());
 
-    tlox::COSClassInfo* info = cls->getClassInfo();
-    EXPECT_STREQ(info->getName(), "AnnotationData");
-    EXPECT_STREQ(info->getDescription(), "");
-    EXPECT_TRUE(info->classTraitA());
-    EXPECT_FALSE(info->classTraitB());
-    EXPECT_FALSE(info->isSealed());
-    EXPECT_TRUE(info->isConstructedOnLoad());
-    EXPECT_FALSE(info->arePropertiesCaseInsensitive());
+    expectGeneratedClassInfo(cls->getClassInfo(), "AnnotationData", true, false);
 }
 
 TEST_F(AnnotationDataTest, HostAllocatedInstanceHasNoNameAndNamesItselfAsSource) {
