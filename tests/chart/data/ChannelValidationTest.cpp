@@ -18,8 +18,10 @@ Owned numeric(std::vector<zqIndex> dims, zqClassID cls = zqDOUBLE_CLASS, zqCompl
 std::string shape(const zqArray* a) {
     if (!a) return "none";
     std::string out;
-    for (std::size_t k = 0; k < zqGetNumberOfDimensions(a); ++k)
-        out += (k ? "x" : "") + std::to_string(zqGetDimensions(a)[k]);
+    for (std::size_t k = 0; k < zqGetNumberOfDimensions(a); ++k) {
+        if (k) out += 'x';
+        out += std::to_string(zqGetDimensions(a)[k]);
+    }
     return out + " " + zqGetClassName(a) + (zqIsSparse(a) ? " sparse" : "");
 }
 
