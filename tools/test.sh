@@ -37,8 +37,11 @@ for target in build-fuzz/bin/fuzz_*; do
   name="$(basename "$target")"
   corpus="tests/fuzz/corpus/$name"
   work="$(mktemp -d)"
-  cp -r "$corpus/." "$work/" 2>/dev/null || true
+  mkdir "$work/corpus" "$work/artifacts"
+  cp -r "$corpus/." "$work/corpus/" 2>/dev/null || true
   echo "fuzzing $name for $fuzz_runs runs"
-  "$target" -runs="$fuzz_runs" -max_len=4096 -timeout=20 "$work" 2>&1 | tail -n 3
+  # Crash, leak, timeout and slow-unit inputs land beside the corpus, never in the worktree;
+  # a failing run names its artifact and leaves the folder for the input to be read.
+  "$target" -runs="$fuzz_runs" -max_len=4096 -timeout=20 -artifact_prefix="$work/artifacts/" "$work/corpus" 2>&1 | tail -n 3
   rm -rf "$work"
 done
