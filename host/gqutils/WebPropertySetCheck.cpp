@@ -1,6 +1,8 @@
 // The web property-set check.
 #include "host/gqutils/WebPropertySetCheck.h"
 
+#include "host/util/TestReset.h"
+
 namespace {
 
 gqutils::CheckWebPropertySetSupport defaultCheck() {
@@ -13,6 +15,8 @@ gqutils::CheckWebPropertySetSupport& installed() {
     static gqutils::CheckWebPropertySetSupport check = defaultCheck();
     return check;
 }
+
+const host::TestReset kReset{&host::resetCheckWebPropertySetSupportFunctor};
 
 }  // namespace
 
