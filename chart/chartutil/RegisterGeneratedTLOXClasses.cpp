@@ -8,7 +8,7 @@
 #include "chart/mixins/ChartableMixin.h"
 #include "chart/mixins/ChartableMixin2D.h"
 #include "chart/mixins/DataAnnotatable.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/AnnotationData.h"
 
 namespace chart {

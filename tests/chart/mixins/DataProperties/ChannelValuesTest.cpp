@@ -6,7 +6,7 @@
 #include "chart/mixins/ChartableMixin.h"
 #include "host/gqscene/DataPrimitive.h"
 #include "host/gqscene/SceneNode.h"
-#include "tests/chart/data/DataPropertiesFixture.h"
+#include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
 #include "chart/mixins/ChartableMixin2D.h"
 #include "host/util/GraphicsState.h"
-#include "tests/chart/data/DataPropertiesFixture.h"
+#include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {

@@ -1,13 +1,13 @@
 // The per-channel property infos: each get and set resolves the object's DataProperties part and
 // calls its channel operation with the channel's name. An object without that part reads as the
 // property's default and ignores sets.
-#include "chart/data/ChannelPropertyInfos.h"
+#include "chart/mixins/DataProperties/ChannelPropertyInfos.h"
 
 #include <memory>
 #include <string>
 
 #include "chart/data/ChannelDataRoutines.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 #include "host/gqutils/PropInfoBase.h"
 
 namespace graphics::mixin {

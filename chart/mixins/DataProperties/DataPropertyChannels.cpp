@@ -8,7 +8,7 @@
 #include "chart/data/MethodArguments.h"
 #include "chart/framework/SharedMessages.h"
 #include "chart/mixins/DataAnnotatable.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSClass.h"
 #include "host/tlox/COSClient.h"

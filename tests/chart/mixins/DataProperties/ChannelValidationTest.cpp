@@ -4,7 +4,7 @@
 #include "chart/data/ChannelValueConversion.h"
 #include "host/gqscene/DataSpace.h"
 #include "host/gqscene/SceneNode.h"
-#include "tests/chart/data/DataPropertiesFixture.h"
+#include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {

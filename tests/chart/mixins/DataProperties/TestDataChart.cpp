@@ -1,9 +1,9 @@
 // The test-only chart class over DataProperties.
-#include "tests/chart/data/TestDataChart.h"
+#include "tests/chart/mixins/DataProperties/TestDataChart.h"
 
-#include "chart/data/ChannelPropertyInfos.h"
+#include "chart/mixins/DataProperties/ChannelPropertyInfos.h"
 #include "chart/framework/ClassDef.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 
 namespace testing_support {
 namespace {
@@ -21,7 +21,7 @@ const fw::ClassDef<TestDataChart> kTestDataChart =
         .superclass(&dataPropertiesName)
         .answers(fw::traits{true, true})
         .logger("testing_support::TestDataChart::gqclassgen")
-        .source("tests/chart/data/TestDataChart")
+        .source("tests/chart/mixins/DataProperties/TestDataChart")
         .constructor<gqutils::PublicConstructorAccess>()
         .propertyGroup(channelProperties("X", "XData", false, true))
         .propertyGroup(channelProperties("Y", "YData", false, true))

@@ -1,7 +1,7 @@
 // The base validation of channel values and the search for a channel's ruler.
 #include "chart/data/ChannelValueConversion.h"
 #include "chart/data/MethodArguments.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 #include "host/gqscene/DataSpace.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/ObjectManager.h"

@@ -6,7 +6,7 @@
 
 #include "chart/data/MethodArguments.h"
 #include "chart/framework/SharedMessages.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 #include "host/foundation/Exception.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"

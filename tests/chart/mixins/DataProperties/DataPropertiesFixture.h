@@ -8,13 +8,13 @@
 
 #include "chart/framework/ClassLookup.h"
 #include "chart/mixins/DataAnnotatable.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/AnnotationData.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSObject.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
-#include "tests/chart/data/TestDataChart.h"
+#include "tests/chart/mixins/DataProperties/TestDataChart.h"
 #include "tests/support/DataValues.h"
 #include "tests/support/HostFixture.h"
 

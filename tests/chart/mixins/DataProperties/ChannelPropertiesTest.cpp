@@ -2,8 +2,8 @@
 // descriptions and defaults; the channel key they reach; the ignored cache set.
 #include <gtest/gtest.h>
 
-#include "chart/data/ChannelPropertyInfos.h"
-#include "tests/chart/data/DataPropertiesFixture.h"
+#include "chart/mixins/DataProperties/ChannelPropertyInfos.h"
+#include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
 
 namespace testing_support {
 namespace {

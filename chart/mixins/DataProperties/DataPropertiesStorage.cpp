@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chart/data/MethodArguments.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 
 namespace graphics::mixin {
 namespace {

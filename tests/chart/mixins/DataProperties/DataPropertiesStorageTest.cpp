@@ -3,7 +3,7 @@
 // that are ignored, and a subclass that replaces what is saved.
 #include <gtest/gtest.h>
 
-#include "tests/chart/data/DataPropertiesFixture.h"
+#include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {

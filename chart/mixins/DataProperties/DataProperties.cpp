@@ -1,6 +1,6 @@
 // The data mixin DataProperties: its class table, the dispatch of its overridable operations
 // to host methods and the bodies of its hidden host methods.
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 
 #include <array>
 

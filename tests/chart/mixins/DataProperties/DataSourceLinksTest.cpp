@@ -7,7 +7,7 @@
 
 #include "host/util/StringArray.h"
 #include "host/zq/zqErrors.h"
-#include "tests/chart/data/DataPropertiesFixture.h"
+#include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {
