@@ -7,7 +7,7 @@
 #include "chart/datatypes/ChartDatatypeRegistration.h"
 #include "chart/mixins/ChartableMixin.h"
 #include "chart/mixins/ChartableMixin2D.h"
-#include "chart/mixins/DataAnnotatable.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/AnnotationData.h"
 

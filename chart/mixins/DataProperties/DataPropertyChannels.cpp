@@ -7,7 +7,7 @@
 #include "chart/data/ChannelValueConversion.h"
 #include "chart/data/MethodArguments.h"
 #include "chart/framework/SharedMessages.h"
-#include "chart/mixins/DataAnnotatable.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/tlox/COSClass.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/framework/ClassLookup.h"
-#include "chart/mixins/DataAnnotatable.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/AnnotationData.h"
 #include "host/tlox/COSClient.h"

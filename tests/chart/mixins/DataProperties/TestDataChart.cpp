@@ -1,8 +1,8 @@
 // The test-only chart class over DataProperties.
 #include "tests/chart/mixins/DataProperties/TestDataChart.h"
 
-#include "chart/mixins/DataProperties/ChannelPropertyInfos.h"
 #include "chart/framework/ClassDef.h"
+#include "chart/mixins/DataProperties/ChannelPropertyInfos.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 
 namespace testing_support {

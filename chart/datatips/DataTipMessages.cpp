@@ -1,5 +1,5 @@
 // Makers and throwers of the data-tip annotation's message keys.
-#include "chart/impl/DataTipMessages.h"
+#include "chart/datatips/DataTipMessages.h"
 
 namespace graphics::chart::interaction {
 

@@ -1,12 +1,12 @@
 // The mixin DataAnnotatable: its class table, set-up, typed accessors, registration and the
 // method bodies that hand each data-tip query to the object's implementation.
-#include "chart/mixins/DataAnnotatable.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 
 #include "chart/chartutil/Namespaces.h"
+#include "chart/datatips/DataAnnotatableImpl.h"
+#include "chart/datatips/DataTipMessages.h"
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/TypedAccessors.h"
-#include "chart/impl/DataAnnotatableImpl.h"
-#include "chart/impl/DataTipMessages.h"
 
 namespace graphics::chart::interaction {
 namespace {

@@ -3,9 +3,9 @@
 // was replaced with its implementation.
 #include <gtest/gtest.h>
 
-#include "chart/impl/DataAnnotatableImpl.h"
+#include "chart/datatips/DataAnnotatableImpl.h"
 #include "host/zq/zqErrors.h"
-#include "tests/chart/impl/DataAnnotatableFixture.h"
+#include "tests/chart/mixins/DataAnnotatable/DataAnnotatableFixture.h"
 
 namespace testing_support {
 namespace {

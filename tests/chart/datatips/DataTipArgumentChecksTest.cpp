@@ -1,7 +1,7 @@
 // The data-tip argument checks: the acceptance rule of each check as a table, how far a refused
 // argument goes before the host's conversion is asked, which conversion errors count as a
 // refusal, and the six errors with their identifiers and raise forms.
-#include "chart/impl/DataTipArgumentChecks.h"
+#include "chart/datatips/DataTipArgumentChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/impl/BehaviorWrapper.h"
-#include "chart/impl/BrushingWrapper.h"
-#include "chart/impl/LineHelperWrapper.h"
+#include "chart/hostcalls/BehaviorWrapper.h"
+#include "chart/hostcalls/BrushingWrapper.h"
+#include "chart/hostcalls/LineHelperWrapper.h"
 #include "host/interp/Interpreter.h"
 #include "host/zq/matrix.h"
 

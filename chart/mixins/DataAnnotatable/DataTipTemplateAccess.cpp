@@ -1,8 +1,8 @@
 // The data-tip template of a DataAnnotatable chart object (made on first read and initialised
 // for its object) and the three methods that ask the host-language template helper.
+#include "chart/datatips/DataTipArgumentChecks.h"
 #include "chart/framework/SharedMessages.h"
-#include "chart/impl/DataTipArgumentChecks.h"
-#include "chart/mixins/DataAnnotatable.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "host/gqutils/TLOXMethodCalls.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"

@@ -1,15 +1,15 @@
 // The data-tip query road, the behaviour helper and its listener, and the DataChanged notice.
-#include "chart/impl/DataAnnotatableImpl.h"
+#include "chart/datatips/DataAnnotatableImpl.h"
 
 #include <array>
 #include <vector>
 
+#include "chart/datatips/DataTipArgumentChecks.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "chart/framework/TypedAccessors.h"
-#include "chart/impl/BehaviorWrapper.h"
-#include "chart/impl/BrushingWrapper.h"
-#include "chart/impl/DataTipArgumentChecks.h"
-#include "chart/mixins/DataAnnotatable.h"
+#include "chart/hostcalls/BehaviorWrapper.h"
+#include "chart/hostcalls/BrushingWrapper.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/objects/AnnotationData.h"
 #include "host/gqutils/TLOXMethodCalls.h"
 #include "host/tlox/COSClient.h"

@@ -1,8 +1,8 @@
 // The line helper wrapper: each operation names its host-language function; production calls it
 // through the host interpreter.
-#include "chart/impl/LineHelperWrapper.h"
+#include "chart/hostcalls/LineHelperWrapper.h"
 
-#include "chart/impl/WrapperSlot.h"
+#include "chart/hostcalls/WrapperSlot.h"
 #include "host/interp/Interpreter.h"
 
 namespace chart::q_interface {

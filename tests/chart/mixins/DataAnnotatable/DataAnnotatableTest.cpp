@@ -8,7 +8,7 @@
 #include "host/foundation/log/DiagnosticLogger.h"
 #include "host/gqutils/Mixin.h"
 #include "host/util/GraphicsState.h"
-#include "tests/chart/impl/DataAnnotatableFixture.h"
+#include "tests/chart/mixins/DataAnnotatable/DataAnnotatableFixture.h"
 #include "tests/support/ClassInfoAssertions.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/zq/zqErrors.h"
-#include "tests/chart/impl/DataAnnotatableFixture.h"
+#include "tests/chart/mixins/DataAnnotatable/DataAnnotatableFixture.h"
 
 namespace testing_support {
 namespace {

@@ -1,7 +1,7 @@
 // The behaviour lookup wrapper: production calls "gqgetbehavior" through the host interpreter.
-#include "chart/impl/BehaviorWrapper.h"
+#include "chart/hostcalls/BehaviorWrapper.h"
 
-#include "chart/impl/WrapperSlot.h"
+#include "chart/hostcalls/WrapperSlot.h"
 #include "host/interp/Interpreter.h"
 
 namespace chart::q_interface {

@@ -4,7 +4,7 @@
 // rule without raising. None of them changes any state.
 #pragma once
 
-#include "chart/impl/DataTipMessages.h"
+#include "chart/datatips/DataTipMessages.h"
 #include "host/zq/zqArray.h"
 
 namespace graphics::chart::interaction {

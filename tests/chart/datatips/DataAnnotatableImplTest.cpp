@@ -2,9 +2,9 @@
 // by name, deleted objects, the translated position, the default factor and the output slots.
 #include <gtest/gtest.h>
 
-#include "chart/impl/DataAnnotatableImpl.h"
+#include "chart/datatips/DataAnnotatableImpl.h"
 #include "host/zq/zqErrors.h"
-#include "tests/chart/impl/DataAnnotatableFixture.h"
+#include "tests/chart/mixins/DataAnnotatable/DataAnnotatableFixture.h"
 
 namespace testing_support {
 namespace {

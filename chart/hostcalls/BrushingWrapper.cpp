@@ -1,8 +1,8 @@
 // The brushing coordinate wrapper: production calls the two "brushing.select" functions through
 // the host interpreter.
-#include "chart/impl/BrushingWrapper.h"
+#include "chart/hostcalls/BrushingWrapper.h"
 
-#include "chart/impl/WrapperSlot.h"
+#include "chart/hostcalls/WrapperSlot.h"
 #include "host/interp/Interpreter.h"
 
 namespace chart::q_interface {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "chart/datatypes/ChartDatatypeRegistration.h"
-#include "chart/impl/BehaviorWrapper.h"
-#include "chart/impl/BrushingWrapper.h"
-#include "chart/mixins/DataAnnotatable.h"
+#include "chart/hostcalls/BehaviorWrapper.h"
+#include "chart/hostcalls/BrushingWrapper.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/objects/AnnotationData.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"

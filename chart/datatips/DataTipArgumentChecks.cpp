@@ -1,5 +1,5 @@
 // The argument checks of the data-tip queries.
-#include "chart/impl/DataTipArgumentChecks.h"
+#include "chart/datatips/DataTipArgumentChecks.h"
 
 #include <cmath>
 
