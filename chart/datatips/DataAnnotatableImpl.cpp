@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/datatips/DataTipArgumentChecks.h"
+#include "chart/datatips/HostLanguageValues.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "chart/framework/TypedAccessors.h"
 #include "chart/hostcalls/BehaviorWrapper.h"
@@ -56,18 +57,8 @@ zqArray* peekText() {
     return text.get();
 }
 
-unique_array zeroFactor() {
-    return unique_array(zqCreateDoubleScalar(0));
-}
-
 bool isDeleted(const tlox::COSInterfacePtr& object) {
     return !object || object->isDeleted();
-}
-
-// A result handed to the host language: scope 0 unless it is empty.
-zqArray* handOut(unique_array& result) {
-    if (result && !zqIsEmpty(result.get())) zqSetArrayScope(result.get(), 0);
-    return result.release();
 }
 
 }  // namespace
@@ -183,9 +174,9 @@ void DataAnnotatableImpl::run(const Query& q, int nlhs, zqArray* plhs[], zqArray
 // --- the nine queries ---
 
 void DataAnnotatableImpl::runIndexQuery(const Query& q, int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-    const unique_array zero = nrhs < 2 ? zeroFactor() : nullptr;
+    const OptionalFactor factor(nrhs, prhs, 1);
     checkIndex(prhs[0]);
-    zqArray* args[2] = {prhs[0], nrhs < 2 ? zero.get() : prhs[1]};
+    zqArray* args[2] = {prhs[0], factor.get()};
     run(q, nlhs, plhs, args, 2);
 }
 
@@ -226,10 +217,10 @@ void DataAnnotatableImpl::getEnclosedPoints(int nlhs, zqArray* plhs[], int, zqAr
 }
 
 void DataAnnotatableImpl::incrementIndex(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-    const unique_array zero = nrhs < 3 ? zeroFactor() : nullptr;
+    const OptionalFactor factor(nrhs, prhs, 2);
     checkIndex(prhs[0]);
     checkDirection(prhs[1]);
-    zqArray* args[3] = {prhs[0], prhs[1], nrhs < 3 ? zero.get() : prhs[2]};
+    zqArray* args[3] = {prhs[0], prhs[1], factor.get()};
     run(kIncrementIndex, nlhs, plhs, args, 3);
 }
 

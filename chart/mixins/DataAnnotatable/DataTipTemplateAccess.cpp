@@ -1,6 +1,7 @@
 // The data-tip template of a DataAnnotatable chart object (made on first read and initialised
 // for its object) and the three methods that ask the host-language template helper.
 #include "chart/datatips/DataTipArgumentChecks.h"
+#include "chart/datatips/HostLanguageValues.h"
 #include "chart/framework/SharedMessages.h"
 #include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "host/gqutils/TLOXMethodCalls.h"
@@ -45,8 +46,7 @@ zqArray* askTemplateHelper(const char* method, int nrhs, zqArray* prhs[]) {
     zqArray* out[1] = {nullptr};
     gqutils::callStaticTLOXMethod(makeInterned(method), helper, COSGetPublicClient(), 1, out, nrhs, prhs);
     unique_array result(out[0]);
-    if (result && !zqIsEmpty(result.get())) zqSetArrayScope(result.get(), 0);
-    return result.release();
+    return handOut(result);
 }
 
 }  // namespace
@@ -84,10 +84,10 @@ void DataAnnotatable::setDataTipTemplateIS(tlox::COSInterface* value, tlox::COSC
 
 // The method declares one output: the host's output list has room for it whatever count it asked.
 void DataAnnotatable::createCoordinateData(int, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-    const unique_array zero(nrhs < 3 ? zqCreateDoubleScalar(0) : nullptr);
+    const OptionalFactor factor(nrhs, prhs, 2);
     checkIndex(prhs[1]);
     const unique_array obj(omCreateTLOXScalar(getCOSReference()));
-    zqArray* in[4] = {obj.get(), prhs[0], prhs[1], nrhs < 3 ? zero.get() : prhs[2]};
+    zqArray* in[4] = {obj.get(), prhs[0], prhs[1], factor.get()};
     plhs[0] = askTemplateHelper("createCoordinateData", 4, in);
 }
 
