@@ -5,13 +5,14 @@
 #include "chart/framework/MessageIdErrors.h"
 
 namespace VEXTAL::specgraph::chartMixin::DataAnnotatable {
-QVCHART_MESSAGE(InvalidIndex, "VEXTAL:specgraph:chartMixin:DataAnnotatable", 0);
-QVCHART_MESSAGE(InvalidPixelPosition, "VEXTAL:specgraph:chartMixin:DataAnnotatable", 0);
-QVCHART_MESSAGE(InvalidPositionPolygon, "VEXTAL:specgraph:chartMixin:DataAnnotatable", 0);
-QVCHART_MESSAGE(InvalidDirection, "VEXTAL:specgraph:chartMixin:DataAnnotatable", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:specgraph:chartMixin:DataAnnotatable">;
+QVCHART_MESSAGE(InvalidIndex, 0);
+QVCHART_MESSAGE(InvalidPixelPosition, 0);
+QVCHART_MESSAGE(InvalidPositionPolygon, 0);
+QVCHART_MESSAGE(InvalidDirection, 0);
 // The one argument names the do-method that no class overrides.
-QVCHART_MESSAGE(MethodNotImplemented, "VEXTAL:specgraph:chartMixin:DataAnnotatable", 1);
-QVCHART_MESSAGE(InvalidBehaviorHelper, "VEXTAL:specgraph:chartMixin:DataAnnotatable", 0);
+QVCHART_MESSAGE(MethodNotImplemented, 1);
+QVCHART_MESSAGE(InvalidBehaviorHelper, 0);
 }  // namespace VEXTAL::specgraph::chartMixin::DataAnnotatable
 
 namespace graphics::chart::interaction {
