@@ -34,6 +34,9 @@ namespace detail {
 tlox::COSValue initialZDataDefault(tlox::COSDataType* type);
 }  // namespace detail
 
+// The rename rule of the public XData and YData of every data class that has one.
+inline constexpr framework::renameRule kRenamedOnDataPrimitive{&renamedOnDataPrimitive};
+
 // The rows of channel `Ch` of class T for ClassDef::rows; `dataTags` go on the public data row.
 template <class Ch, class... DataTags>
 auto channelRows(const ChannelWords& w, const DataTags&... dataTags) {

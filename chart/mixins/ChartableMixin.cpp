@@ -9,8 +9,7 @@ namespace {
 namespace fw = ::chart::framework;
 using T = Chartable;
 using ::chart::data::channelRows;
-
-const fw::renameRule kRenamedOnDataPrimitive{&::chart::data::renamedOnDataPrimitive};
+using ::chart::data::kRenamedOnDataPrimitive;
 
 const fw::ClassDef<T> kChartable =
     fw::ClassDef<T>("Chartable", &graphics::mixin::getNamespace)
