@@ -1,5 +1,5 @@
 // The data channels of the data classes (Chartable, Chartable2D, Data2D, Data3D). A channel L
-// (X, Y or Z) keeps five fields: the stored data L##Data_I, its mode, the numeric cache, the
+// (X, Y or Z) keeps five fields: the stored data <L>Data_I, its mode, the numeric cache, the
 // data-source name and its mode. Around them stand the channel's typed accessors, the bodies of
 // its stub properties "<L>Data_I" and "<L>DataCache" and its descriptor (names and members for
 // the class table, ChannelRows.h). The code of every channel is one set of templates over the

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "chart/framework/ClassLookup.h"
-#include "chart/framework/FunctionTraceScope.h"
+#include "chart/framework/ClassTrace.h"
 
 namespace chart::framework {
 
@@ -21,29 +21,27 @@ class HostClass : public HostBase {
     void bindHost(tlox::COSInterface* object) { this->setCOSReference(tlox::COSInterfacePtr(object)); }
 
     void Setup(tlox::COSInterfacePtr object) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.setup);
+        const ClassTrace trace = traceOf(T::definition().traces.setup);
         getClassInfo<T>();
         HostBase::Setup(object);
     }
     void SetupFailed(tlox::COSInterfacePtr object) override { HostBase::SetupFailed(object); }
     void CreationComplete(tlox::COSInterfacePtr object) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.creationComplete);
+        const ClassTrace trace = traceOf(T::definition().traces.creationComplete);
         if (followUpAllowed(object)) HostBase::CreationComplete(object);
     }
     void ApplyingDefaults(tlox::COSInterfacePtr object) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.applyingDefaults);
+        const ClassTrace trace = traceOf(T::definition().traces.applyingDefaults);
         if (followUpAllowed(object)) HostBase::ApplyingDefaults(object);
     }
     void DefaultsApplied(tlox::COSInterfacePtr object, bool value) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.defaultsApplied);
+        const ClassTrace trace = traceOf(T::definition().traces.defaultsApplied);
         if (followUpAllowed(object)) HostBase::DefaultsApplied(object, value);
     }
 
   protected:
-    static FunctionTraceScope traceOf(const TraceText& t) {
-        const ClassDescription& d = T::definition();
-        return FunctionTraceScope(*d.logger, t.signature, d.sourcePath, t.line);
-    }
+    // Nothing is traced for a class declared without a logger.
+    static ClassTrace traceOf(const TraceText& t) { return ClassTrace(T::definition(), t); }
     // The base hooks run only for a set reference whose object is neither gone nor invalid (an
     // object being torn down is invalid).
     static bool followUpAllowed(const tlox::COSInterfacePtr& object) {
