@@ -1,7 +1,12 @@
 // The data space of the axis system.
 #include "host/gqscene/DataSpace.h"
 
+#include <algorithm>
+
+#include "host/gqscene/PointSources.h"
 #include "host/gqscene/SceneNode.h"
+#include "host/gqscene/SimplePointsIterator.h"
+#include "host/gqscene/WorldPlacement.h"
 #include "host/tlox/COSPackage.h"
 #include "host/tlox/SimpleClassInfo.h"
 #include "host/zq/zqErrors.h"
@@ -17,6 +22,33 @@ const char* describe(const char*) {
     return "Data spaces";
 }
 
+void checkDimension(int dimension) {
+    if (dimension < 0 || dimension > 2) zq::raise("VEXTAL:gq", "InvalidDimension");
+}
+
+// Pass 1 (the only one): one word of bits per 64 points, appended whole to the mask.
+template <class XS, class YS, class ZS>
+gq::VertexMask outOfRange(XS xs, YS ys, ZS zs, std::size_t covered, std::size_t n,
+                          const std::array<gq::Interval, 3>& in) {
+    using Block = gq::VertexMask::block_type;
+    constexpr std::size_t kBits = gq::VertexMask::bits_per_block;
+    gq::VertexMask mask;
+    mask.reserve(n);
+    for (std::size_t base = 0; base < n; base += kBits) {
+        const std::size_t end = std::min(base + kBits, n);
+        const std::size_t inside = std::min(end, std::max(base, covered));
+        Block word = 0;
+        for (std::size_t i = base; i < inside; ++i) {
+            const bool placed = in[0].contains(xs[i]) & in[1].contains(ys[i]) & in[2].contains(zs[i]);
+            word |= static_cast<Block>(!placed) << (i - base);
+        }
+        for (std::size_t i = inside; i < end; ++i) word |= Block{1} << (i - base);
+        mask.append(word);
+    }
+    mask.resize(n);
+    return mask;
+}
+
 }  // namespace
 
 tlox::COSInterfacePtr DataSpace::getRuler(int dimension) const {
@@ -28,6 +60,34 @@ void DataSpace::setRuler(int dimension, tlox::COSInterfacePtr ruler) {
     if (dimension < 0 || dimension >= static_cast<int>(rulers_.size()))
         zq::raise("VEXTAL:gq", "InvalidDimension");
     rulers_[static_cast<std::size_t>(dimension)] = std::move(ruler);
+}
+
+DataSpace::Scale DataSpace::getScale(int dimension) const {
+    checkDimension(dimension);
+    return scales_[static_cast<std::size_t>(dimension)];
+}
+
+void DataSpace::setScale(int dimension, Scale scale) {
+    checkDimension(dimension);
+    scales_[static_cast<std::size_t>(dimension)] = scale;
+}
+
+bool DataSpace::isLinear() const {
+    return std::all_of(scales_.begin(), scales_.end(), [](Scale s) { return s == Scale::Linear; });
+}
+
+gq::VertexMask DataSpace::checkOutOfRangeVertices(const gq::SimplePointsIterator& points,
+                                                  const gui_objects::Matrix4x4d& transform) const {
+    gq::WorldPlacement placement{transform, {scales_[0] == Scale::Log, scales_[1] == Scale::Log,
+                                             points.z() && scales_[2] == Scale::Log}};
+    const std::array<gq::Interval, 3> in = placement.placeableIntervals();
+    return gq::points::visitOrOrdinal(points.x(), [&](auto xs) {
+        return gq::points::visit(points.y(), [&](auto ys) {
+            return gq::points::visitOrZero(points.z(), [&](auto zs) {
+                return outOfRange(xs, ys, zs, points.coveredCount(), points.size(), in);
+            });
+        });
+    });
 }
 
 void registerDataSpaceClass() {
