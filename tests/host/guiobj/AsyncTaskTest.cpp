@@ -1,6 +1,5 @@
 // The task service and its array-data providers: synchronous mode, the pool (these tests run
-// under ThreadSanitizer too: their suite names say Concurrency), and data values
-// that take their array from a provider.
+// under ThreadSanitizer too: their suite names say Concurrency), and tasks that own their inputs.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,7 +9,7 @@
 
 #include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/guiobj/AsyncDataProvider.h"
-#include "host/zq/matrix.h"
+#include "tests/host/gqscene/LineLODSupport.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace {
@@ -105,6 +104,44 @@ TEST_F(TaskServiceConcurrency, DrainWaitsForEveryTaskAndThePoolStartsAgain) {
     EXPECT_EQ(done.load(), 40);
     asynctask::run(std::make_shared<Counting>(done))->wait();
     EXPECT_EQ(done.load(), 41);
+}
+
+// Many line tasks over arrays, a mask and indices that the starter frees at once: each task
+// reads its own shares, and every result matches the synchronous one.
+TEST_F(TaskServiceConcurrency, LineTasksOwnTheirInputs) {
+    std::vector<double> y(50000);
+    for (std::size_t i = 0; i < y.size(); ++i) y[i] = std::sin(0.001 * static_cast<double>(i));
+    const auto argsFor = [&](int k) {
+        lod_test::LineArgs args;
+        args.y = lod_test::rowOf(y);
+        args.x = lod_test::rowOf(y);
+        args.indices = lod_test::rowOf({1, 2, 3});
+        args.scale = 0.5 + k;
+        return args;
+    };
+    asynctask::setSynchronous(true);
+    std::vector<lod_test::LineResult> expected;
+    for (int k = 0; k < 8; ++k) {
+        lod_test::LineArgs args = argsFor(k);
+        expected.push_back(lod_test::reduce(args));
+    }
+    asynctask::setSynchronous(false);
+    std::vector<std::shared_ptr<gui_objects::ArrayDataProvider>> vertices, strips, markers;
+    for (int k = 0; k < 8; ++k) {
+        std::shared_ptr<asynctask::TaskFuture> future;
+        {
+            lod_test::LineArgs args = argsFor(k);
+            future = asynctask::run(args.task());
+        }  // the starter's arrays go here, while the task may still run
+        vertices.push_back(create_from_running_task(future, gq::LineVertexDataGetter{}));
+        strips.push_back(create_from_running_task(future, gq::LineStripDataGetter{}));
+        markers.push_back(create_from_running_task(future, gq::MarkerVertexDataGetter{}));
+    }
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(lod_test::pointsOf(vertices[k]->getArray()), expected[k].vertices);
+        EXPECT_EQ(lod_test::startsOf(strips[k]->getArray()), expected[k].strips);
+        EXPECT_EQ(lod_test::pointsOf(markers[k]->getArray()), expected[k].markers);
+    }
 }
 
 // A value that holds a provider: copies share it without waiting; the first read waits.
