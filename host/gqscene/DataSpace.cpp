@@ -26,7 +26,7 @@ void checkDimension(int dimension) {
     if (dimension < 0 || dimension > 2) zq::raise("VEXTAL:gq", "InvalidDimension");
 }
 
-// Pass 1 (the only one): one word of bits per 64 points, appended whole to the mask.
+// One pass: a word of bits per 64 points, appended whole to the mask.
 template <class XS, class YS, class ZS>
 gq::VertexMask outOfRange(XS xs, YS ys, ZS zs, std::size_t covered, std::size_t n,
                           const std::array<gq::Interval, 3>& in) {
@@ -35,14 +35,12 @@ gq::VertexMask outOfRange(XS xs, YS ys, ZS zs, std::size_t covered, std::size_t 
     gq::VertexMask mask;
     mask.reserve(n);
     for (std::size_t base = 0; base < n; base += kBits) {
-        const std::size_t end = std::min(base + kBits, n);
-        const std::size_t inside = std::min(end, std::max(base, covered));
-        Block word = 0;
-        for (std::size_t i = base; i < inside; ++i) {
-            const bool placed = in[0].contains(xs[i]) & in[1].contains(ys[i]) & in[2].contains(zs[i]);
-            word |= static_cast<Block>(!placed) << (i - base);
-        }
-        for (std::size_t i = inside; i < end; ++i) word |= Block{1} << (i - base);
+        const std::size_t len = std::min(kBits, n - base);
+        const std::size_t inside = base < covered ? std::min(len, covered - base) : 0;
+        Block word = inside == len ? 0 : ~Block{0} << inside;  // past an array: out
+        if (inside > 0)
+            word |= gq::points::outsideWord(xs, base, inside, in[0]) | gq::points::outsideWord(ys, base, inside, in[1]) |
+                    gq::points::outsideWord(zs, base, inside, in[2]);
         mask.append(word);
     }
     mask.resize(n);

@@ -4,34 +4,25 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
+#include "host/gqscene/DoubleScans.h"
 #include "host/gqscene/PointSources.h"
+#include "host/zq/zqDataBlock.h"
 
 namespace gq::lod {
 namespace {
 
 constexpr index_t kNoGap = VertexMask::npos;
 
-// Appends points and strip starts; a gap only marks that the next point starts a new strip.
-class SelectionBuilder {
-public:
-    void add(index_t i) {
-        if (breakPending_) {
-            selection_.starts.push_back(selection_.points.size());
-            breakPending_ = false;
-        }
-        selection_.points.push_back(i);
-    }
-    void gap() { breakPending_ = true; }
-    Selection finish() {
-        selection_.starts.push_back(selection_.points.size());
-        return std::move(selection_);
-    }
-
-private:
-    Selection selection_;
-    bool breakPending_ = true;
-};
+float toSingle(double w) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (w > kMax) return std::numeric_limits<float>::infinity();
+    if (w < -kMax) return -std::numeric_limits<float>::infinity();
+    if (std::isnan(w)) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(w);
+}
 
 // The open run: its column as the range [lo, hi) of t, its first and last points, and its
 // lowest and highest points with their heights (keys).
@@ -48,8 +39,9 @@ struct Place {
     double t, key;
 };
 
-// Walks the points in order, building runs. XS, YS, ZS are the coordinate sources
-// (PointSources.h); Planar selects the planar placement's column and height.
+// Walks the points in order, building runs and placing their vertices as they close. XS, YS,
+// ZS are the coordinate sources (PointSources.h); Planar selects the planar placement's column
+// and height.
 template <class XS, class YS, class ZS, bool Planar>
 class Walker {
 public:
@@ -58,7 +50,7 @@ public:
         : xs_(xs), ys_(ys), zs_(zs), gaps_(gaps), placement_(placement), scale_(scale), count_(count),
           kx_(placement.transform(0, 0) * scale), k0_(placement.transform(0, 3) * scale) {}
 
-    Selection envelope() {
+    LineStrips envelope() && {
         for (index_t i = 0; i < count_;) {
             step(i);
             ++i;
@@ -67,17 +59,17 @@ public:
             }
         }
         closeRun();
-        return out_.finish();
+        return std::move(out_);
     }
 
-    Selection everyPoint() {
+    LineStrips everyPoint() && {
         for (index_t i = 0; i < count_; ++i) {
             if (place(i).valid)
-                out_.add(i);
+                add(i);
             else
-                out_.gap();
+                gap();
         }
-        return out_.finish();
+        return std::move(out_);
     }
 
 private:
@@ -85,7 +77,7 @@ private:
         if (gaps_.test(i)) return {false, 0, 0};
         const double x = xs_[i], y = ys_[i];
         if constexpr (Planar) {
-            // Z's gaps are in the mask already (markNonFiniteZ); Z takes no part in t or height.
+            // Z's gaps are in the mask already (reduceLine); Z takes no part in t or height.
             if (!std::isfinite(x) || !std::isfinite(y)) return {false, 0, 0};
             return {true, x * kx_ + k0_, y};
         } else {
@@ -97,15 +89,27 @@ private:
         }
     }
 
+    // Appends point i's vertex, to a new strip after a gap.
+    void add(index_t i) {
+        if (breakPending_) {  // a new strip: its start goes before the closing entry
+            out_.starts.push_back(out_.vertices.size());
+            breakPending_ = false;
+        }
+        const double x = xs_[i], y = ys_[i], z = zs_[i];
+        out_.vertices.push(placement_.world(0, x, y, z), placement_.world(1, x, y, z), placement_.world(2, x, y, z));
+        out_.starts.back() = out_.vertices.size();  // the closing entry follows the last vertex
+    }
+    void gap() { breakPending_ = true; }
+
     // The exact rule for one point.
     void step(index_t i) {
         const Place p = place(i);
         if (!p.valid) {
             closeRun();
-            out_.gap();
+            gap();
             return;
         }
-        if (run_.open && p.t >= run_.lo && p.t < run_.hi) {
+        if (run_.open && inColumn(p.t)) {
             if (p.key < run_.lowKey) {
                 run_.lowKey = p.key;
                 run_.low = i;
@@ -124,81 +128,84 @@ private:
     void closeRun() {
         if (!run_.open) return;
         const index_t a = std::min(run_.low, run_.high), b = std::max(run_.low, run_.high);
-        out_.add(run_.first);
-        if (a > run_.first) out_.add(a);
-        if (b > a) out_.add(b);
-        if (run_.last > b) out_.add(run_.last);
+        add(run_.first);
+        if (a > run_.first) add(a);
+        if (b > a) add(b);
+        if (run_.last > b) add(run_.last);
         run_.open = false;
     }
 
     bool inColumn(double t) const { return t >= run_.lo && t < run_.hi; }
 
     // Extends the open run from point i as far as its column reaches, assuming no gap; checks
-    // that at the end and walks the stretch again with `step` when it held one.
+    // that once and walks the stretch again with `step` when it held one.
     void extend(index_t& i) {
-        const index_t begin = i;
-        index_t low = run_.low, high = run_.high;
-        double lowKey = run_.lowKey, highKey = run_.highKey;
-        bool sawNaN = false;
-        index_t end;
-        const auto track = [&](index_t j, double v) {
-            if (!(v >= lowKey && v <= highKey)) {  // rare: a new extreme, or NaN
-                if (v < lowKey) {
-                    lowKey = v;
-                    low = j;
-                } else if (v > highKey) {
-                    highKey = v;
-                    high = j;
+        const index_t begin = i, end = columnEnd(begin);
+        if (end == begin) return;
+        i = end;
+        if constexpr (std::is_same_v<YS, points::Typed<double>>) {
+            const double* y = ys_.data + begin;
+            const scans::Extremes e = scans::extremes(y, end - begin);
+            if (!e.sawNaN && std::isfinite(e.low) && std::isfinite(e.high) && firstGapFrom(begin) >= end) {
+                if (e.low < run_.lowKey) run_.lowKey = e.low, run_.low = begin + e.lowAt;
+                if (e.high > run_.highKey) run_.highKey = e.high, run_.high = begin + e.highAt;
+                run_.last = end - 1;
+                return;
+            }
+        } else {
+            Run extended = run_;
+            bool sawNaN = false;
+            for (index_t j = begin; j < end; ++j) {
+                const double v = ys_[j];
+                if (v >= extended.lowKey && v <= extended.highKey) continue;  // the common case
+                if (v < extended.lowKey) {
+                    extended.lowKey = v;
+                    extended.low = j;
+                } else if (v > extended.highKey) {
+                    extended.highKey = v;
+                    extended.high = j;
                 } else {
                     sawNaN = true;
                 }
             }
-        };
-        if constexpr (std::is_same_v<XS, points::Ordinal>) {
-            end = columnEnd(begin);
-            for (index_t j = begin; j < end; ++j) track(j, ys_[j]);
-        } else {
-            index_t j = begin;
-            for (; j < count_; ++j) {
-                if (!inColumn(xs_[j] * kx_ + k0_)) break;
-                track(j, ys_[j]);
+            if (!sawNaN && std::isfinite(extended.lowKey) && std::isfinite(extended.highKey) &&
+                firstGapFrom(begin) >= end) {
+                extended.last = end - 1;
+                run_ = extended;
+                return;
             }
-            end = j;
-        }
-        if (end == begin) return;
-        i = end;
-        if (!sawNaN && std::isfinite(lowKey) && std::isfinite(highKey) && firstGapFrom(begin) >= end) {
-            run_.low = low;
-            run_.high = high;
-            run_.lowKey = lowKey;
-            run_.highKey = highKey;
-            run_.last = end - 1;
-            return;
         }
         for (index_t j = begin; j < end; ++j) step(j);
     }
 
-    // Without X: the first point at or after `begin` outside the open run's column. t grows (or
-    // falls) monotonically with i, so a galloping search from the run's last point finds it in
-    // O(log length) tests.
+    // The first point at or after `begin` whose t leaves the open run's column.
     index_t columnEnd(index_t begin) const {
-        const auto inside = [&](index_t j) { return inColumn(xs_[j] * kx_ + k0_); };
-        index_t good = begin - 1;  // the run's last point
-        index_t bad = count_;
-        for (index_t stride = 1;; stride *= 2) {
-            const index_t probe = good + stride;
-            if (probe >= count_) break;
-            if (!inside(probe)) {
-                bad = probe;
-                break;
+        if constexpr (std::is_same_v<XS, points::Ordinal>) {
+            // t grows (or falls) monotonically with i: a galloping search from the run's last
+            // point finds the end in O(log length) tests.
+            const auto inside = [&](index_t j) { return inColumn(xs_[j] * kx_ + k0_); };
+            index_t good = begin - 1, bad = count_;
+            for (index_t stride = 1;; stride *= 2) {
+                const index_t probe = good + stride;
+                if (probe >= count_) break;
+                if (!inside(probe)) {
+                    bad = probe;
+                    break;
+                }
+                good = probe;
             }
-            good = probe;
+            while (bad - good > 1) {
+                const index_t mid = good + (bad - good) / 2;
+                (inside(mid) ? good : bad) = mid;
+            }
+            return bad;
+        } else if constexpr (std::is_same_v<XS, points::Typed<double>>) {
+            return begin + scans::columnPrefix(xs_.data + begin, count_ - begin, kx_, k0_, run_.lo, run_.hi);
+        } else {
+            index_t j = begin;
+            while (j < count_ && inColumn(xs_[j] * kx_ + k0_)) ++j;
+            return j;
         }
-        while (bad - good > 1) {
-            const index_t mid = good + (bad - good) / 2;
-            (inside(mid) ? good : bad) = mid;
-        }
-        return bad;
     }
 
     // The first gap bit at or after i; asked with growing i, so the mask is scanned once overall.
@@ -219,12 +226,59 @@ private:
     index_t count_;
     double kx_, k0_;
     Run run_;
-    SelectionBuilder out_;
+    LineStrips out_;
+    bool breakPending_ = true;
     bool gapKnown_ = false;
     index_t gapAt_ = kNoGap;
 };
 
-// Reads point i's coordinates through the readers (output-sized work only).
+// Whether a line of `count` points, `gaps` of them left out, is reduced (the header's "When it
+// is on"). Counting the set bits is skipped where the answer does not need it.
+bool shouldReduce(index_t count, const VertexMask& gaps, double limit, std::uint8_t method) {
+    if (method == 0 || limit == std::numeric_limits<double>::infinity()) return false;
+    if (!(static_cast<double>(count) > limit)) return false;
+    const index_t kept = gaps.none() ? count : count - gaps.count();
+    return static_cast<double>(kept) > limit;
+}
+
+// Z takes no part in a planar walk's columns or heights: its gaps go into the mask up front,
+// a word at a time.
+void markNonFiniteZ(const NumericReader& z, VertexMask& gaps) {
+    if (z.alwaysFinite()) return;
+    constexpr std::size_t kBits = VertexMask::bits_per_block;
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const index_t count = gaps.size();
+    VertexMask nonFinite;
+    nonFinite.reserve(count);
+    points::visit(z, [&](auto zs) {
+        for (index_t base = 0; base < count; base += kBits)
+            nonFinite.append(points::outsideWord(zs, base, std::min(kBits, count - base), Interval{-kMax, kMax}));
+    });
+    nonFinite.resize(count);
+    gaps |= nonFinite;
+}
+
+LineStrips selectLine(const LinePoints& points, const VertexMask& gaps, const WorldPlacement& placement, bool reduce,
+                      double scale) {
+    const bool planar = placement.isPlanar();
+    return points::visitOrOrdinal(points.x, [&](auto xs) {
+        return points::visit(points.y, [&](auto ys) {
+            return points::visitOrZero(points.z, [&](auto zs) {
+                using X = decltype(xs);
+                using Y = decltype(ys);
+                using Z = decltype(zs);
+                if (planar) {
+                    Walker<X, Y, Z, true> walker(xs, ys, zs, gaps, placement, scale, points.count);
+                    return reduce ? std::move(walker).envelope() : std::move(walker).everyPoint();
+                }
+                Walker<X, Y, Z, false> walker(xs, ys, zs, gaps, placement, scale, points.count);
+                return reduce ? std::move(walker).envelope() : std::move(walker).everyPoint();
+            });
+        });
+    });
+}
+
+// Point i's coordinates through the readers (marker indices: output-sized work only).
 struct PointReader {
     const LinePoints& points;
     double x(index_t i) const { return points.x ? (*points.x)(i) : static_cast<double>(i) + 1.0; }
@@ -232,103 +286,79 @@ struct PointReader {
     double z(index_t i) const { return points.z ? (*points.z)(i) : 0.0; }
 };
 
-float toSingle(double w) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (w > kMax) return std::numeric_limits<float>::infinity();
-    if (w < -kMax) return -std::numeric_limits<float>::infinity();
-    if (std::isnan(w)) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(w);
-}
-
-// Whether a line of `kept` points is reduced (see the header's "When it is on").
-bool shouldReduce(index_t kept, double limit, std::uint8_t method) {
-    if (method == 0 || limit == std::numeric_limits<double>::infinity()) return false;
-    return static_cast<double>(kept) > limit;
-}
-
-// Z takes no part in a planar walk's columns or heights: its gaps go into the mask up front.
-void markNonFiniteZ(const NumericReader& z, index_t count, VertexMask& gaps) {
-    if (z.alwaysFinite()) return;
-    points::visit(z, [&](auto zs) {
-        for (index_t i = 0; i < count; ++i)
-            if (!std::isfinite(zs[i])) gaps.set(i);
-    });
-}
-
-Selection selectLinePoints(const LinePoints& points, const VertexMask& gaps, const WorldPlacement& placement,
-                           bool reduce, double scale) {
-    const bool planar = placement.isPlanar();
-    return points::visitOrOrdinal(points.x, [&](auto xs) {
-        return points::visit(points.y, [&](auto ys) {
-            return points::visitOrZero(points.z, [&](auto zs) {
-                if (planar) {
-                    Walker<decltype(xs), decltype(ys), decltype(zs), true> walker(xs, ys, zs, gaps, placement,
-                                                                                 scale, points.count);
-                    return reduce ? walker.envelope() : walker.everyPoint();
-                }
-                Walker<decltype(xs), decltype(ys), decltype(zs), false> walker(xs, ys, zs, gaps, placement, scale,
-                                                                              points.count);
-                return reduce ? walker.envelope() : walker.everyPoint();
-            });
-        });
-    });
-}
-
-std::vector<index_t> selectMarkerPoints(const LinePoints& points, const VertexMask& gaps,
-                                        const WorldPlacement& placement, const NumericReader& indices) {
+VertexBlock markersAt(const LinePoints& points, const VertexMask& gaps, const WorldPlacement& placement,
+                      const NumericReader& indices) {
     const PointReader read{points};
-    std::vector<index_t> selected;
+    VertexBlock markers;
     for (std::size_t k = 0; k < indices.size(); ++k) {
         const double v = indices(k);
         if (!(v >= 1 && v <= static_cast<double>(points.count)) || v != std::floor(v)) continue;
         const index_t i = static_cast<index_t>(v) - 1;
-        if (gaps.test(i) || !std::isfinite(placement.scaled(0, read.x(i))) ||
-            !std::isfinite(placement.scaled(1, read.y(i))) || !std::isfinite(placement.scaled(2, read.z(i))))
+        const double x = read.x(i), y = read.y(i), z = read.z(i);
+        if (gaps.test(i) || !std::isfinite(placement.scaled(0, x)) || !std::isfinite(placement.scaled(1, y)) ||
+            !std::isfinite(placement.scaled(2, z)))
             continue;
-        selected.push_back(i);
+        markers.push(placement.world(0, x, y, z), placement.world(1, x, y, z), placement.world(2, x, y, z));
     }
-    return selected;
-}
-
-// An absent Z reads as 0, which has no logarithm: its dimension counts as linear.
-WorldPlacement placementFor(const LinePoints& points, WorldPlacement placement) {
-    if (!points.z) placement.logarithmic[2] = false;
-    return placement;
+    return markers;
 }
 
 }  // namespace
 
-LineReduction reduceLine(const LinePoints& given, VertexMask gaps, const WorldPlacement& placementGiven,
+VertexBlock::VertexBlock(VertexBlock&& o) noexcept
+    : data_(std::exchange(o.data_, nullptr)), size_(std::exchange(o.size_, 0)),
+      capacity_(std::exchange(o.capacity_, 0)) {}
+
+VertexBlock& VertexBlock::operator=(VertexBlock&& o) noexcept {
+    VertexBlock moved(std::move(o));
+    std::swap(data_, moved.data_);
+    std::swap(size_, moved.size_);
+    std::swap(capacity_, moved.capacity_);
+    return *this;
+}
+
+VertexBlock::~VertexBlock() {
+    zqFreeBlock(data_);
+}
+
+void VertexBlock::push(double x, double y, double z) {
+    if (size_ + 3 > capacity_) {
+        const index_t grown = std::max<index_t>(3 * 1024, 2 * capacity_);
+        data_ = static_cast<float*>(zqReallocBlock(data_, grown * sizeof(float)));
+        capacity_ = grown;
+    }
+    data_[size_] = toSingle(x);
+    data_[size_ + 1] = toSingle(y);
+    data_[size_ + 2] = toSingle(z);
+    size_ += 3;
+}
+
+matrix::unique_array VertexBlock::toArray() && {
+    const index_t vertices = size();
+    void* block = std::exchange(data_, nullptr);
+    size_ = capacity_ = 0;
+    if (!block) block = zqMallocBlock(0);
+    return matrix::unique_array(zqCreateNumericMatrixOverBlock(3, vertices, zqSINGLE_CLASS, block));
+}
+
+LineReduction reduceLine(const LinePoints& given, VertexMask gaps, const WorldPlacement& givenPlacement,
                          const LineRequest& request) {
     LinePoints points = given;
     points.count = std::min(points.count, gaps.size());
     gaps.resize(points.count);
-    const WorldPlacement placement = placementFor(points, placementGiven);
-    if (points.z) markNonFiniteZ(*points.z, points.count, gaps);
+    WorldPlacement placement = givenPlacement;
+    if (!points.z) placement.logarithmic[2] = false;  // an absent Z reads as 0, which has no logarithm
+    if (points.z && placement.isPlanar()) markNonFiniteZ(*points.z, gaps);
     const double scale = request.scale > 0 && std::isfinite(request.scale) ? request.scale : 0.0;
 
     LineReduction out;
     const bool indicesGiven = request.markerIndices && !request.markersAtKeptPoints;
     out.markersOnLine = request.markersNeeded && !indicesGiven;
-    if (request.lineNeeded || out.markersOnLine) {
-        const bool reduce = shouldReduce(points.count - gaps.count(), request.limit, request.method);
-        out.line = selectLinePoints(points, gaps, placement, reduce, scale);
-    } else {
-        out.line.starts = {0};  // no strips
-    }
-    if (request.markersNeeded && indicesGiven)
-        out.markers = selectMarkerPoints(points, gaps, placement, *request.markerIndices);
+    if (request.lineNeeded || out.markersOnLine)
+        out.line = selectLine(points, gaps, placement, shouldReduce(points.count, gaps, request.limit, request.method),
+                              scale);
+    if (request.markersNeeded && indicesGiven) out.markers = markersAt(points, gaps, placement, *request.markerIndices);
     return out;
-}
-
-void placeVertices(const LinePoints& points, const WorldPlacement& placementGiven,
-                   std::span<const index_t> selected, float* out) {
-    const WorldPlacement placement = placementFor(points, placementGiven);
-    const PointReader read{points};
-    for (const index_t i : selected) {
-        const double x = read.x(i), y = read.y(i), z = read.z(i);
-        for (int r = 0; r < 3; ++r) *out++ = toSingle(placement.world(r, x, y, z));
-    }
 }
 
 }  // namespace gq::lod

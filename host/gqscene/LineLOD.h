@@ -38,21 +38,24 @@
 //   (the brushing overlay marks every brushed point it draws).
 //
 // Speed
-//   One pass over the arrays. In a planar placement a run is extended by a tight loop that
-//   assumes no gap (x's column test, y's running extremes); the extension is checked once at its
-//   end (the mask's next set bit, a NaN seen, extremes finite) and walked again point by point
-//   only when it held a gap. Without X a column's end is found by a galloping search (t grows
-//   monotonically with i), so the loop reads Y alone, as a min-max per column does.
+//   One pass over the arrays. In a planar placement a run is extended as far as its column
+//   reaches by scans that assume no gap (DoubleScans.h: x's column test, then y's extremes and
+//   the first points that hold them, while the column's stretch is in cache); the stretch is
+//   checked once (the mask's next set bit, a NaN seen, extremes finite) and walked again point
+//   by point only when it held a gap. Without X a column's end is found by a galloping search
+//   (t grows monotonically with i), so only Y is read, as a min-max per column does. Vertices
+//   are placed as runs close, while their points are in cache, into a block that the vertex
+//   array takes over.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "host/gqdatatypes/NumericReader.h"
 #include "host/gqscene/VertexMask.h"
 #include "host/gqscene/WorldPlacement.h"
+#include "host/zq/matrix.h"
 
 namespace gq::lod {
 
@@ -69,36 +72,53 @@ struct LinePoints {
 
 // What the line's users need of it.
 struct LineRequest {
-    bool lineNeeded;               // the strip's vertices and strips
-    bool markersNeeded;            // marker vertices
-    bool markersAtKeptPoints;      // markers at the kept vertices, whatever the indices are
+    bool lineNeeded;                     // the strip's vertices and strips
+    bool markersNeeded;                  // marker vertices
+    bool markersAtKeptPoints;            // markers at the kept vertices, whatever the indices are
     const NumericReader* markerIndices;  // 1-based; null: none (markers at the kept vertices)
-    double limit;                  // EdgeDetailLimit
-    std::uint8_t method;           // EdgeDetailReductionMethod
-    double scale;                  // pixel columns per unit of world x
+    double limit;                        // EdgeDetailLimit
+    std::uint8_t method;                 // EdgeDetailReductionMethod
+    double scale;                        // pixel columns per unit of world x
 };
 
-// Which points make the line: point indices in order; strip s holds points[starts[s]] up to
-// before points[starts[s + 1]]. `starts` always ends with points.size().
-struct Selection {
-    std::vector<index_t> points;
-    std::vector<index_t> starts;
+// World vertices, three singles each, in a block of the host's allocator that grows as they
+// come and that the vertex array takes over (no copy). Move-only: it owns the block.
+class VertexBlock {
+public:
+    VertexBlock() = default;
+    VertexBlock(VertexBlock&& o) noexcept;
+    VertexBlock& operator=(VertexBlock&& o) noexcept;
+    VertexBlock(const VertexBlock&) = delete;
+    VertexBlock& operator=(const VertexBlock&) = delete;
+    ~VertexBlock();
+
+    void push(double x, double y, double z);  // each beyond the single range: an infinity
+    index_t size() const { return size_ / 3; }
+    const float* data() const { return data_; }
+    // A 3-by-size() single array over the block, which it takes over.
+    matrix::unique_array toArray() &&;
+
+private:
+    float* data_ = nullptr;
+    index_t size_ = 0, capacity_ = 0;  // in singles
+};
+
+// The line's vertices and its strips: strip s holds vertices starts[s] up to before
+// starts[s + 1]; `starts` always ends with the vertex count.
+struct LineStrips {
+    VertexBlock vertices;
+    std::vector<index_t> starts{0};
 };
 
 struct LineReduction {
-    Selection line;                // empty unless the line or markers at its vertices are needed
-    std::vector<index_t> markers;  // the points at the marker indices
-    bool markersOnLine = false;    // markers sit on the line's kept vertices instead
+    LineStrips line;              // empty unless the line or markers on its vertices are needed
+    VertexBlock markers;          // at the marker indices
+    bool markersOnLine = false;   // markers sit on the line's vertices instead
 };
 
 // Reduces the line. `gaps` holds at least `count` bits (the caller's mask: set bits are left
 // out); a scale that is not a positive number puts every point in one column.
 LineReduction reduceLine(const LinePoints& points, VertexMask gaps, const WorldPlacement& placement,
                          const LineRequest& request);
-
-// World coordinates of the selected points, three singles each (x, y, z) into `out`; a value
-// beyond the single range becomes an infinity of its sign.
-void placeVertices(const LinePoints& points, const WorldPlacement& placement, std::span<const index_t> selected,
-                   float* out);
 
 }  // namespace gq::lod

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "host/gqscene/DataSpace.h"
-#include "host/zq/zqDataBlock.h"
 
 namespace gq {
 namespace {
@@ -23,26 +22,12 @@ WorldPlacement placementOf(const UpdateState& state) {
             {space.getScale(0) == Scale::Log, space.getScale(1) == Scale::Log, space.getScale(2) == Scale::Log}};
 }
 
-// Count, then fill: the selection's size is known, so the block is allocated once and the array
-// takes it over.
-matrix::unique_array vertexArray(const lod::LinePoints& points, const WorldPlacement& placement,
-                                 std::span<const lod::index_t> selected) {
-    void* block = zqMallocBlock(3 * selected.size() * sizeof(float));
-    try {
-        lod::placeVertices(points, placement, selected, static_cast<float*>(block));
-    } catch (...) {
-        zqFreeBlock(block);
-        throw;
-    }
-    return matrix::unique_array(zqCreateNumericMatrixOverBlock(3, selected.size(), zqSINGLE_CLASS, block));
-}
-
-matrix::unique_array stripArray(const lod::Selection& selection) {
-    if (selection.points.size() >= std::numeric_limits<std::uint32_t>::max())
+matrix::unique_array stripArray(const std::vector<lod::index_t>& starts) {
+    if (starts.back() >= std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("a line strip's vertex count does not fit its 32-bit starts");
-    matrix::unique_array strips(zqCreateNumericMatrix(1, selection.starts.size(), zqUINT32_CLASS, zqREAL));
+    matrix::unique_array strips(zqCreateNumericMatrix(1, starts.size(), zqUINT32_CLASS, zqREAL));
     auto* out = static_cast<std::uint32_t*>(zqGetData(strips.get()));
-    for (const lod::index_t start : selection.starts) *out++ = static_cast<std::uint32_t>(start + 1);
+    for (const lod::index_t start : starts) *out++ = static_cast<std::uint32_t>(start + 1);
     return strips;
 }
 
@@ -92,12 +77,12 @@ void LineLODTask::run() {
                                    in_.edgeDetailLimit,
                                    in_.reductionMethod,
                                    in_.scale};
-    const lod::LineReduction reduction = lod::reduceLine(points, in_.mask, in_.placement, request);
+    lod::LineReduction reduction = lod::reduceLine(points, in_.mask, in_.placement, request);
 
-    matrix::unique_array vertices = vertexArray(points, in_.placement, reduction.line.points);
-    matrix::unique_array strips = stripArray(reduction.line);
+    matrix::unique_array strips = stripArray(reduction.line.starts);
+    matrix::unique_array vertices = std::move(reduction.line.vertices).toArray();
     matrix::unique_array markers = reduction.markersOnLine ? matrix::unique_array(zqCreateSharedDataCopy(vertices.get()))
-                                                           : vertexArray(points, in_.placement, reduction.markers);
+                                                           : std::move(reduction.markers).toArray();
     vertices_ = std::move(vertices);
     strips_ = std::move(strips);
     markerVertices_ = std::move(markers);

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "host/gqdatatypes/NumericReader.h"
+#include "host/gqscene/DoubleScans.h"
 
 namespace gq::points {
 
@@ -52,6 +55,24 @@ template <class Fn>
 decltype(auto) visitOrZero(const NumericReader* r, Fn&& fn) {
     if (!r) return fn(Zero{});
     return fn(Read{r});
+}
+
+// Bit k set when coordinate base + k (k below len <= 64) lies outside `in`: double data a vector
+// at a time, 1..n and 0 by their known ranges, other sources one element at a time.
+template <class Source>
+std::uint64_t outsideWord(Source s, std::size_t base, std::size_t len, Interval in) {
+    const std::uint64_t all = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
+    if constexpr (std::is_same_v<Source, Typed<double>>) {
+        return scans::outsideBits(s.data + base, len, in);
+    } else if constexpr (std::is_same_v<Source, Zero>) {
+        return in.contains(0) ? 0 : all;
+    } else {
+        if constexpr (std::is_same_v<Source, Ordinal>)  // increasing: both ends inside, all inside
+            if (in.contains(s[base]) && in.contains(s[base + len - 1])) return 0;
+        std::uint64_t bits = 0;
+        for (std::size_t k = 0; k < len; ++k) bits |= static_cast<std::uint64_t>(!in.contains(s[base + k])) << k;
+        return bits;
+    }
 }
 
 }  // namespace gq::points

@@ -7,15 +7,10 @@
 #include <array>
 #include <cmath>
 
+#include "host/gqscene/DoubleScans.h"
 #include "host/guiobj/Matrix4x4d.h"
 
 namespace gq {
-
-// The closed range [lo, hi] of one data coordinate; empty when lo > hi. NaN is never inside.
-struct Interval {
-    double lo, hi;
-    bool contains(double v) const { return v >= lo && v <= hi; }
-};
 
 struct WorldPlacement {
     gui_objects::Matrix4x4d transform;
