@@ -61,10 +61,11 @@ gq::UpdateState stateFor(std::size_t n, bool withX) {
     return state;
 }
 
-std::shared_ptr<gq::LineLODTask> taskFor(const Walk& w, bool withX, const gq::VertexMask& mask,
-                                         const gq::UpdateState& state) {
-    return std::make_shared<gq::LineLODTask>(withX ? w.x.get() : nullptr, w.y.get(), nullptr, w.n, mask, state,
-                                             25000.0, 0, 1, nullptr, kColumns, true, false, false);
+// The task as the line starts it: a fresh mask of n clear bits moved in, shares of the arrays.
+std::shared_ptr<gq::LineLODTask> taskFor(const Walk& w, bool withX, const gq::UpdateState& state) {
+    return std::make_shared<gq::LineLODTask>(withX ? w.x.get() : nullptr, w.y.get(), nullptr, w.n,
+                                             gq::VertexMask(w.n), state, 25000.0, 0, 1, nullptr, kColumns, true,
+                                             false, false);
 }
 
 double sumOf(const double* a, std::size_t n) {
@@ -91,16 +92,14 @@ void BM_Floor(benchmark::State& state) {
     }
 }
 
-// The task as the line starts it (its own shares of the arrays and a copy of the mask), run on
-// this thread; the vertex and strip arrays are made.
+// The task as the line starts it, run on this thread; the vertex and strip arrays are made.
 void BM_Reduction(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     const bool withX = state.range(1) != 0;
     const gq::UpdateState update = stateFor(w.n, withX);
-    const gq::VertexMask mask(w.n);
     std::size_t kept = 0;
     for (auto _ : state) {
-        const auto task = taskFor(w, withX, mask, update);
+        const auto task = taskFor(w, withX, update);
         task->run();
         kept = zqGetN(task->vertices());
     }
@@ -125,13 +124,12 @@ void BM_EightTasks(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     const bool pooled = state.range(1) != 0;
     const gq::UpdateState update = stateFor(w.n, true);
-    const gq::VertexMask mask(w.n);
     gui_objects::asynctask::setSynchronous(!pooled);
     for (auto _ : state) {
         std::vector<std::shared_ptr<gui_objects::ArrayDataProvider>> providers;
         for (int k = 0; k < 8; ++k)
             providers.push_back(gui_objects::asyncdataprovider::create_from_running_task(
-                gui_objects::asynctask::run(taskFor(w, true, mask, update)), gq::LineVertexDataGetter{}));
+                gui_objects::asynctask::run(taskFor(w, true, update)), gq::LineVertexDataGetter{}));
         for (const auto& p : providers) benchmark::DoNotOptimize(p->getArray());
     }
     gui_objects::asynctask::resetForTest();

@@ -341,7 +341,7 @@ matrix::unique_array VertexBlock::toArray() && {
     return matrix::unique_array(zqCreateNumericMatrixOverBlock(3, vertices, zqSINGLE_CLASS, block));
 }
 
-LineReduction reduceLine(const LinePoints& given, VertexMask gaps, const WorldPlacement& givenPlacement,
+LineReduction reduceLine(const LinePoints& given, VertexMask& gaps, const WorldPlacement& givenPlacement,
                          const LineRequest& request) {
     LinePoints points = given;
     points.count = std::min(points.count, gaps.size());

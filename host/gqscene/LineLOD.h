@@ -116,9 +116,10 @@ struct LineReduction {
     bool markersOnLine = false;   // markers sit on the line's vertices instead
 };
 
-// Reduces the line. `gaps` holds at least `count` bits (the caller's mask: set bits are left
-// out); a scale that is not a positive number puts every point in one column.
-LineReduction reduceLine(const LinePoints& points, VertexMask gaps, const WorldPlacement& placement,
+// Reduces the line. `gaps` is the caller's mask (set bits are left out; points past its end
+// too); the reduction leaves in it the gaps it found in Z and drops its bits past the points. A
+// scale that is not a positive number puts every point in one column.
+LineReduction reduceLine(const LinePoints& points, VertexMask& gaps, const WorldPlacement& placement,
                          const LineRequest& request);
 
 }  // namespace gq::lod

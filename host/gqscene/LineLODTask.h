@@ -21,7 +21,7 @@ namespace gq {
 struct LineLODInputs {
     matrix::unique_array x, y, z;  // x and z null when absent (an empty X or Z counts as absent)
     std::size_t n = 0;
-    VertexMask mask;
+    VertexMask mask;  // after the run, as the reduction left it (LineLOD.h, reduceLine)
     WorldPlacement placement;
     double edgeDetailLimit = 0;
     std::uint8_t edgeDetailLimitMode = 0;
