@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/guiobj/AsyncDataProvider.h"
 #include "host/util/utUtil.h"
 
 namespace graphics::datatype {

@@ -8,11 +8,14 @@
 #include <memory>
 
 #include "host/foundation/ExceptionPtr.h"
-#include "host/guiobj/AsyncDataProvider.h"
 #include "host/guiobj/AutoPtr.h"
 #include "host/tlox/COSDataType.h"
 #include "host/tlox/JavaTypeConversion.h"
 #include "host/zq/matrix.h"
+
+namespace gui_objects {
+class ArrayDataProvider;
+}
 
 namespace graphics::datatype {
 
@@ -62,7 +65,8 @@ private:
     virtual bool isValid(const zqArray* a, qvboost::exception_ptr& error) const;
     void takeProviderArray() const;
 
-    // Reading the array may take it from the provider, which a const reader may do.
+    // Reading the array may take it from the provider, which a const reader may do (a value is
+    // read by one thread at a time; the provider itself may be shared between threads).
     mutable matrix::unique_array array_;
     mutable std::shared_ptr<gui_objects::ArrayDataProvider> provider_;
 };

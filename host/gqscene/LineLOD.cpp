@@ -346,6 +346,8 @@ LineReduction reduceLine(const LinePoints& given, VertexMask& gaps, const WorldP
     LinePoints points = given;
     points.count = std::min(points.count, gaps.size());
     gaps.resize(points.count);
+    // Kept points are those of the caller's mask: counted before Z's gaps join it.
+    const bool reduce = shouldReduce(points.count, gaps, request.limit, request.method);
     WorldPlacement placement = givenPlacement;
     if (!points.z) placement.logarithmic[2] = false;  // an absent Z reads as 0, which has no logarithm
     if (points.z && placement.isPlanar()) markNonFiniteZ(*points.z, gaps);
@@ -354,9 +356,7 @@ LineReduction reduceLine(const LinePoints& given, VertexMask& gaps, const WorldP
     LineReduction out;
     const bool indicesGiven = request.markerIndices && !request.markersAtKeptPoints;
     out.markersOnLine = request.markersNeeded && !indicesGiven;
-    if (request.lineNeeded || out.markersOnLine)
-        out.line = selectLine(points, gaps, placement, shouldReduce(points.count, gaps, request.limit, request.method),
-                              scale);
+    if (request.lineNeeded || out.markersOnLine) out.line = selectLine(points, gaps, placement, reduce, scale);
     if (request.markersNeeded && indicesGiven) out.markers = markersAt(points, gaps, placement, *request.markerIndices);
     return out;
 }
