@@ -64,8 +64,8 @@ gq::UpdateState stateFor(std::size_t n, bool withX) {
 // The task as the line starts it: a fresh mask of n clear bits moved in, shares of the arrays.
 std::shared_ptr<gq::LineLODTask> taskFor(const Walk& w, bool withX, const gq::UpdateState& state) {
     return std::make_shared<gq::LineLODTask>(withX ? w.x.get() : nullptr, w.y.get(), nullptr, w.n,
-                                             gq::VertexMask(w.n), state, 25000.0, 0, 1, nullptr, kColumns, true,
-                                             false, false);
+                                             gq::VertexMask(w.n), state, 25000.0, 0, 1, nullptr, kColumns,
+                                             true, false, false);
 }
 
 double sumOf(const double* a, std::size_t n) {
@@ -154,8 +154,8 @@ void BM_RefMinMaxXBinned(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     std::vector<double> mn(kColumns), mx(kColumns);
     for (auto _ : state) {
-        lodref_minmax_x_binned(zqGetPr(w.x.get()), zqGetPr(w.y.get()), static_cast<long>(w.n), kColumns, mn.data(),
-                               mx.data());
+        lodref_minmax_x_binned(zqGetPr(w.x.get()), zqGetPr(w.y.get()), static_cast<long>(w.n), kColumns,
+                               mn.data(), mx.data());
         benchmark::DoNotOptimize(mn.data());
     }
 }
@@ -164,8 +164,8 @@ void BM_RefLTTB(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     std::vector<long> sel(kColumns);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            lodref_lttb(zqGetPr(w.x.get()), zqGetPr(w.y.get()), static_cast<long>(w.n), kColumns, sel.data()));
+        benchmark::DoNotOptimize(lodref_lttb(zqGetPr(w.x.get()), zqGetPr(w.y.get()), static_cast<long>(w.n),
+                                             kColumns, sel.data()));
     }
 }
 
@@ -180,7 +180,10 @@ BENCHMARK(BM_Floor)->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})->Unit(benchm
 BENCHMARK(BM_Reduction)->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeCheck)->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 // Arguments: points, then 0 for one thread or 1 for the pool.
-BENCHMARK(BM_EightTasks)->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EightTasks)
+    ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace graphics::datatype {
 
 class MinMaxArrayBase : public ArrayBase {
-public:
+  public:
     MinMaxArrayBase() = default;
     explicit MinMaxArrayBase(const zqArray* a) : ArrayBase(a) {}
 
@@ -16,7 +16,7 @@ public:
     // element at all); false for no array, an empty one and a non-numeric one.
     bool hasFinite() const;
 
-private:
+  private:
     mutable const void* finiteFor_ = nullptr;  // the data block the answer below belongs to
     mutable bool hasFinite_ = false;
 };

@@ -15,18 +15,30 @@ double readAs(const void* data, std::size_t i) {
 template <std::size_t Stride>
 NumericReader::ReadFn readerFor(zqClassID id) {
     switch (id) {
-        case zqDOUBLE_CLASS: return &readAs<double, Stride>;
-        case zqSINGLE_CLASS: return &readAs<float, Stride>;
-        case zqINT8_CLASS: return &readAs<std::int8_t, Stride>;
-        case zqUINT8_CLASS: return &readAs<std::uint8_t, Stride>;
-        case zqINT16_CLASS: return &readAs<std::int16_t, Stride>;
-        case zqUINT16_CLASS: return &readAs<std::uint16_t, Stride>;
-        case zqINT32_CLASS: return &readAs<std::int32_t, Stride>;
-        case zqUINT32_CLASS: return &readAs<std::uint32_t, Stride>;
-        case zqINT64_CLASS: return &readAs<std::int64_t, Stride>;
-        case zqUINT64_CLASS: return &readAs<std::uint64_t, Stride>;
-        case zqLOGICAL_CLASS: return &readAs<bool, 1>;  // never complex
-        default: return nullptr;
+        case zqDOUBLE_CLASS:
+            return &readAs<double, Stride>;
+        case zqSINGLE_CLASS:
+            return &readAs<float, Stride>;
+        case zqINT8_CLASS:
+            return &readAs<std::int8_t, Stride>;
+        case zqUINT8_CLASS:
+            return &readAs<std::uint8_t, Stride>;
+        case zqINT16_CLASS:
+            return &readAs<std::int16_t, Stride>;
+        case zqUINT16_CLASS:
+            return &readAs<std::uint16_t, Stride>;
+        case zqINT32_CLASS:
+            return &readAs<std::int32_t, Stride>;
+        case zqUINT32_CLASS:
+            return &readAs<std::uint32_t, Stride>;
+        case zqINT64_CLASS:
+            return &readAs<std::int64_t, Stride>;
+        case zqUINT64_CLASS:
+            return &readAs<std::uint64_t, Stride>;
+        case zqLOGICAL_CLASS:
+            return &readAs<bool, 1>;  // never complex
+        default:
+            return nullptr;
     }
 }
 

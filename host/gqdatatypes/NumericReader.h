@@ -11,7 +11,7 @@
 namespace graphics::datatype {
 
 class NumericReader {
-public:
+  public:
     using ReadFn = double (*)(const void* data, std::size_t i);
 
     NumericReader() = default;  // no elements
@@ -34,7 +34,7 @@ public:
     // True when at least one element is finite (one pass over floating-point data).
     bool hasFinite() const;
 
-private:
+  private:
     const void* data_ = nullptr;
     std::size_t size_ = 0;
     zqClassID classId_ = zqUNKNOWN_CLASS;
@@ -44,10 +44,11 @@ private:
 
 template <class T>
 const T* NumericReader::dataAs() const {
-    constexpr zqClassID wanted = std::is_same_v<T, double> ? zqDOUBLE_CLASS
+    constexpr zqClassID wanted = std::is_same_v<T, double>  ? zqDOUBLE_CLASS
                                  : std::is_same_v<T, float> ? zqSINGLE_CLASS
                                                             : zqUNKNOWN_CLASS;
-    static_assert(wanted != zqUNKNOWN_CLASS, "dataAs reads double or single data; other classes use the reader");
+    static_assert(wanted != zqUNKNOWN_CLASS,
+                  "dataAs reads double or single data; other classes use the reader");
     return classId_ == wanted && !complex_ ? static_cast<const T*>(data_) : nullptr;
 }
 

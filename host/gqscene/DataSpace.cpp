@@ -39,7 +39,8 @@ gq::VertexMask outOfRange(XS xs, YS ys, ZS zs, std::size_t covered, std::size_t 
         const std::size_t inside = base < covered ? std::min(len, covered - base) : 0;
         Block word = inside == len ? 0 : ~Block{0} << inside;  // past an array: out
         if (inside > 0)
-            word |= gq::points::outsideWord(xs, base, inside, in[0]) | gq::points::outsideWord(ys, base, inside, in[1]) |
+            word |= gq::points::outsideWord(xs, base, inside, in[0]) |
+                    gq::points::outsideWord(ys, base, inside, in[1]) |
                     gq::points::outsideWord(zs, base, inside, in[2]);
         mask.append(word);
     }
@@ -76,8 +77,9 @@ bool DataSpace::isLinear() const {
 
 gq::VertexMask DataSpace::checkOutOfRangeVertices(const gq::SimplePointsIterator& points,
                                                   const gui_objects::Matrix4x4d& transform) const {
-    gq::WorldPlacement placement{transform, {scales_[0] == Scale::Log, scales_[1] == Scale::Log,
-                                             points.z() && scales_[2] == Scale::Log}};
+    gq::WorldPlacement placement{
+        transform,
+        {scales_[0] == Scale::Log, scales_[1] == Scale::Log, points.z() && scales_[2] == Scale::Log}};
     const std::array<gq::Interval, 3> in = placement.placeableIntervals();
     return gq::points::visitOrOrdinal(points.x(), [&](auto xs) {
         return gq::points::visit(points.y(), [&](auto ys) {

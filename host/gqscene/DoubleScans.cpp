@@ -13,7 +13,8 @@ namespace gq::scans {
 namespace portable {
 
 Extremes extremes(const double* v, std::size_t n) {
-    Extremes e{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), n, n, false};
+    Extremes e{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), n, n,
+               false};
     for (std::size_t k = 0; k < n; ++k) {
         const double a = v[k];
         if (a < e.low) e.low = a, e.lowAt = k;
@@ -79,7 +80,8 @@ BlockExtremes blockExtremes(const double* v, std::size_t n) {
     }
     const __m128d lows = _mm_min_pd(low0, low1), highs = _mm_max_pd(high0, high1);
     BlockExtremes e{_mm_cvtsd_f64(_mm_min_sd(lows, _mm_unpackhi_pd(lows, lows))),
-                    _mm_cvtsd_f64(_mm_max_sd(highs, _mm_unpackhi_pd(highs, highs))), _mm_movemask_pd(nan) != 0};
+                    _mm_cvtsd_f64(_mm_max_sd(highs, _mm_unpackhi_pd(highs, highs))),
+                    _mm_movemask_pd(nan) != 0};
     for (; k < n; ++k) {
         const double a = v[k];
         e.low = a < e.low ? a : e.low;
@@ -94,7 +96,8 @@ BlockExtremes blockExtremes(const double* v, std::size_t n) {
 // Block by block: the running extremes remember the first block that held them, and only that
 // block is searched for the first position.
 Extremes extremes(const double* v, std::size_t n) {
-    Extremes e{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), n, n, false};
+    Extremes e{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), n, n,
+               false};
     std::size_t lowBlock = n, highBlock = n;
     for (std::size_t base = 0; base < n; base += kBlock) {
         const BlockExtremes b = blockExtremes(v + base, std::min(kBlock, n - base));
@@ -103,12 +106,14 @@ Extremes extremes(const double* v, std::size_t n) {
         e.sawNaN |= b.sawNaN;
     }
     if (lowBlock < n) e.lowAt = lowBlock + firstEqual(v + lowBlock, std::min(kBlock, n - lowBlock), e.low);
-    if (highBlock < n) e.highAt = highBlock + firstEqual(v + highBlock, std::min(kBlock, n - highBlock), e.high);
+    if (highBlock < n)
+        e.highAt = highBlock + firstEqual(v + highBlock, std::min(kBlock, n - highBlock), e.high);
     return e;
 }
 
 std::size_t columnPrefix(const double* x, std::size_t n, double kx, double k0, double lo, double hi) {
-    const __m128d scale = _mm_set1_pd(kx), shift = _mm_set1_pd(k0), low = _mm_set1_pd(lo), high = _mm_set1_pd(hi);
+    const __m128d scale = _mm_set1_pd(kx), shift = _mm_set1_pd(k0), low = _mm_set1_pd(lo),
+                  high = _mm_set1_pd(hi);
     const auto inside = [&](const double* at) {
         const __m128d t = _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(at), scale), shift);
         return _mm_movemask_pd(_mm_and_pd(_mm_cmpge_pd(t, low), _mm_cmplt_pd(t, high)));
@@ -130,8 +135,8 @@ std::uint64_t outsideBits(const double* v, std::size_t n, Interval in) {
     std::uint64_t bits = 0;
     std::size_t k = 0;
     for (; k + 8 <= n; k += 8) {
-        const unsigned eight = static_cast<unsigned>(inside(v + k) | inside(v + k + 2) << 2 | inside(v + k + 4) << 4 |
-                                                     inside(v + k + 6) << 6);
+        const unsigned eight = static_cast<unsigned>(inside(v + k) | inside(v + k + 2) << 2 |
+                                                     inside(v + k + 4) << 4 | inside(v + k + 6) << 6);
         bits |= static_cast<std::uint64_t>(eight ^ 0xFFu) << k;
     }
     if (k < n) bits |= portable::outsideBits(v + k, n - k, in) << k;

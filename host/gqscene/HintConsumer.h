@@ -7,7 +7,7 @@
 namespace graphics::axis {
 
 class HintConsumer {
-public:
+  public:
     HintConsumer();
 
     // A new 1-by-1 structure with the fields "X", "Y" and "Z", each a text; the caller destroys it.
@@ -15,7 +15,7 @@ public:
     // Drivers set the names (empty texts by default).
     void setChannelDisplayNames(const char* x, const char* y, const char* z);
 
-private:
+  private:
     matrix::unique_array names_;
 };
 

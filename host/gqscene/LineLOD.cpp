@@ -44,11 +44,18 @@ struct Place {
 // and height.
 template <class XS, class YS, class ZS, bool Planar>
 class Walker {
-public:
+  public:
     Walker(XS xs, YS ys, ZS zs, const VertexMask& gaps, const WorldPlacement& placement, double scale,
            index_t count)
-        : xs_(xs), ys_(ys), zs_(zs), gaps_(gaps), placement_(placement), scale_(scale), count_(count),
-          kx_(placement.transform(0, 0) * scale), k0_(placement.transform(0, 3) * scale) {}
+        : xs_(xs),
+          ys_(ys),
+          zs_(zs),
+          gaps_(gaps),
+          placement_(placement),
+          scale_(scale),
+          count_(count),
+          kx_(placement.transform(0, 0) * scale),
+          k0_(placement.transform(0, 3) * scale) {}
 
     LineStrips envelope() && {
         for (index_t i = 0; i < count_;) {
@@ -72,7 +79,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     Place place(index_t i) const {
         if (gaps_.test(i)) return {false, 0, 0};
         const double x = xs_[i], y = ys_[i];
@@ -96,7 +103,8 @@ private:
             breakPending_ = false;
         }
         const double x = xs_[i], y = ys_[i], z = zs_[i];
-        out_.vertices.push(placement_.world(0, x, y, z), placement_.world(1, x, y, z), placement_.world(2, x, y, z));
+        out_.vertices.push(placement_.world(0, x, y, z), placement_.world(1, x, y, z),
+                           placement_.world(2, x, y, z));
         out_.starts.back() = out_.vertices.size();  // the closing entry follows the last vertex
     }
     void gap() { breakPending_ = true; }
@@ -252,14 +260,15 @@ void markNonFiniteZ(const NumericReader& z, VertexMask& gaps) {
     nonFinite.reserve(count);
     points::visit(z, [&](auto zs) {
         for (index_t base = 0; base < count; base += kBits)
-            nonFinite.append(points::outsideWord(zs, base, std::min(kBits, count - base), Interval{-kMax, kMax}));
+            nonFinite.append(
+                points::outsideWord(zs, base, std::min(kBits, count - base), Interval{-kMax, kMax}));
     });
     nonFinite.resize(count);
     gaps |= nonFinite;
 }
 
-LineStrips selectLine(const LinePoints& points, const VertexMask& gaps, const WorldPlacement& placement, bool reduce,
-                      double scale) {
+LineStrips selectLine(const LinePoints& points, const VertexMask& gaps, const WorldPlacement& placement,
+                      bool reduce, double scale) {
     const bool planar = placement.isPlanar();
     return points::visitOrOrdinal(points.x, [&](auto xs) {
         return points::visit(points.y, [&](auto ys) {
@@ -295,8 +304,8 @@ VertexBlock markersAt(const LinePoints& points, const VertexMask& gaps, const Wo
         if (!(v >= 1 && v <= static_cast<double>(points.count)) || v != std::floor(v)) continue;
         const index_t i = static_cast<index_t>(v) - 1;
         const double x = read.x(i), y = read.y(i), z = read.z(i);
-        if (gaps.test(i) || !std::isfinite(placement.scaled(0, x)) || !std::isfinite(placement.scaled(1, y)) ||
-            !std::isfinite(placement.scaled(2, z)))
+        if (gaps.test(i) || !std::isfinite(placement.scaled(0, x)) ||
+            !std::isfinite(placement.scaled(1, y)) || !std::isfinite(placement.scaled(2, z)))
             continue;
         markers.push(placement.world(0, x, y, z), placement.world(1, x, y, z), placement.world(2, x, y, z));
     }
@@ -306,7 +315,8 @@ VertexBlock markersAt(const LinePoints& points, const VertexMask& gaps, const Wo
 }  // namespace
 
 VertexBlock::VertexBlock(VertexBlock&& o) noexcept
-    : data_(std::exchange(o.data_, nullptr)), size_(std::exchange(o.size_, 0)),
+    : data_(std::exchange(o.data_, nullptr)),
+      size_(std::exchange(o.size_, 0)),
       capacity_(std::exchange(o.capacity_, 0)) {}
 
 VertexBlock& VertexBlock::operator=(VertexBlock&& o) noexcept {
@@ -356,8 +366,10 @@ LineReduction reduceLine(const LinePoints& given, VertexMask& gaps, const WorldP
     LineReduction out;
     const bool indicesGiven = request.markerIndices && !request.markersAtKeptPoints;
     out.markersOnLine = request.markersNeeded && !indicesGiven;
-    if (request.lineNeeded || out.markersOnLine) out.line = selectLine(points, gaps, placement, reduce, scale);
-    if (request.markersNeeded && indicesGiven) out.markers = markersAt(points, gaps, placement, *request.markerIndices);
+    if (request.lineNeeded || out.markersOnLine)
+        out.line = selectLine(points, gaps, placement, reduce, scale);
+    if (request.markersNeeded && indicesGiven)
+        out.markers = markersAt(points, gaps, placement, *request.markerIndices);
     return out;
 }
 

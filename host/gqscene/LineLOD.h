@@ -34,8 +34,9 @@
 // Markers
 //   At the 1-based marker indices, in the order given; an index that is not a whole number in
 //   1..count, or names a gap, is skipped. Without indices (none, or an empty array: the line
-//   passes an empty vector while its indices are automatic), at the kept vertices of the line. The task's trailing flag puts them at the kept vertices whatever the indices are
-//   (the brushing overlay marks every brushed point it draws).
+//   passes an empty vector while its indices are automatic), at the kept vertices of the line. The task's
+//   trailing flag puts them at the kept vertices whatever the indices are (the brushing overlay marks every
+//   brushed point it draws).
 //
 // Speed
 //   One pass over the arrays. In a planar placement a run is extended as far as its column
@@ -84,7 +85,7 @@ struct LineRequest {
 // World vertices, three singles each, in a block of the host's allocator that grows as they
 // come and that the vertex array takes over (no copy). Move-only: it owns the block.
 class VertexBlock {
-public:
+  public:
     VertexBlock() = default;
     VertexBlock(VertexBlock&& o) noexcept;
     VertexBlock& operator=(VertexBlock&& o) noexcept;
@@ -98,7 +99,7 @@ public:
     // A 3-by-size() single array over the block, which it takes over.
     matrix::unique_array toArray() &&;
 
-private:
+  private:
     float* data_ = nullptr;
     index_t size_ = 0, capacity_ = 0;  // in singles
 };
@@ -111,9 +112,9 @@ struct LineStrips {
 };
 
 struct LineReduction {
-    LineStrips line;              // empty unless the line or markers on its vertices are needed
-    VertexBlock markers;          // at the marker indices
-    bool markersOnLine = false;   // markers sit on the line's vertices instead
+    LineStrips line;             // empty unless the line or markers on its vertices are needed
+    VertexBlock markers;         // at the marker indices
+    bool markersOnLine = false;  // markers sit on the line's vertices instead
 };
 
 // Reduces the line. `gaps` is the caller's mask (set bits are left out; points past its end

@@ -18,8 +18,9 @@ matrix::unique_array sharedUnlessEmpty(const zqArray* a) {
 WorldPlacement placementOf(const UpdateState& state) {
     using Scale = graphics::axis::dataspace::DataSpace::Scale;
     const auto& space = state.getDataSpace();
-    return {state.transform,
-            {space.getScale(0) == Scale::Log, space.getScale(1) == Scale::Log, space.getScale(2) == Scale::Log}};
+    return {
+        state.transform,
+        {space.getScale(0) == Scale::Log, space.getScale(1) == Scale::Log, space.getScale(2) == Scale::Log}};
 }
 
 matrix::unique_array stripArray(const std::vector<lod::index_t>& starts) {
@@ -46,8 +47,8 @@ matrix::unique_array sharedCopy(const zqArray* a) {
 
 LineLODTask::LineLODTask(const zqArray* x, const zqArray* y, const zqArray* z, std::size_t n, VertexMask mask,
                          const UpdateState& state, double edgeDetailLimit, std::uint8_t edgeDetailLimitMode,
-                         std::uint8_t reductionMethod, const zqArray* markerIndices, double scale, bool edgeNeeded,
-                         bool needMarkerVertices, bool markAllKeptPoints) {
+                         std::uint8_t reductionMethod, const zqArray* markerIndices, double scale,
+                         bool edgeNeeded, bool needMarkerVertices, bool markAllKeptPoints) {
     in_.x = sharedUnlessEmpty(x);
     in_.y.reset(y ? zqCreateSharedDataCopy(y) : nullptr);
     in_.z = sharedUnlessEmpty(z);
@@ -81,8 +82,9 @@ void LineLODTask::run() {
 
     matrix::unique_array strips = stripArray(reduction.line.starts);
     matrix::unique_array vertices = std::move(reduction.line.vertices).toArray();
-    matrix::unique_array markers = reduction.markersOnLine ? matrix::unique_array(zqCreateSharedDataCopy(vertices.get()))
-                                                           : std::move(reduction.markers).toArray();
+    matrix::unique_array markers = reduction.markersOnLine
+                                       ? matrix::unique_array(zqCreateSharedDataCopy(vertices.get()))
+                                       : std::move(reduction.markers).toArray();
     vertices_ = std::move(vertices);
     strips_ = std::move(strips);
     markerVertices_ = std::move(markers);

@@ -34,7 +34,7 @@ struct LineLODInputs {
 };
 
 class LineLODTask : public gui_objects::asynctask::Task {
-public:
+  public:
     // x and z may be null; markerIndices null or empty means none. The limit mode
     // and the trailing flag are described in LineLOD.h ("When it is on", "Markers").
     LineLODTask(const zqArray* x, const zqArray* y, const zqArray* z, std::size_t n, VertexMask mask,
@@ -52,7 +52,7 @@ public:
     const zqArray* strips() const { return strips_.get(); }
     const zqArray* markerVertices() const { return markerVertices_.get(); }
 
-private:
+  private:
     LineLODInputs in_;
     matrix::unique_array vertices_, strips_, markerVertices_;
 };

@@ -70,7 +70,8 @@ std::uint64_t outsideWord(Source s, std::size_t base, std::size_t len, Interval 
         if constexpr (std::is_same_v<Source, Ordinal>)  // increasing: both ends inside, all inside
             if (in.contains(s[base]) && in.contains(s[base + len - 1])) return 0;
         std::uint64_t bits = 0;
-        for (std::size_t k = 0; k < len; ++k) bits |= static_cast<std::uint64_t>(!in.contains(s[base + k])) << k;
+        for (std::size_t k = 0; k < len; ++k)
+            bits |= static_cast<std::uint64_t>(!in.contains(s[base + k])) << k;
         return bits;
     }
 }

@@ -8,16 +8,16 @@ namespace gq {
 
 // The view a canvas shows: drivers say whether it is remote (a web or remote-desktop view).
 class ViewEnvironment {
-public:
+  public:
     bool isRemote() const { return remote_; }
     void setRemote(bool remote) { remote_ = remote; }
 
-private:
+  private:
     bool remote_ = false;
 };
 
 class SceneClient {
-public:
+  public:
     SceneClient() : view_(std::make_shared<ViewEnvironment>()) {}
 
     std::shared_ptr<ViewEnvironment> getViewEnvironment() const { return view_; }
@@ -26,7 +26,7 @@ public:
     double viewportWidth = 560;
     double viewportHeight = 420;
 
-private:
+  private:
     std::shared_ptr<ViewEnvironment> view_;
 };
 

@@ -11,7 +11,7 @@
 namespace gq {
 
 class SimplePointsIterator {
-public:
+  public:
     // x and z may be null (absent).
     SimplePointsIterator(std::size_t n, const zqArray* x, const zqArray* y, const zqArray* z)
         : n_(n), x_(x), y_(y), z_(z), hasX_(x != nullptr), hasZ_(z != nullptr) {}
@@ -28,7 +28,7 @@ public:
     const graphics::datatype::NumericReader& y() const { return y_; }
     const graphics::datatype::NumericReader* z() const { return hasZ_ ? &z_ : nullptr; }
 
-private:
+  private:
     std::size_t n_;
     graphics::datatype::NumericReader x_, y_, z_;
     bool hasX_, hasZ_;

@@ -18,7 +18,9 @@ std::array<Interval, 3> WorldPlacement::placeableIntervals() const {
         if (room < 0) return {none, none, none};
         for (int j = 0; j < 3; ++j) {
             const double factor = std::abs(transform(r, j));
-            if (factor > 0) bound[static_cast<std::size_t>(j)] = std::min(bound[static_cast<std::size_t>(j)], room / factor);
+            if (factor > 0)
+                bound[static_cast<std::size_t>(j)] =
+                    std::min(bound[static_cast<std::size_t>(j)], room / factor);
         }
     }
     std::array<Interval, 3> in{};

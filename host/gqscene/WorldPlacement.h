@@ -21,7 +21,8 @@ struct WorldPlacement {
     }
     // World coordinate r (0 x, 1 y, 2 z) of a point, summed in a fixed order.
     double world(int r, double x, double y, double z) const {
-        return ((scaled(0, x) * transform(r, 0) + scaled(1, y) * transform(r, 1)) + scaled(2, z) * transform(r, 2)) +
+        return ((scaled(0, x) * transform(r, 0) + scaled(1, y) * transform(r, 1)) +
+                scaled(2, z) * transform(r, 2)) +
                transform(r, 3);
     }
     // True when every dimension is linear and world x depends on x alone and world y on y alone,

@@ -13,7 +13,7 @@
 namespace gui_objects {
 
 class ArrayDataProvider {
-public:
+  public:
     // Reads the result array out of a finished task; a task of the wrong kind raises.
     using Getter = std::function<matrix::unique_array(asynctask::Task&)>;
 
@@ -28,7 +28,7 @@ public:
     // the getter threw is thrown again on every call.
     const zqArray* getArray();
 
-private:
+  private:
     std::shared_ptr<asynctask::TaskFuture> future_;
     Getter getter_;
     std::mutex mutex_;

@@ -21,7 +21,7 @@ std::size_t poolThreadCount() {
 }
 
 class Service {
-public:
+  public:
     Service() = default;
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
@@ -55,7 +55,7 @@ public:
 
     std::atomic<bool> synchronous{false};
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::unique_ptr<boost::asio::thread_pool> pool_;
     StartObserver observer_;

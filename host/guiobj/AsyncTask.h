@@ -15,7 +15,7 @@ namespace gui_objects::asynctask {
 
 // One piece of work. `run` is called once, on a pool thread or (synchronous mode) on the caller's.
 class Task {
-public:
+  public:
     Task() = default;
     Task(const Task&) = delete;  // a task is shared, never copied
     Task& operator=(const Task&) = delete;
@@ -25,7 +25,7 @@ public:
 
 // The shared future of one task: readers wait for it and then read the task's results.
 class TaskFuture {
-public:
+  public:
     TaskFuture(std::shared_ptr<Task> task, std::shared_future<void> done)
         : task_(std::move(task)), done_(std::move(done)) {}
     TaskFuture(const TaskFuture&) = delete;  // shared through std::shared_ptr
@@ -40,7 +40,7 @@ public:
         return *task_;
     }
 
-private:
+  private:
     std::shared_ptr<Task> task_;
     std::shared_future<void> done_;
 };

@@ -62,12 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double scale = in.number();
     const bool edge = in.byte() & 1, markers = in.byte() & 1, markAll = in.byte() & 1;
     gui_objects::asynctask::setSynchronous(true);
-    const auto task = std::make_shared<gq::LineLODTask>(x.get(), y.get(), z.get(), n, mask, state, limit, 0, method,
-                                                        indices.get(), scale, edge, markers, markAll);
+    const auto task = std::make_shared<gq::LineLODTask>(x.get(), y.get(), z.get(), n, mask, state, limit, 0,
+                                                        method, indices.get(), scale, edge, markers, markAll);
     const auto future = gui_objects::asynctask::run(task);
-    const auto vertices = gui_objects::asyncdataprovider::create_from_running_task(future, gq::LineVertexDataGetter{});
-    const auto strips = gui_objects::asyncdataprovider::create_from_running_task(future, gq::LineStripDataGetter{});
-    const auto marks = gui_objects::asyncdataprovider::create_from_running_task(future, gq::MarkerVertexDataGetter{});
+    const auto vertices =
+        gui_objects::asyncdataprovider::create_from_running_task(future, gq::LineVertexDataGetter{});
+    const auto strips =
+        gui_objects::asyncdataprovider::create_from_running_task(future, gq::LineStripDataGetter{});
+    const auto marks =
+        gui_objects::asyncdataprovider::create_from_running_task(future, gq::MarkerVertexDataGetter{});
 
     const std::size_t most = std::min(n, elements(y.get()));
     checkVertices(vertices->getArray(), most);

@@ -5,8 +5,8 @@
 
 #include "host/gqscene/DataSpace.h"
 #include "host/gqscene/SimplePointsIterator.h"
-#include "tests/support/Rows.h"
 #include "tests/support/MessageIdAssertions.h"
+#include "tests/support/Rows.h"
 
 namespace testing_support {
 namespace {
@@ -38,9 +38,24 @@ TEST(DataSpaceRange, MarksPointsWithoutAPlaceAndPointsPastAnArray) {
         const char* bits;
     };
     const Case cases[] = {
-        {"not finite, past Z", {1, kNaN, 3, 4, 5, 6}, {1, 2, kInf, 4, 5, 6}, DataSpace::Scale::Linear, 1, "011001"},
-        {"beyond single", {1, 1e39, -1e39, 1e38, 5, 6}, {1, 2, 3, 4, 5, 6}, DataSpace::Scale::Linear, 1, "011001"},
-        {"scaled beyond single", {1e7, 1e9, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, DataSpace::Scale::Linear, 1e30, "010001"},
+        {"not finite, past Z",
+         {1, kNaN, 3, 4, 5, 6},
+         {1, 2, kInf, 4, 5, 6},
+         DataSpace::Scale::Linear,
+         1,
+         "011001"},
+        {"beyond single",
+         {1, 1e39, -1e39, 1e38, 5, 6},
+         {1, 2, 3, 4, 5, 6},
+         DataSpace::Scale::Linear,
+         1,
+         "011001"},
+        {"scaled beyond single",
+         {1e7, 1e9, 1, 1, 1, 1},
+         {1, 2, 3, 4, 5, 6},
+         DataSpace::Scale::Linear,
+         1e30,
+         "010001"},
         {"logarithmic Y", {1, 2, 3, 4, 5, 6}, {1, 0, -2, 1e-30, kNaN, 6}, DataSpace::Scale::Log, 1, "011011"},
     };
     const matrix::unique_array z = rowOf<std::int16_t>({1, 2, 3, 4, 5});  // shorter than n
@@ -70,7 +85,8 @@ TEST(DataSpaceRange, AbsentArraysAndWholeWords) {
     // A transform that is not finite places nothing.
     gui_objects::Matrix4x4d broken;
     broken(2, 3) = kNaN;
-    EXPECT_EQ(space.checkOutOfRangeVertices(gq::SimplePointsIterator(130, nullptr, ys.get(), nullptr), broken).count(),
+    EXPECT_EQ(space.checkOutOfRangeVertices(gq::SimplePointsIterator(130, nullptr, ys.get(), nullptr), broken)
+                  .count(),
               130u);
 }
 

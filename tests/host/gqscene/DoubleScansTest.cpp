@@ -27,7 +27,8 @@ TEST(DoubleScans, VectorScansAgreeWithTheirPortableForms) {
     for (std::size_t n = 0; n <= 200; ++n) {
         for (int round = 0; round < 20; ++round) {
             const std::vector<double> v = specialData(random, n, round % 2 == 0);
-            const scans::Extremes e = scans::extremes(v.data(), n), p = scans::portable::extremes(v.data(), n);
+            const scans::Extremes e = scans::extremes(v.data(), n),
+                                  p = scans::portable::extremes(v.data(), n);
             ASSERT_EQ(e.sawNaN, p.sawNaN) << n;
             if (!e.sawNaN) {  // with a NaN, nothing else has a meaning
                 ASSERT_EQ(e.low, p.low) << n;
@@ -37,7 +38,8 @@ TEST(DoubleScans, VectorScansAgreeWithTheirPortableForms) {
             }
             for (const gq::Interval in : {gq::Interval{-1, 2.5}, gq::Interval{0, 0}, gq::Interval{1, -1}}) {
                 const std::size_t word = std::min<std::size_t>(n, 64);
-                ASSERT_EQ(scans::outsideBits(v.data(), word, in), scans::portable::outsideBits(v.data(), word, in));
+                ASSERT_EQ(scans::outsideBits(v.data(), word, in),
+                          scans::portable::outsideBits(v.data(), word, in));
             }
             ASSERT_EQ(scans::columnPrefix(v.data(), n, 0.5, -0.25, -1, 1),
                       scans::portable::columnPrefix(v.data(), n, 0.5, -0.25, -1, 1));
@@ -57,7 +59,7 @@ TEST(DoubleScans, Answers) {
     EXPECT_FALSE(e.sawNaN);
     const std::vector<double> zeros{1, 0.0, -0.0, 2, 2};
     const scans::Extremes z = scans::extremes(zeros.data(), zeros.size());
-    EXPECT_EQ(z.lowAt, 1u);   // -0 equals 0: the first one stands
+    EXPECT_EQ(z.lowAt, 1u);  // -0 equals 0: the first one stands
     EXPECT_EQ(z.highAt, 3u);
     EXPECT_EQ(scans::extremes(v.data(), 0).lowAt, 0u);
     EXPECT_EQ(scans::outsideBits(v.data(), v.size(), {0, 7}), 0b11000010u);

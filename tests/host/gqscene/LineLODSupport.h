@@ -60,11 +60,12 @@ struct LineArgs {
 
     std::shared_ptr<gq::LineLODTask> task() {
         const std::size_t count = n != std::numeric_limits<std::size_t>::max() ? n
-                                  : y                                          ? zqGetNumberOfElements(y.get())
-                                                                               : 0;
+                                  : y ? zqGetNumberOfElements(y.get())
+                                      : 0;
         gq::VertexMask m = mask.empty() ? gq::VertexMask(count) : mask;
-        return std::make_shared<gq::LineLODTask>(x.get(), y.get(), z.get(), count, m, state, limit, limitMode, method,
-                                                 indices.get(), scale, edgeNeeded, needMarkers, markAll);
+        return std::make_shared<gq::LineLODTask>(x.get(), y.get(), z.get(), count, m, state, limit, limitMode,
+                                                 method, indices.get(), scale, edgeNeeded, needMarkers,
+                                                 markAll);
     }
 };
 

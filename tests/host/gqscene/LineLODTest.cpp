@@ -56,8 +56,8 @@ TEST(LineLOD, ReducesOnlyWhenTheKeptPointsExceedTheLimit) {
         std::size_t vertices;
     };
     const Case cases[] = {
-        {11, 1, false, 10},       {12, 1, false, 12},  {kInf, 1, false, 12}, {-kInf, 1, false, 10},
-        {kNaN, 1, false, 12},     {0, 0, false, 12},   {0, 7, false, 10},    {11, 1, true, 11},
+        {11, 1, false, 10},   {12, 1, false, 12}, {kInf, 1, false, 12}, {-kInf, 1, false, 10},
+        {kNaN, 1, false, 12}, {0, 0, false, 12},  {0, 7, false, 10},    {11, 1, true, 11},
         {10.5, 1, true, 9},  // a masked point does not count as kept
     };
     for (const Case& c : cases) {
@@ -68,7 +68,8 @@ TEST(LineLOD, ReducesOnlyWhenTheKeptPointsExceedTheLimit) {
             args.mask = gq::VertexMask(12);
             args.mask.set(11);
         }
-        EXPECT_EQ(reduce(args).vertices.size(), c.vertices) << "limit " << c.limit << ", method " << int(c.method);
+        EXPECT_EQ(reduce(args).vertices.size(), c.vertices)
+            << "limit " << c.limit << ", method " << int(c.method);
     }
 }
 
@@ -212,7 +213,7 @@ TEST(LineLOD, GettersReadOnlyFinishedLineTasks) {
     const matrix::unique_array vertices = gq::LineVertexDataGetter{}(*task);
     const matrix::unique_array markers = gq::MarkerVertexDataGetter{}(*task);
     EXPECT_EQ(zqGetData(vertices.get()), zqGetData(task->vertices()));  // shares, no copy
-    EXPECT_EQ(zqGetData(markers.get()), zqGetData(task->vertices()));  // markers on the line share it too
+    EXPECT_EQ(zqGetData(markers.get()), zqGetData(task->vertices()));   // markers on the line share it too
 }
 
 // Every class of X, Y and Z gives what double data give.
@@ -222,7 +223,8 @@ using ElementClasses = ::testing::Types<float, std::int8_t, std::uint16_t, std::
 TYPED_TEST_SUITE(LineLODClasses, ElementClasses);
 
 TYPED_TEST(LineLODClasses, ReadsEachArrayInItsClass) {
-    const std::vector<double> x{1, 2, 3, 4, 5, 6, 7, 8, 9}, y{3, 1, 4, 1, 5, 9, 2, 6, 5}, z{2, 7, 1, 8, 2, 8, 1, 8, 2};
+    const std::vector<double> x{1, 2, 3, 4, 5, 6, 7, 8, 9}, y{3, 1, 4, 1, 5, 9, 2, 6, 5},
+        z{2, 7, 1, 8, 2, 8, 1, 8, 2};
     LineArgs typed, doubles;
     typed.x = rowOf<TypeParam>(x), typed.y = rowOf<TypeParam>(y), typed.z = rowOf<TypeParam>(z);
     doubles.x = rowOf(x), doubles.y = rowOf(y), doubles.z = rowOf(z);
@@ -286,7 +288,9 @@ TEST(LineLOD, FastPathsAgreeWithThePointByPointRuleOnGappyWalks) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> u(0, 1);
     for (const bool withX : {false, true}) {
-        for (const double gapRate : {0.0, 0.001, 0.05}) {
+        for (const auto& [gapRate, scale] :
+             {std::pair{0.0, 1.0 / 64}, std::pair{0.001, 1.0 / 64}, std::pair{0.05, 1.0 / 64},
+              std::pair{0.001, 0.9}, std::pair{0.001, -1.0 / 32}}) {
             const std::size_t n = 20000;
             std::vector<double> x(n), y(n);
             gq::VertexMask mask(n);
@@ -304,16 +308,18 @@ TEST(LineLOD, FastPathsAgreeWithThePointByPointRuleOnGappyWalks) {
             args.y = rowOf(y);
             if (withX) args.x = rowOf(x);
             args.mask = mask;
-            args.scale = 1.0 / 64;
+            args.scale = 1;  // t = x * scale through the transform, so that a scale below 0 works too
+            args.state.transform(0, 0) = scale;
             const LineResult got = reduce(args);
 
             std::vector<std::size_t> starts;
             const std::vector<std::size_t> expected =
-                envelopeByRule(withX ? &x : nullptr, y, mask, args.scale, 0, starts);
-            ASSERT_EQ(got.vertices.size(), expected.size()) << "X " << withX << ", gaps " << gapRate;
+                envelopeByRule(withX ? &x : nullptr, y, mask, scale, 0, starts);
+            ASSERT_EQ(got.vertices.size(), expected.size())
+                << "X " << withX << ", gaps " << gapRate << ", scale " << scale;
             for (std::size_t k = 0; k < expected.size(); ++k) {
                 const double xk = withX ? x[expected[k]] : static_cast<double>(expected[k] + 1);
-                ASSERT_EQ(got.vertices[k][0], static_cast<float>(xk)) << k;
+                ASSERT_EQ(got.vertices[k][0], static_cast<float>(xk * scale)) << k;
                 ASSERT_EQ(got.vertices[k][1], static_cast<float>(y[expected[k]])) << k;
             }
             ASSERT_EQ(got.strips.size(), starts.size());

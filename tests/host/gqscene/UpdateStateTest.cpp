@@ -26,8 +26,8 @@ TEST(UpdateState, TheClientSharesItsViewAndGivesTheViewportScale) {
     const gq::UpdateState state;
     client.viewportWidth = 2000;
     EXPECT_EQ(gq::getViewportScaleForLineLOD(client, state, 30.0, true), 2000);
-    for (const double width : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity()}) {
+    for (const double width :
+         {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         client.viewportWidth = width;
         EXPECT_EQ(gq::getViewportScaleForLineLOD(client, state, 1.0, false), 0.0) << width;
     }

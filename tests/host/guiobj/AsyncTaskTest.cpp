@@ -19,7 +19,8 @@ using gui_objects::asyncdataprovider::create_from_running_task;
 
 // A task that waits for its gate, then makes a scalar 42 (or throws).
 struct GatedTask : asynctask::Task {
-    explicit GatedTask(std::shared_future<void> g = {}, bool fail = false) : gate(std::move(g)), fails(fail) {}
+    explicit GatedTask(std::shared_future<void> g = {}, bool fail = false)
+        : gate(std::move(g)), fails(fail) {}
     void run() override {
         if (gate.valid()) gate.wait();
         ranOn = std::this_thread::get_id();
@@ -37,7 +38,7 @@ matrix::unique_array gatedResult(asynctask::Task& task) {
 }
 
 class TaskService : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { asynctask::resetForTest(); }
     void TearDown() override { asynctask::resetForTest(); }
 };
@@ -83,8 +84,8 @@ TEST_F(TaskServiceConcurrency, PoolRunsTasksElsewhereAndProvidersWaitForThem) {
 }
 
 TEST_F(TaskServiceConcurrency, ProvidersRethrowWhatTheTaskThrew) {
-    const auto provider = create_from_running_task(asynctask::run(std::make_shared<GatedTask>(std::shared_future<void>{}, true)),
-                                                   &gatedResult);
+    const auto provider = create_from_running_task(
+        asynctask::run(std::make_shared<GatedTask>(std::shared_future<void>{}, true)), &gatedResult);
     EXPECT_THROW(provider->getArray(), std::runtime_error);
     EXPECT_THROW(provider->getArray(), std::runtime_error);
 }
