@@ -1,5 +1,6 @@
 // Level-of-detail reduction of a line series: the kernel behind the line task (LineLODTask.h).
-// It knows nothing of tasks or host arrays beyond reading their elements.
+// It knows nothing of tasks; of host arrays it reads elements (NumericReader) and hands its
+// vertices over in a block of the host's allocator.
 //
 // Vocabulary
 //   point i   0-based; its coordinates are (x_i, y_i, z_i), where an absent (or empty) X reads as
@@ -34,9 +35,9 @@
 // Markers
 //   At the 1-based marker indices, in the order given; an index that is not a whole number in
 //   1..count, or names a gap, is skipped. Without indices (none, or an empty array: the line
-//   passes an empty vector while its indices are automatic), at the kept vertices of the line. The task's
-//   trailing flag puts them at the kept vertices whatever the indices are (the brushing overlay marks every
-//   brushed point it draws).
+//   passes an empty vector while its indices are automatic), at the kept vertices of the line.
+//   The task's trailing flag puts them at the kept vertices whatever the indices are (the
+//   brushing overlay marks every brushed point it draws).
 //
 // Speed
 //   One pass over the arrays. In a planar placement a run is extended as far as its column
