@@ -27,6 +27,9 @@ class DescribedClassInfo : public Base {
     void deallocateInstance(tlox::COSInterface*, void* instance) override {
         freeLibraryObject(description_, instance);
     }
+    void* embeddedPart(void* instance, tlox::COSInterned className) const override {
+        return description_.embeddedPart ? description_.embeddedPart(instance, className) : nullptr;
+    }
     bool classTraitA() const override { return description_.answers.classTraitA; }
     bool classTraitB() const override { return description_.answers.classTraitB; }
     bool isSealed() const override { return description_.answers.isSealed; }

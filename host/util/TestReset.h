@@ -7,9 +7,11 @@
 
 namespace host {
 
-// Runs every registered reset, in registration order: recorders forget, switches and installed
-// replacements return to their defaults, driver-defined registries empty, no context is current.
-// Class objects that live for the whole process are kept: the library holds them to the end.
+// Runs every registered reset, in registration order: the task pool drains, recorders forget,
+// switches and installed replacements return to their defaults, driver-defined registries empty,
+// no context is current. Class objects that live for the whole process are kept: the library
+// holds them to the end. Resets registered at namespace scope come first, as they register when
+// the host layer loads; a Recorder registers when first used.
 void resetForTest();
 
 // Registers `reset` with resetForTest() for the object's lifetime. A service says it once, at

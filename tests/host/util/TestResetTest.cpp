@@ -11,6 +11,7 @@
 #include "host/gqscene/NonNumericConversion.h"
 #include "host/gqutils/GQUtilsLibrary.h"
 #include "host/gqutils/WebPropertySetCheck.h"
+#include "host/guiobj/AsyncTask.h"
 #include "host/interp/Interpreter.h"
 #include "host/util/GraphicsState.h"
 #include "host/util/TestReset.h"
@@ -82,6 +83,8 @@ TEST(TestReset, PutsEveryHostServiceBackAtItsStart) {
              graphics::datatype::AnyData data(text.get());
              return !gq_nonnum_utils::makeNumeric(tlox::COSInterfacePtr(), 0, data);
          }},
+        {"task service", [] { gui_objects::asynctask::setSynchronous(true); },
+         [] { return !gui_objects::asynctask::isSynchronous(); }},
         {"current context", [&] { context.makeCurrent(); },
          [] { return !foundation::vrk::Detail::isRequiredContextActive(); }},
     };
