@@ -10,7 +10,7 @@
 #include "chart/data/AbstractDataSource.h"
 #include "chart/data/AbstractNonNumericConverter.h"
 #include "chart/framework/HostArrayRoutines.h"
-#include "chart/framework/HostClassInfo.h"
+#include "chart/framework/HostLevelClassInfo.h"
 #include "chart/framework/PerContextCell.h"
 #include "host/foundation/diag/Diagnostics.h"
 #include "host/gqdatatypes/RegisterNamespace.h"
@@ -51,7 +51,7 @@ void ensureRegistrar() {
 void addDataClassOnce(tlox::COSPackage& package, const framework::ClassDescription& description) {
     const tlox::COSInterned name = internName(description.shortName);
     if (tlox::COSClassPtrHelper::getObject(package.findClass(name, 0))) return;
-    package.addClassInfo(new framework::HostClassInfo(description), 0, 2);
+    package.addClassInfo(new framework::HostLevelClassInfo(description), 0, 2);
     package.findClass(name, 0);  // looked up once more, as after every class registration
 }
 

@@ -7,7 +7,7 @@
 #include "chart/data/DataSourceClassNames.h"
 #include "chart/data/DataSourceMessages.h"
 #include "chart/framework/GeneratedMethodInfo.h"
-#include "chart/framework/HostClassDef.h"
+#include "chart/framework/HostLevelClassDef.h"
 #include "chart/framework/SharedMessages.h"
 #include "host/interp/Interpreter.h"
 #include "host/tlox/COSClient.h"
@@ -328,7 +328,8 @@ void invokeConstructor(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlh
     matrix::destroyArray(outputs[0]);  // none was asked for
 }
 
-void invokeSetData(fw::GeneratedMethodInfo& info, tlox::COSClient*, int&, zqArray*[], int nrhs, zqArray* prhs[]) {
+void invokeSetData(fw::GeneratedMethodInfo& info, tlox::COSClient*, int&, zqArray*[], int nrhs,
+                   zqArray* prhs[]) {
     AbstractDataSource& source = sourceOf(info, nrhs, prhs);
     if (nrhs < 2) matrix::detail::error_minrhs();
     source.setData(prhs[1], nrhs == 3 ? prhs[2] : nullptr);
@@ -352,16 +353,16 @@ void invokeGetVarNames(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlh
     returnFirst(nlhs, plhs, source.getVarNames(source.callSubscriptToIndex(subscriptOf(nrhs, prhs), true)));
 }
 
-void invokeSubscriptToIndex(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
-                            zqArray* prhs[]) {
+void invokeSubscriptToIndex(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[],
+                            int nrhs, zqArray* prhs[]) {
     AbstractDataSource& source = sourceOf(info, nrhs, prhs);
     const zqArray* subscript = nrhs >= 2 ? prhs[1] : nullptr;
     const bool allowZero = nrhs == 3 ? zqIsLogicalScalarTrue(prhs[2]) : true;
     returnFirst(nlhs, plhs, source.subscriptToIndex(subscript, allowZero));
 }
 
-const fw::HostClassDef<AbstractDataSource> kAbstractDataSource =
-    fw::HostClassDef<AbstractDataSource>("AbstractDataSource")
+const fw::HostLevelClassDef<AbstractDataSource> kAbstractDataSource =
+    fw::HostLevelClassDef<AbstractDataSource>("AbstractDataSource")
         .answers(fw::traits{true, true}, fw::okToDestroy, fw::hiddenClass)
         .method("AbstractDataSource", &invokeConstructor, fw::describedAs{"AbstractDataSource Constructor"},
                 fw::namedInputs{{"data", "any"}, {"names", "any"}},

@@ -26,7 +26,7 @@ class AbstractDataSource {
     AbstractDataSource& operator=(const AbstractDataSource&) = delete;
 
     // The constructor, setData, getData, getDataSize, getVarNames and subscriptToIndex, in that
-    // order; no superclass, property or allowed subclass (chart::framework::HostClassInfo).
+    // order; no superclass, property or allowed subclass (chart::framework::HostLevelClassInfo).
     static const ::chart::framework::ClassDescription& definition();
 
     // Replaces every variable: `data` is a cell array of values, `names` (or null) their names;

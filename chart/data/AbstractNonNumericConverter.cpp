@@ -3,7 +3,7 @@
 
 #include "chart/data/DataSourceClassNames.h"
 #include "chart/framework/HostArrayRoutines.h"
-#include "chart/framework/HostClassDef.h"
+#include "chart/framework/HostLevelClassDef.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 
@@ -15,14 +15,15 @@ namespace fw = ::chart::framework;
 // The methods exist to be overridden: the base class's own do nothing and give no output.
 void invokeAbstract(fw::GeneratedMethodInfo&, tlox::COSClient*, int&, zqArray*[], int, zqArray*[]) {}
 
-const fw::HostClassDef<AbstractNonNumericConverter> kAbstractNonNumericConverter =
-    fw::HostClassDef<AbstractNonNumericConverter>("AbstractNonNumericConverter")
+const fw::HostLevelClassDef<AbstractNonNumericConverter> kAbstractNonNumericConverter =
+    fw::HostLevelClassDef<AbstractNonNumericConverter>("AbstractNonNumericConverter")
         .answers(fw::traits{false, true}, fw::okToDestroy, fw::hiddenClass, fw::handleCompatible)
         .method("makeNumeric", &invokeAbstract, fw::describedAs{"Convert data from non-numeric to numeric."},
                 fw::abstractMethod, fw::namedInputs{{"obj", "handle scalar"}, {"data", "any"}},
                 fw::namedOutputs{{"data", "any"}})
-        .method("makeNonNumeric", &invokeAbstract, fw::describedAs{"Convert data from numeric to non-numeric."},
-                fw::abstractMethod, fw::namedInputs{{"obj", "handle scalar"}, {"data", "any"}},
+        .method("makeNonNumeric", &invokeAbstract,
+                fw::describedAs{"Convert data from numeric to non-numeric."}, fw::abstractMethod,
+                fw::namedInputs{{"obj", "handle scalar"}, {"data", "any"}},
                 fw::namedOutputs{{"data", "any"}});
 
 }  // namespace

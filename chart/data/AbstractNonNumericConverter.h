@@ -17,7 +17,7 @@ class AbstractNonNumericConverter {
     AbstractNonNumericConverter& operator=(const AbstractNonNumericConverter&) = delete;
 
     // The abstract methods makeNumeric and makeNonNumeric; no superclass, property or allowed
-    // subclass (chart::framework::HostClassInfo).
+    // subclass (chart::framework::HostLevelClassInfo).
     static const ::chart::framework::ClassDescription& definition();
 
     tlox::COSInterfacePtr strongSelf() const { return tlox::COSInterfacePtr(self_); }

@@ -17,7 +17,8 @@ void freeLibraryObject(const ClassDescription& description, void* instance) {
 }
 
 void addMethods(const ClassDescription& description, tlox::COSClass* cls) {
-    for (const MethodRecord& m : description.methods) cls->addMethod(new GeneratedMethodInfo(m, cls->getName()));
+    for (const MethodRecord& m : description.methods)
+        cls->addMethod(new GeneratedMethodInfo(m, cls->getName()));
 }
 
 }  // namespace chart::framework

@@ -1,7 +1,7 @@
 // What every class info of the library answers from its class description: its names, its
 // answers to the host and the allocation of its library object. `Base` is the host's class-info
 // base of the kind of class: gqutils::BaseObjectCOSInfo for a generated class (GeneratedClassInfo),
-// tlox::COSClassInfo for a host-level one (HostClassInfo).
+// tlox::COSClassInfo for a host-level one (HostLevelClassInfo).
 #pragma once
 
 #include "chart/framework/ClassDescription.h"

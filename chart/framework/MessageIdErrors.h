@@ -2,11 +2,11 @@
 // is called once, then a copy is thrown), the direct form (thrown at once), and warnings.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
 
+#include "chart/framework/PropertyName.h"
 #include "host/foundation/Exception.h"
 #include "host/zq/zqErrors.h"
 
@@ -36,12 +36,7 @@ inline void warn(const resource_core::BaseMsgID& message) { zqWarningMsgId(messa
 // once, `using MessageComponent = ::chart::MessageComponent<"VEXTAL:contour">;`, before its
 // QVCHART_MESSAGE lines. Every header that adds messages to the namespace repeats that line (a
 // type alias may be declared again as the same type; another component does not compile).
-template <std::size_t N>
-struct ComponentText {
-    char text[N];
-    constexpr ComponentText(const char (&s)[N]) { std::copy_n(s, N, text); }
-};
-template <ComponentText Component>
+template <framework::PropertyName Component>
 struct MessageComponent {
     static constexpr const char* text = Component.text;
 };

@@ -26,8 +26,8 @@ inline void expectGeneratedClassInfo(const tlox::COSClassInfo* info, const char*
 // A hidden host-level class that may always be destroyed, named `name`, with an empty description,
 // the given traits and handle compatibility, and the host's own defaults otherwise: not a graphics
 // class info, never sealed, not constructed on load, case-sensitive property names.
-inline void expectHostLevelClassInfo(const tlox::COSClassInfo* info, const char* name, bool traitA, bool traitB,
-                                     bool handleCompatible) {
+inline void expectHostLevelClassInfo(const tlox::COSClassInfo* info, const char* name, bool traitA,
+                                     bool traitB, bool handleCompatible) {
     ASSERT_NE(info, nullptr);
     SCOPED_TRACE(name);
     EXPECT_EQ(dynamic_cast<const gqutils::BaseObjectCOSInfo*>(info), nullptr);

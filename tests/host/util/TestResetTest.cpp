@@ -41,7 +41,8 @@ TEST(TestReset, PutsEveryHostServiceBackAtItsStart) {
         std::function<bool()> atStart;
     };
     const Row rows[] = {
-        {"class objects per context", [] { host::setTloxUsingVRK(false); }, [] { return omGetTloxUsingVRK(); }},
+        {"class objects per context", [] { host::setTloxUsingVRK(false); },
+         [] { return omGetTloxUsingVRK(); }},
         {"fatal checks", [] { host::setFatalChecksEnabled(false); },
          [] { return foundation::core::diag::fatalChecksEnabled(); }},
         {"sealed graphics classes",
@@ -58,8 +59,10 @@ TEST(TestReset, PutsEveryHostServiceBackAtItsStart) {
              utPrintf("text");
          },
          [] { return host::legacyErrors().size() == 0 && host::printed().size() == 0; }},
-        {"gqutils counters", [] { QZInitialize_gqutils(); }, [] { return host::gqutilsInitializeCalls() == 0; }},
-        {"host-language functions", [] { host::defineHostFunction("f", [](int, zqArray**, int, zqArray* const*) {}); },
+        {"gqutils counters", [] { QZInitialize_gqutils(); },
+         [] { return host::gqutilsInitializeCalls() == 0; }},
+        {"host-language functions",
+         [] { host::defineHostFunction("f", [](int, zqArray**, int, zqArray* const*) {}); },
          [] {
              try {
                  inCallFcn(0, nullptr, 0, nullptr, "f");
@@ -71,13 +74,20 @@ TEST(TestReset, PutsEveryHostServiceBackAtItsStart) {
         {"metadata", [&] { gq::MetaDataRegistry::insertMetaData(surface, [](gq::MetaData&) {}); },
          [&] { return gq::MetaDataRegistry::providerCount(surface) == 0 && host::metaDataEvents().empty(); }},
         {"web property-set check",
-         [] { host::setCheckWebPropertySetSupportFunctor([](tlox::COSInterfacePtr, std::string, tlox::COSValue) {}); },
          [] {
-             gqutils::getCheckWebPropertySetSupportFunctor()(tlox::COSInterfacePtr(), "Name", tlox::COSValue());
+             host::setCheckWebPropertySetSupportFunctor(
+                 [](tlox::COSInterfacePtr, std::string, tlox::COSValue) {});
+         },
+         [] {
+             gqutils::getCheckWebPropertySetSupportFunctor()(tlox::COSInterfacePtr(), "Name",
+                                                             tlox::COSValue());
              return host::webPropertySetChecks().size() == 1;  // the host's own check records
          }},
         {"non-numeric conversion",
-         [] { host::setMakeNumeric([](tlox::COSInterfacePtr, int, graphics::datatype::AnyData&) { return true; }); },
+         [] {
+             host::setMakeNumeric(
+                 [](tlox::COSInterfacePtr, int, graphics::datatype::AnyData&) { return true; });
+         },
          [] {
              matrix::unique_array text(zqCreateString("a"));
              graphics::datatype::AnyData data(text.get());

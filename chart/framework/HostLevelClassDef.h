@@ -1,8 +1,8 @@
-// The declaration of a host-level class (HostClassInfo), read top to bottom: its answers, then
+// The declaration of a host-level class (HostLevelClassInfo), read top to bottom: its answers, then
 // its methods in host order, each with the class's own invoke. The library object of a host
 // object is `T(hostObject)`.
 //
-//   const HostClassDef<Source> kSource = HostClassDef<Source>("Source")
+//   const HostLevelClassDef<Source> kSource = HostLevelClassDef<Source>("Source")
 //       .answers(traits{true, true}, okToDestroy, hiddenClass)
 //       .method("getData", &invokeGetData, describedAs{"Get some data"},
 //               namedInputs{{"obj", "handle scalar"}, {"subscripts", "any"}},
@@ -16,9 +16,9 @@
 namespace chart::framework {
 
 template <class T>
-class HostClassDef : public ClassDescription {
+class HostLevelClassDef : public ClassDescription {
   public:
-    explicit HostClassDef(const char* shortName) {
+    explicit HostLevelClassDef(const char* shortName) {
         this->shortName = shortName;
         ClassDescription::answers.isConstructedOnLoad = false;
         ownConstructor = true;
@@ -27,7 +27,7 @@ class HostClassDef : public ClassDescription {
     }
 
     template <class... Tags>
-    HostClassDef&& answers(const Tags&... tags) && {
+    HostLevelClassDef&& answers(const Tags&... tags) && {
         static_assert((AttributeOf<Tags, ClassDescription> && ...),
                       "answers() takes class attributes such as traits or hiddenClass");
         (tags.apply(*this), ...);
@@ -36,7 +36,7 @@ class HostClassDef : public ClassDescription {
 
     // `invoke` runs for every call, whatever the input count; the inputs are the declared ones.
     template <class... Tags>
-    HostClassDef&& method(const char* name, InvokeFn invoke, const Tags&... tags) && {
+    HostLevelClassDef&& method(const char* name, InvokeFn invoke, const Tags&... tags) && {
         static_assert((AttributeOf<Tags, MethodRecord> && ...), "a method takes only method attributes");
         MethodRecord r;
         r.name = name;
