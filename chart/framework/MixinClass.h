@@ -46,10 +46,10 @@ class MixinClass : public graphics::mixin::Mixin {
         const ClassDescription& d = T::definition();
         return FunctionTraceScope(*d.logger, t.signature, d.sourcePath, t.line);
     }
-    // The base hooks run only for a set reference whose object is neither gone nor invalid (an
-    // object being torn down is invalid).
+    // The base hooks run only for a set reference whose object is neither gone nor in its second
+    // state (torn down, or being loaded).
     static bool followUpAllowed(const tlox::COSInterfacePtr& object) {
-        return object && !object->isDeleted() && !object->isBeingDeleted() && object->isValid();
+        return object && !object->isDeleted() && !object->isBeingDeleted();
     }
 };
 
