@@ -74,7 +74,7 @@ struct StyledCodec {
 };
 
 template <class Tag>
-struct Codec<ScalarValue<Tag>> : StyledCodec<ScalarValue<Tag>, ScalarRule> {
+struct Codec<ScalarValue<Tag>> {
     using V = ScalarValue<Tag>;
     static constexpr const char* name = Tag::rule.name;
     static V read(const zqArray* a) { return StyledCodec<V, ScalarRule>::read(a, Tag::rule); }
@@ -90,7 +90,7 @@ struct Codec<ScalarValue<Tag>> : StyledCodec<ScalarValue<Tag>, ScalarRule> {
 };
 
 template <class Tag>
-struct Codec<ColorValue<Tag>> : StyledCodec<ColorValue<Tag>, ColorRule> {
+struct Codec<ColorValue<Tag>> {
     using V = ColorValue<Tag>;
     static constexpr const char* name = Tag::rule.name;
     static V read(const zqArray* a) { return StyledCodec<V, ColorRule>::read(a, Tag::rule); }

@@ -36,7 +36,7 @@ void resizeData(zq::Storage& s, std::size_t bytes) {
     if (bytes == s.dataBytes) return;
     void* block = bytes ? std::calloc(bytes, 1) : nullptr;
     if (bytes && !block) throw std::bad_alloc();
-    std::memcpy(block, s.data, std::min(bytes, s.dataBytes));
+    if (const std::size_t kept = std::min(bytes, s.dataBytes)) std::memcpy(block, s.data, kept);
     std::free(s.data);
     s.data = block;
     s.dataBytes = bytes;
