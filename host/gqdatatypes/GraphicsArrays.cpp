@@ -2,6 +2,7 @@
 #include "host/gqdatatypes/GraphicsArrays.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "host/gqdatatypes/HostDatatypes.h"
 
@@ -20,13 +21,40 @@ bool hasShape(ArrayShape shape, const zqArray* a) {
     return false;
 }
 
-bool elementFits(ElementRule rule, double v) {
-    switch (rule) {
-        case ElementRule::any: return true;
-        case ElementRule::positive: return std::isfinite(v) && v > 0;
-        case ElementRule::index: return std::isfinite(v) && v >= 1 && v == std::floor(v);
+bool isPositive(double v) {
+    return std::isfinite(v) && v > 0;
+}
+bool isIndex(double v) {
+    return std::isfinite(v) && v >= 1 && v == std::floor(v);
+}
+
+template <class T, class Fits>
+bool allFit(const void* data, std::size_t n, Fits fits) {
+    const T* d = static_cast<const T*>(data);
+    for (std::size_t k = 0; k < n; ++k)
+        if (!fits(static_cast<double>(d[k]))) return false;
+    return true;
+}
+
+// The class is dispatched once for the whole array.
+template <class Fits>
+bool elementsFit(const zqArray* a, Fits fits) {
+    const void* d = zqGetData(a);
+    const std::size_t n = zqGetNumberOfElements(a);
+    switch (zqGetClassID(a)) {
+        case zqDOUBLE_CLASS: return allFit<double>(d, n, fits);
+        case zqSINGLE_CLASS: return allFit<float>(d, n, fits);
+        case zqINT8_CLASS: return allFit<std::int8_t>(d, n, fits);
+        case zqUINT8_CLASS: return allFit<std::uint8_t>(d, n, fits);
+        case zqINT16_CLASS: return allFit<std::int16_t>(d, n, fits);
+        case zqUINT16_CLASS: return allFit<std::uint16_t>(d, n, fits);
+        case zqINT32_CLASS: return allFit<std::int32_t>(d, n, fits);
+        case zqUINT32_CLASS: return allFit<std::uint32_t>(d, n, fits);
+        case zqINT64_CLASS: return allFit<std::int64_t>(d, n, fits);
+        case zqUINT64_CLASS: return allFit<std::uint64_t>(d, n, fits);
+        case zqLOGICAL_CLASS: return allFit<bool>(d, n, fits);
+        default: return false;
     }
-    return false;
 }
 
 bool accepts(const ArrayRule& rule, const zqArray* a) {
@@ -34,11 +62,12 @@ bool accepts(const ArrayRule& rule, const zqArray* a) {
     if (!zqIsNumeric(a) && !(rule.takesLogical && zqIsLogical(a))) return false;
     if (zqIsEmpty(a)) return true;
     if (!hasShape(rule.shape, a)) return false;
-    if (rule.elements == ElementRule::any) return true;
-    const std::size_t n = zqGetNumberOfElements(a);
-    for (std::size_t k = 0; k < n; ++k)
-        if (!elementFits(rule.elements, elementAsDouble(a, k))) return false;
-    return true;
+    switch (rule.elements) {
+        case ElementRule::any: return true;
+        case ElementRule::positive: return elementsFit(a, isPositive);
+        case ElementRule::index: return elementsFit(a, isIndex);
+    }
+    return false;
 }
 
 }  // namespace
