@@ -64,12 +64,14 @@ Coordinate coordinate(const Doubles& values, const zqArray* a, zqIndex m, zqInde
     throw gui_objects::InvalidArrayShapeException();
 }
 
+// One division per normal: three multiplications by its reciprocal length.
 void normalise(double& x, double& y, double& z) {
     const double length = std::sqrt(x * x + y * y + z * z);
     if (length > 0) {
-        x /= length;
-        y /= length;
-        z /= length;
+        const double inverse = 1.0 / length;
+        x *= inverse;
+        y *= inverse;
+        z *= inverse;
     }
 }
 
