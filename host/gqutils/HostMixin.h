@@ -10,6 +10,7 @@
 
 #include "host/gqutils/Mixin.h"
 #include "host/tlox/COSClassInfo.h"
+#include "host/tlox/SimpleClassInfo.h"
 
 namespace gqutils {
 
@@ -61,8 +62,6 @@ void setMixinCallAction(MixinCallAction action);
 MixinCallAction mixinCallAction();
 
 }  // namespace host
-
-#include "host/tlox/SimpleClassInfo.h"
 
 namespace gqutils {
 
