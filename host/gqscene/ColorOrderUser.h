@@ -7,7 +7,7 @@
 #include "host/gqutils/HostMixin.h"
 
 namespace gq {
-class UpdateState;
+struct UpdateState;
 }  // namespace gq
 
 namespace graphics::mixin {

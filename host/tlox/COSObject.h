@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/tlox/COSClass.h"
@@ -27,7 +28,8 @@ class COSObject : public COSInterface {
     bool isBeingDeleted() const override { return beingDeleted_; }
 
     // Asks each class part (the class, then its ancestors depth first, each once) for its
-    // library object. If one raises, the parts made so far are freed and the error passes on.
+    // library object, unless a library object made already embeds that part. If one raises,
+    // the parts made so far are freed and the error passes on.
     void allocateParts();
     // Frees the library objects, newest first, then the attachments, and marks the object
     // deleted. Runs once.
@@ -49,7 +51,8 @@ class COSObject : public COSInterface {
     ObjectAttachments* attachments() override { return &attachments_; }
 
     // Replaces the library object of the class part `className` (an interned full name); the
-    // part's class info frees the new one with the object. False when there is no such part.
+    // part's class info frees the new one with the object. False when there is no such part,
+    // or when it embeds other parts or is embedded in another's library object.
     bool setLibraryObject(COSInterned className, void* instance);
 
     // Adds a listener; the token removes it again.
@@ -65,7 +68,11 @@ class COSObject : public COSInterface {
         COSInterned className;
         COSClassInfo* info;
         void* instance;
+        int owner;  // the index of the part whose library object embeds this one; -1: its own
     };
+    // The part that the library object of an earlier part embeds for `className`, with that
+    // earlier part's index; {null, -1} when none does.
+    std::pair<void*, int> embeddedPart(COSInterned className) const;
 
     COSClassPtr class_;
     std::vector<Part> parts_;
