@@ -47,6 +47,11 @@ TEST(SurfaceNormals, AFlatGridFacesUpAndASlopeTiltsItsNormals) {
     const double r = 1 / std::sqrt(2.0);
     expectNormal(tilted.get(), 0, -r, 0, r);
     expectNormal(tilted.get(), 1, -r, 0, r);
+
+    // Quads collapsed to a point have no direction: a zero normal, not a division by zero.
+    const matrix::unique_array same = doubles(1, 3, {1, 1, 1});
+    const matrix::unique_array collapsed(createSurfaceFaceNormals(same.get(), doubles(2, 1, {1, 1}).get(), flat.get()));
+    expectNormal(collapsed.get(), 0, 0, 0, 0);
 }
 
 TEST(SurfaceNormals, VertexNormalsAreTheUnitSumsOfTheQuadsAroundEachVertex) {
