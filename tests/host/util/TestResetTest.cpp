@@ -9,12 +9,15 @@
 #include "host/foundation/vrk/Detail.h"
 #include "host/gqscene/MetaDataRegistry.h"
 #include "host/gqscene/NonNumericConversion.h"
+#include "host/gqutils/GQReference.h"
 #include "host/gqutils/GQUtilsLibrary.h"
+#include "host/gqutils/SetValueSwitches.h"
 #include "host/gqutils/WebPropertySetCheck.h"
 #include "host/guiobj/AsyncTask.h"
 #include "host/interp/Interpreter.h"
 #include "host/util/GraphicsState.h"
 #include "host/util/TestReset.h"
+#include "host/util/UiTimerHandler.h"
 #include "host/util/utUtil.h"
 #include "host/zq/Recorders.h"
 #include "host/zq/matrix.h"
@@ -93,6 +96,10 @@ TEST(TestReset, PutsEveryHostServiceBackAtItsStart) {
              graphics::datatype::AnyData data(text.get());
              return !gq_nonnum_utils::makeNumeric(tlox::COSInterfacePtr(), 0, data);
          }},
+        {"abort-set switch", [] { host::setAbortSet(true); },
+         [] { return !gqutils::GQReference::getAbortSet(); }},
+        {"timer handlers made", [] { cduTimerHandler handler; },
+         [] { return host::timerHandlersMade() == 0; }},
         {"task service", [] { gui_objects::asynctask::setSynchronous(true); },
          [] { return !gui_objects::asynctask::isSynchronous(); }},
         {"current context", [&] { context.makeCurrent(); },
