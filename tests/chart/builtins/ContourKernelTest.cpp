@@ -15,6 +15,7 @@
 #include "chart/builtins/StripBuffer.h"
 #include "chart/builtins/TwoDInputArray.h"
 #include "tests/chart/builtins/ContourTestSupport.h"
+#include "tests/support/SplitMix64.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ using contour_test::kNaN;
 using contour_test::matrixOf;
 using contour_test::Rows;
 
-std::uint64_t splitmix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-double uniform(std::uint64_t& state) {
-    return static_cast<double>(splitmix(state) >> 11) * 0x1p-53;
-}
+using testing_support::splitmix;
+using testing_support::uniform;
 
 // A field with ties, saddles and, when asked, NaN and infinite values: small integers and
 // quarters, so that values often equal the levels.
