@@ -21,7 +21,13 @@
 // lists (open circles within reach); the fit test is a grid query, tried first against the
 // circle that blocked the last candidate. The open circles stay in the order of a lower bound
 // of their candidates' keys, less a term of r_i; the search runs in that order and stops when
-// no remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
+// no remaining circle can give a smaller key than the best fit found.
+//
+// Both the certificates and the key bound reason about candidates as points on rings, while the
+// tangent points are computed by a formula whose h = sqrt(R_p^2 - a^2) cancels badly when one
+// grown circle is tiny beside the other: the point then lies up to about 1e-7 times the radii
+// off the tiny circle's ring (tangentPointError), far more than rounding at that circle's
+// scale. Their margins include that error. Clear-cut distance tests
 // are decided from squares; every close one by the exact hypot formula, and only free
 // candidates get their exact key.
 //
@@ -114,6 +120,17 @@ bool pointsOnAxis(Point cp, double d, double ex, double ey, double rp, double rq
     out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
     out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
     return true;
+}
+
+// How far a tangent point computed by pointsOnAxis may lie off the ring it should lie on (of
+// radius `ring`, about either circle of the pair), where `span` bounds the sum of the pair's
+// grown radii (and so their distance). The squared distance of the point from either centre is
+// off by at most D = 64 eps span^2: the rounding of a^2 and of R^2 - a^2, which does not shrink
+// with h. Where h is small (one grown circle tiny beside the other) the point is off by up to
+// sqrt(D), about 1.2e-7 span, whatever the ring: far more than rounding at the ring's scale.
+double tangentPointError(double ring, double span) {
+    const double d = 64 * std::numeric_limits<double>::epsilon() * span * span;
+    return ring > 0 ? std::min(std::sqrt(d), d / ring) : std::sqrt(d);
 }
 
 bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Point out[2]) {
@@ -404,6 +421,8 @@ class CircleGrid {
         std::int64_t xa, xb, ya, yb;
     };
     CellSpan cellsWithin(Point c, double reach) const {
+        // Far from the origin the bounds c -/+ reach round by more than the overlap tolerance.
+        reach += 0x1p-50 * (std::fabs(c.x) + std::fabs(c.y) + reach);
         return {std::max(cellOf(c.x - reach), x0_), std::min(cellOf(c.x + reach), x0_ + w_ - 1),
                 std::max(cellOf(c.y - reach), y0_), std::min(cellOf(c.y + reach), y0_ + h_ - 1)};
     }
@@ -737,9 +756,12 @@ class IndexedPlacement {
             }
             if (!inside) return false;
         }
+        // The zones shrink by the margin and by how far a computed candidate may lie off the
+        // ring, for every radius a certificate serves (at most rmax) and every partner.
+        const double shrink = margin + tangentPointError(ring, c_.radius(p) + 3 * rmax_);
         arcs_.clear();
         for (Neighbour& k : neighbours_) {
-            const double zone = k.radius + rho - kOverlapTolerance - margin;
+            const double zone = k.radius + rho - kOverlapTolerance - shrink;
             if (!(zone > 0)) continue;
             if (k.dist + ring < zone) return true;
             if (!(k.dist > 0) || !(k.dist < ring + zone) || !(k.dist > ring - zone)) continue;
@@ -935,7 +957,10 @@ class IndexedPlacement {
     // overlapping for this radius.
     void searchNearestFirst(index_t i, double ri) {
         const bool noteFree = radiusRecurs_[i];
-        const double shift = keyScale_ * ri, margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
+        // A candidate of a pair with u lies within r_u + r_i of centre u, give or take how far
+        // it may lie off that ring.
+        const double shift = keyScale_ * (ri + tangentPointError(ri, 2 * (rmax_ + ri)));
+        const double margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
         const std::uint64_t radiusBits = std::bit_cast<std::uint64_t>(ri);
         visited_.clear();
         for (const OpenCircle& e : openList_) {
