@@ -61,8 +61,18 @@ namespace {
 constexpr double kBelowRatio = 1.0;       // a ratio below it lays the first circles along y
 constexpr double kBigRadiusRatio = 1.41;  // r_0 / r_1 above it puts circle 0 at the origin
 constexpr double kOverlapTolerance = 1e-6;
-// Inputs the spatial index holds: finite, non-negative radii and coordinates up to this size.
+// Inputs the spatial index holds: finite, non-negative radii and coordinates up to this size,
+// and none nonzero below the floor, where the squares and quotients of the tangent formula
+// could underflow (a centre distance of a few denormals has no direction to speak of).
 constexpr double kIndexLimit = 1e12;
+constexpr double kIndexFloor = 0x1p-300;
+
+bool indexableMagnitude(double v) {
+    return v == 0 || (std::fabs(v) >= kIndexFloor && std::fabs(v) <= kIndexLimit);
+}
+bool indexableCoordinate(double v) {
+    return !std::isfinite(v) || indexableMagnitude(v);  // a non-finite centre takes no part
+}
 
 struct Point {
     double x, y;
@@ -518,12 +528,16 @@ class IndexedPlacement {
     }
 
     void run(index_t start) {
+        for (index_t j = 0; j < start; ++j)
+            if (!indexableCentre(j)) return placeByClasses(c_, ratio_, start, n_);
         for (index_t j = 0; j < start; ++j) add(j);
         for (index_t j = 0; j < start; ++j)
             if (open_[j]) review(j, smallestToCome_[start], largestToCome_[start]);
         for (index_t i = start; i < n_; ++i) {
-            // Circles spread too far apart for the grid: the exhaustive rule places the rest.
-            if (!grid_.usable() || !openGrid_.usable()) return placeByClasses(c_, ratio_, i, n_);
+            // Circles spread too far apart for the grid, or placed where a coordinate is below
+            // the floor: the exhaustive rule places the rest.
+            if (!grid_.usable() || !openGrid_.usable() || (i > start && !indexableCentre(i - 1)))
+                return placeByClasses(c_, ratio_, i, n_);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             placeCircle(i);
             if (add(i)) reviewAround(i);
@@ -570,6 +584,11 @@ class IndexedPlacement {
     // A free candidate is tested again only against the circles placed since, up to this many
     // of them; past that, the grid finds its neighbours faster.
     static constexpr index_t kRecheckLimit = 16;
+
+    bool indexableCentre(index_t j) const {
+        const Point c = c_.centre(j);
+        return indexableCoordinate(c.x) && indexableCoordinate(c.y);
+    }
 
     bool isIndexed(index_t j) const {
         const Point c = c_.centre(j);
@@ -1058,11 +1077,10 @@ class IndexedPlacement {
 };
 
 bool indexable(const double* xy, const double* radii, index_t n) {
-    for (index_t j = 0; j < n; ++j) {
-        if (!(radii[j] >= 0 && radii[j] <= kIndexLimit)) return false;
-        for (int a = 0; a < 2; ++a)
-            if (std::isfinite(xy[2 * j + a]) && std::fabs(xy[2 * j + a]) > kIndexLimit) return false;
-    }
+    for (index_t j = 0; j < n; ++j)
+        if (!(radii[j] >= 0 && indexableMagnitude(radii[j])) || !indexableCoordinate(xy[2 * j]) ||
+            !indexableCoordinate(xy[2 * j + 1]))
+            return false;
     return true;
 }
 

@@ -322,6 +322,7 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
 // once found the indexed placement skipping the plain rule's choice, then layouts drawn across
 // tiny, zero, equal, huge and mixed scales with ratios and start positions.
 TEST(BubbleCloudLayoutTest, IndexedPlacementEqualsThePlainRuleAtEveryScale) {
+    constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
     const auto laidOut = [](std::vector<double> radii, double ratio) {
         const std::size_t n = radii.size();
         return fuzzing::BubbleLayoutInput{std::move(radii), ratio, std::vector<double>(2 * n, 0.0), false};
@@ -337,6 +338,12 @@ TEST(BubbleCloudLayoutTest, IndexedPlacementEqualsThePlainRuleAtEveryScale) {
          laidOut({1.5833955892175515, 1, 1, 1.237461759107201, 1.6536841293240316, 0, 0, 0, 1.553444200413904, 1,
                   1e-12, 1, 1e-12, 1, 1, 0, 0, 0, 0, 1e-12},
                  0.0)},
+        // Circles 0 and 4 lie a denormal apart: the direction of their centres is no unit vector.
+        {"start centres a denormal apart",
+         {{0.001, 1.0066, 1, 2.37, 0.001, 8.014},
+          1.0,
+          {kDenormal, kDenormal, kDenormal, kDenormal, kDenormal, kDenormal, kNaN, kNaN, -0.0, -0.0, kNaN, kNaN},
+          true}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fuzzing::firstDifferingCircle(c.layout), c.layout.radii.size()) << c.name;
