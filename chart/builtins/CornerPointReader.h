@@ -44,6 +44,15 @@ class CornerPointReader {
         p2 = {xs[2], ys[2]};
     }
 
+    // Asks for the corners of a cell ahead of its read (once the matrices are open, and double).
+    void prefetch(index_t left, index_t right) const {
+        if (!xDouble_ || !yDouble_) return;
+        __builtin_prefetch(xDouble_ + left);
+        __builtin_prefetch(xDouble_ + right);
+        __builtin_prefetch(yDouble_ + left);
+        __builtin_prefetch(yDouble_ + right);
+    }
+
   private:
     // Reads corners 0, 1, 2, 3 of one matrix as doubles.
     using ReadCorners = void (*)(const void* data, index_t left, index_t right, double (&out)[4]);

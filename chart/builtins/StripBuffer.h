@@ -17,6 +17,7 @@ struct StripOutput {
 
 class StripBuffer {
   public:
+    static constexpr bool kWritesPoints = true;  // a strip sink (StripJoiner.h)
     // The closing strip start T+1 is stored as uint32, so T may not pass 2^32 - 2.
     static constexpr count_t kMaxVertices = UINT32_MAX - 1;
 

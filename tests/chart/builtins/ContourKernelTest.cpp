@@ -154,7 +154,7 @@ TEST(ContourCellWalk, SkippingUncrossedCellsGivesTheOutputOfAWalkOfEveryCell) {
     struct Size {
         std::size_t m, n;
     };
-    // Across block (64 rows for bands, 512 for lines), word (64 rows) and tile (64 columns)
+    // Across block (64 rows for bands, whole columns for lines), word (64 rows) and tile (64 columns)
     // boundaries, and the thinnest grids.
     const Size sizes[] = {{2, 2},    {2, 150}, {150, 2},  {64, 64}, {65, 65},
                           {129, 70}, {200, 3}, {1100, 4}, {530, 66}};
