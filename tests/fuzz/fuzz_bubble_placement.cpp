@@ -4,9 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::ByteStream in(data, size);
-    // Up to 64 circles: enough for circles to be closed in and skipped, while the plain rule
-    // (quartic in n) stays fast.
-    const fuzzing::BubbleLayoutInput layout = fuzzing::nextBubbleLayout(in, 64);
+    // Up to 40 circles: enough for circles to be closed in and skipped, while the plain rule
+    // (quartic in n) keeps a run near a millisecond.
+    const fuzzing::BubbleLayoutInput layout = fuzzing::nextBubbleLayout(in, 40);
     if (fuzzing::firstDifferingCircle(layout) != layout.radii.size()) __builtin_trap();
     return 0;
 }
