@@ -4,8 +4,8 @@
 // pass and the writing pass of a walk agree by construction.
 //
 // A step reads the cell's clamped corner values, corner points and bad-point mask (CellCorners)
-// and the row's two strip flags (StripFlags); a joiner that writes no points is given none, and
-// no crossing is computed for it.
+// and the row's two strip flags (StripFlags); a joiner that writes no points is handed point
+// arrays it never reads, and no crossing is computed for it.
 #pragma once
 
 #include <bit>
@@ -18,10 +18,11 @@ namespace chart::contour_utils {
 
 // The current cell: corner values clamped (NaN kept), corner points, and bit k set when corner
 // k's point has a coordinate that is not finite.
+// Left uninitialised by default: a walk fills every field of each cell it loads.
 struct CellCorners {
-    double values[4] = {0, 0, 0, 0};
-    Point points[4] = {};
-    unsigned badPoints = 0;
+    double values[4];
+    Point points[4];
+    unsigned badPoints;
 };
 
 // The strip state a cell row carries from cell to cell: the next band polygon that starts
@@ -68,7 +69,7 @@ void traceLevelTriangle(const CellCorners& cell, Out& out, int badCorner, double
                      (cell.values[t[2]] >= level) << 2;
     const cases::TriangleSegment& segment = cases::kLevelTriangleCases[code];
     if (!segment.present) return;
-    Point points[2] = {};
+    Point points[2];
     if constexpr (Out::kWritesPoints) {
         auto crossing = [&](cases::TriangleEdge edge) {
             switch (edge) {
@@ -117,7 +118,7 @@ void traceLevelCell(const CellCorners& cell, StripFlags& flags, Out& out, double
         const cases::LevelSegment& segment = c.segments[s];
         // A segment from the left edge continues the strip that ended on that edge.
         const bool newStrip = segment.from != Edge::Left || flags.newLineStrip;
-        Point points[2] = {};
+        Point points[2] = {};  // a continuing segment has no start of its own
         if constexpr (Out::kWritesPoints) {
             if (newStrip) points[0] = crossingOnEdge(cell, level, segment.from);
             points[1] = crossingOnEdge(cell, level, segment.to);
@@ -152,7 +153,7 @@ template <class Case, class PointId, class Out>
 void emitCase(Out& out, const Case& c, const Point* points, bool continueStrip, bool continueLine,
               PointId lineContinuesFrom) {
     for (int p = 0; p < c.polygonCount; ++p) {
-        Point polygon[8] = {};
+        Point polygon[8];
         const int size = c.polygonSize[p];
         if constexpr (Out::kWritesPoints)
             for (int i = 0; i < size; ++i) polygon[i] = points[static_cast<int>(c.polygons[p][i])];
@@ -160,7 +161,7 @@ void emitCase(Out& out, const Case& c, const Point* points, bool continueStrip, 
     }
     for (int s = 0; s < c.segmentCount; ++s) {
         const auto& segment = c.segments[s];
-        Point ends[2] = {};
+        Point ends[2];
         if constexpr (Out::kWritesPoints) {
             ends[0] = points[static_cast<int>(segment.from)];
             ends[1] = points[static_cast<int>(segment.to)];
@@ -180,7 +181,7 @@ void traceIntervalTriangle(const CellCorners& cell, Out& out, int badCorner, dou
     if (code == 0 || code == 26) return;
     const cases::TriangleCase& triangle = cases::kTriangleCases[code];
 
-    Point points[cases::kTrianglePointCount] = {};
+    Point points[cases::kTrianglePointCount];
     if constexpr (Out::kWritesPoints) {
         // The two cell edges of the triangle are interpolated in their own direction; the
         // diagonal runs from t0 to t2.
@@ -203,20 +204,11 @@ void traceIntervalTriangle(const CellCorners& cell, Out& out, int badCorner, dou
     emitCase(out, triangle, points, false, false, TrianglePoint::T0);
 }
 
-// The band lower <= z < upper in the cell (lower < upper).
+// The band in a cell that is not inside it continuing the strip (traceIntervalCell).
 template <class Out>
-void traceIntervalCell(const CellCorners& cell, StripFlags& flags, Out& out, double lower, double upper) {
-    // Inside the band, continuing the strip of the previous cell: the commonest cell by far, told
-    // apart before the code is formed. `v >= lower` fails for NaN, so a corner that passes both
-    // tests is of class 1; with usable points the cell is code 40 with nothing bad.
+[[gnu::noinline]] void traceIntervalCase(const CellCorners& cell, StripFlags& flags, Out& out, double lower,
+                                         double upper) {
     const double* v = cell.values;
-    if (!flags.newTriangleStrip && cell.badPoints == 0 &&
-        ((v[0] >= lower) & (v[0] < upper) & (v[1] >= lower) & (v[1] < upper) & (v[2] >= lower) &
-         (v[2] < upper) & (v[3] >= lower) & (v[3] < upper))) {
-        out.continueStrip(cell.points[1], cell.points[2]);
-        flags.newLineStrip = true;
-        return;
-    }
     // A NaN value fails both comparisons: class 0, as the band requires.
     int code = 0;
     unsigned bad = 0;
@@ -239,7 +231,7 @@ void traceIntervalCell(const CellCorners& cell, StripFlags& flags, Out& out, dou
     if (cases::isBandSaddle(code)) centre = bandClass(saddleCentre(cell.values), lower, upper);
     const cases::BandCase& c = cases::kBandCases[code][centre];
 
-    Point points[cases::kCellPointCount] = {};
+    Point points[cases::kCellPointCount];
     if constexpr (Out::kWritesPoints) {
         for (int k = 0; k < 4; ++k) points[k] = cell.points[k];
         for (unsigned todo = c.crossings; todo != 0; todo &= todo - 1) {
@@ -251,6 +243,23 @@ void traceIntervalCell(const CellCorners& cell, StripFlags& flags, Out& out, dou
     emitCase(out, c, points, c.continuesStrip && !flags.newTriangleStrip, !flags.newLineStrip, CellPoint::U03);
     flags.newTriangleStrip = c.newTriangleStripAfter;
     flags.newLineStrip = c.newLineStripAfter;
+}
+
+// The band lower <= z < upper in the cell (lower < upper).
+template <class Out>
+inline void traceIntervalCell(const CellCorners& cell, StripFlags& flags, Out& out, double lower, double upper) {
+    // Inside the band, continuing the strip of the previous cell: the commonest cell by far, told
+    // apart before the code is formed. `v >= lower` fails for NaN, so a corner that passes both
+    // tests is of class 1; with usable points the cell is code 40 with nothing bad.
+    const double* v = cell.values;
+    if (!flags.newTriangleStrip && cell.badPoints == 0 &&
+        ((v[0] >= lower) & (v[0] < upper) & (v[1] >= lower) & (v[1] < upper) & (v[2] >= lower) &
+         (v[2] < upper) & (v[3] >= lower) & (v[3] < upper))) {
+        out.continueStrip(cell.points[1], cell.points[2]);
+        flags.newLineStrip = true;
+        return;
+    }
+    traceIntervalCase(cell, flags, out, lower, upper);
 }
 
 }  // namespace steps

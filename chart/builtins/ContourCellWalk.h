@@ -102,6 +102,28 @@ inline void transposeBits(std::uint64_t (&a)[64]) {
     }
 }
 
+// Per cell row k (of `rowCount`) and group g of 64 columns, the word whose bit i is bit k of
+// column 64g + i of the per-column words `columnWords` (`words` a column, word w holding rows
+// 64w to 64w + 63).
+inline void transposeToRows(const std::vector<std::uint64_t>& columnWords, index_t columnCount, unsigned words,
+                            index_t rowCount, std::vector<std::uint64_t>& rowWords) {
+    const index_t groups = (columnCount + 63) / 64;
+    rowWords.assign(groups * rowCount, 0);
+    for (unsigned w = 0; index_t{64} * w < rowCount; ++w)
+        for (index_t g = 0; g < groups; ++g) {
+            std::uint64_t tile[64];
+            std::uint64_t any = 0;
+            for (unsigned i = 0; i < 64; ++i) {
+                const index_t c = g * 64 + i;
+                any |= tile[i] = c < columnCount ? columnWords[c * words + w] : 0;
+            }
+            if (any == 0) continue;
+            transposeBits(tile);
+            for (unsigned i = 0; i < 64 && index_t{64} * w + i < rowCount; ++i)
+                rowWords[(index_t{64} * w + i) * groups + g] = tile[i];
+        }
+}
+
 // Bits one row further down: bit k of the result is bit k+1 of `word`, the top bit comes from
 // the next word of the column.
 inline std::uint64_t nextRow(std::uint64_t word, std::uint64_t next) {
@@ -209,7 +231,7 @@ void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifi
     const bool wholeColumns = blockRows >= rowCount;
     const index_t groups = (columnCount + 63) / 64;
     std::vector<std::uint64_t> cellColumns(groups * 64 * words, 0);  // pass 1: per column and word
-    std::vector<std::uint64_t> cellRows(groups * blockRows);          // pass 2: per cell row and group
+    std::vector<std::uint64_t> cellRows;                              // pass 2: per cell row and group
     std::vector<Column> previous(words + 1), current(words + 1);
     std::vector<std::uint64_t> anyInWord(words);
     for (index_t top = 0; top + 1 < rowCount; top += blockRows - 1) {
@@ -246,17 +268,7 @@ void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifi
         }
 
         // Pass 2: per cell row, a word of columns for each group of 64.
-        for (unsigned w = 0; index_t{64} * w < cellRowCount; ++w) {
-            if (anyInWord[w] == 0) continue;
-            for (index_t g = 0; g < groups; ++g) {
-                std::uint64_t tile[64];
-                std::uint64_t tileAny = 0;
-                for (unsigned i = 0; i < 64; ++i) tileAny |= tile[i] = cellColumns[(g * 64 + i) * words + w];
-                if (tileAny != 0) transposeBits(tile);
-                for (unsigned i = 0; i < 64 && index_t{64} * w + i < cellRowCount; ++i)
-                    cellRows[(index_t{64} * w + i) * groups + g] = tileAny ? tile[i] : 0;
-            }
-        }
+        transposeToRows(cellColumns, columnCount, words, cellRowCount, cellRows);
 
         // Pass 3: visit the cells row by row. The cells a few visits ahead are handed to
         // `prefetch`: a row's cells lie a column (often a page) apart, and their data would

@@ -15,6 +15,7 @@
 namespace chart::contour_utils {
 
 class StructMaker;
+struct BandClassifier;
 
 class ContourTracer {
   public:
@@ -80,13 +81,17 @@ class ContourTracer {
     // `trace()` on it (ContourTracerWalk.h).
     template <class T, class Classifier, class Trace>
     void walk(const T* z, const Classifier& classifier, Trace&& trace);
+    // The band walk in column order (ContourColumnWalk.h): false, with the strips to be
+    // discarded, when a visited cell has a corner point that is not finite.
+    template <class T>
+    bool walkBandByColumns(const T* z, const BandClassifier& classifier, double lower, double upper);
 
     const TwoDInputArray& xInput_;
     const TwoDInputArray& yInput_;
     const TwoDInputArray& zInput_;
     index_t row_ = 0;
     index_t column_ = 0;
-    CellCorners cell_;
+    CellCorners cell_{};
     StripFlags flags_;
     StripBuffer triangleStrips_;
     StripBuffer lineStrips_;  // the open strip, if any, is its tail

@@ -49,20 +49,30 @@ void StripBuffer::resize(count_t capacity) {
     builtins::adviseHugePages(vertexData_, bytes);
 }
 
-void StripBuffer::growStarts() {
+void StripBuffer::growStarts(count_t needed) {
     // One more than the strips, for the closing entry.
-    const count_t capacity = std::max(2 * startCapacity_, kFirstCapacity);
+    const count_t capacity = std::max({2 * startCapacity_, kFirstCapacity, needed});
     starts_ = static_cast<std::uint32_t*>(zqReallocBlock(starts_, (capacity + 1) * sizeof(std::uint32_t)));
     startCapacity_ = capacity;
 }
 
-void StripBuffer::reverseFrom(count_t first) {
+void StripBuffer::reverseRange(count_t first, count_t end) {
+    if (end <= first) return;
     double* lo = vertexData_ + 3 * first;
-    double* hi = vertexData_ + 3 * (vertices_ - 1);
+    double* hi = vertexData_ + 3 * (end - 1);
     for (; lo < hi; lo += 3, hi -= 3) {
         std::swap(lo[0], hi[0]);
         std::swap(lo[1], hi[1]);
     }
+}
+
+StripBuffer::Extent StripBuffer::extend(count_t vertices, count_t strips) {
+    reserve(vertices);
+    if (strips_ + strips > startCapacity_) growStarts(strips_ + strips);
+    const Extent first{vertices_, strips_};
+    vertices_ += vertices;
+    strips_ += strips;
+    return first;
 }
 
 StripOutput StripBuffer::takeOutput() {

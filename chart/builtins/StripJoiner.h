@@ -33,7 +33,7 @@ class StripJoiner {
     }
 
     // The polygon C0 C3 C1 C2 continuing the last strip: only its last two points.
-    void continueStrip(const Point& c1, const Point& c2) {
+    [[gnu::always_inline]] void continueStrip(const Point& c1, const Point& c2) {
         triangles_->reserve(2);
         triangles_->appendReserved(c1);
         triangles_->appendReserved(c2);
@@ -73,6 +73,8 @@ class StripJoiner {
 
     // A segment continued a line strip of the other orientation.
     bool inconsistentLine() const { return inconsistentLine_; }
+    // Takes over what joiners of single rows found.
+    void mergeInconsistency(bool inconsistent) { inconsistentLine_ = inconsistentLine_ || inconsistent; }
 
   private:
     Sink* triangles_;

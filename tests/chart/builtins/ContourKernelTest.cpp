@@ -187,6 +187,26 @@ TEST(ContourCellWalk, SkippingUncrossedCellsGivesTheOutputOfAWalkOfEveryCell) {
     }
 }
 
+// The band is traced block by block in column order while every visited corner point is
+// finite; a point that is not, met late (after whole blocks are written), hands the band to the
+// row walk, whose output comes back alone.
+TEST(ContourCellWalk, ACoordinateThatIsNotFiniteLateInTheBandGivesTheOutputOfTheRowWalk) {
+    const Rows values = randomField(1100, 70, 41, false);
+    for (const auto& [row, column] : {std::pair{1000, 35}, std::pair{1099, 69}, std::pair{511, 0}}) {
+        Grid g(values, false, 43);
+        // A corner inside the band, so that its cell is visited.
+        zqGetPr(g.z.get())[column * 1100 + row] = 1.5;
+        zqGetPr(g.x.get())[column * 1100 + row] = kInf;
+        const TwoDInputArray x(g.x.get()), y(g.y.get()), z(g.z.get());
+        ContourTracer walked(x, y, z), every(x, y, z);
+        walked.computeIntervalFill(1.1, 2.5);
+        walked.flushLineStrip();
+        walkEveryCell(every, x, y, z, true, 1.1, 2.5);
+        EXPECT_TRUE(sameStrips(walked.triangleStrips(), every.triangleStrips())) << row << " " << column;
+        EXPECT_TRUE(sameStrips(walked.lineStrips(), every.lineStrips())) << row << " " << column;
+    }
+}
+
 Segments segmentsOf(const StripBuffer& b) {
     Segments out;
     for (const auto& strip : stripsOf(b))
