@@ -153,8 +153,10 @@ struct LevelClassifier {
 // Classifies corners against a band: a cell is visited unless all its corners are below it
 // (or NaN), or all at or above its upper level.
 struct BandClassifier {
-    // Many cells are visited and read Z again: blocks short enough to stay in the cache.
+    // Many cells are visited and read Z again: in the row walk, blocks short enough to stay in
+    // the cache; in the column walk, a page of rows (each column piece is one page).
     static unsigned wordsPerBlock(index_t) { return 1; }
+    static unsigned columnWalkWords(index_t) { return 8; }
     double lowerThreshold;
     double upperThreshold;
 
@@ -172,6 +174,14 @@ struct BandClassifier {
         const std::uint64_t allAbove = a.atOrAboveUpper & b.atOrAboveUpper;
         return (anyInOrAbove | nextRow(anyInOrAbove, aNext.atOrAboveLower | bNext.atOrAboveLower)) &
                ~(allAbove & nextRow(allAbove, aNext.atOrAboveUpper & bNext.atOrAboveUpper));
+    }
+    // The cells whose four corners are all inside the band (code 40): one that continues its
+    // row's strip only adds its right pair, which needs no values.
+    static std::uint64_t cellsSettledByClasses(Column a, Column b, Column aNext, Column bNext) {
+        const std::uint64_t in = a.atOrAboveLower & ~a.atOrAboveUpper & b.atOrAboveLower & ~b.atOrAboveUpper;
+        const std::uint64_t inNext =
+            aNext.atOrAboveLower & ~aNext.atOrAboveUpper & bNext.atOrAboveLower & ~bNext.atOrAboveUpper;
+        return in & nextRow(in, inNext);
     }
 };
 

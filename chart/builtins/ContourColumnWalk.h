@@ -1,23 +1,25 @@
-// The band walk in memory order: blocks of a page of rows, each classified, counted and filled
-// column by column, so that Z, X and Y are read down their columns instead of across them.
+// The band walk in memory order: blocks of a page of rows, each classified and counted column by
+// column, then written row by row in tiles of columns, so that Z, X and Y are read down their
+// columns instead of across them.
 //
-// A band visits a large share of the cells, and a row of cells lies a column (often a page)
-// apart in each matrix: visited row by row, every cell costs a page walk in three matrices.
+// A row of cells lies a column (often a page) apart in each matrix: visited row by row, every
+// cell costs a page walk in three matrices, and a band visits a large share of the cells.
 // Strips are joined only along a cell row, so the rows of a block can be traced side by side,
 // each with its own strip state, as long as each row writes its strips where they belong in
 // the output. Per block, column by column:
 //
-//   Pass 1: Z's column pieces classified against the band; the cells to visit between each
-//           piece and the one before, and among them the cells inside the band (code 40);
+//   Pass 1: Z's column pieces classified; the cells to visit between each piece and the one
+//           before, and among them the cells that the corner classes settle;
 //   Pass 2: as each column is classified, its visited cells traced with counting joiners, one
 //           per row: the points and strips of every row, and so each row's place in the output;
 //   Pass 3: the same cells traced again with joiners that write each row at its place.
 //
 // Both passes run the same cell steps (ContourCellSteps.h), so they agree on every strip; a
-// cell inside the band that continues its row's strip is told from its corner classes, without
-// its values. The counting pass does not read X and Y and takes every corner point as finite;
-// when the writing pass meets a visited cell with a point that is not finite, the walk gives up
-// and the caller runs the row-by-row walk instead, which handles such cells.
+// cell that its corner classes settle (a band's cell inside the band that continues its row's
+// strip) is traced without its values. The counting pass does not read X and Y and takes every
+// corner point as finite; when the writing pass meets a visited cell with a point that is not
+// finite, the walk gives up and the caller runs the row-by-row walk instead, which handles such
+// cells.
 #pragma once
 
 #include <vector>
@@ -74,22 +76,12 @@ struct RowStrips {
     StripFlags flags;
 };
 
-// A word of cells (bit k: the cell between rows k and k+1) whose four corners are all inside
-// the band, from the corner classes of its left and right columns: cells of code 40.
-inline std::uint64_t cellsInsideBand(BandClassifier::Column a, BandClassifier::Column b,
-                                     BandClassifier::Column aNext, BandClassifier::Column bNext) {
-    const std::uint64_t in = a.atOrAboveLower & ~a.atOrAboveUpper & b.atOrAboveLower & ~b.atOrAboveUpper;
-    const std::uint64_t inNext =
-        aNext.atOrAboveLower & ~aNext.atOrAboveUpper & bNext.atOrAboveLower & ~bNext.atOrAboveUpper;
-    return in & nextRow(in, inNext);
-}
-
 // The band step of one cell of a row: a cell inside the band that continues the row's strip
 // (known from the corner classes alone, as traceIntervalCell tells it from the values) adds
 // its right pair; any other is traced from its values, loaded only then.
 template <class Sink, class LoadValues>
-[[gnu::always_inline]] inline void traceBandCell(RowStrips<Sink>& row, bool insideBand, CellCorners& cell, LoadValues&& loadValues,
-                   double lower, double upper) {
+[[gnu::always_inline]] inline void traceBandCell(RowStrips<Sink>& row, bool insideBand, CellCorners& cell,
+                                                 LoadValues&& loadValues, double lower, double upper) {
     if (insideBand && !row.flags.newTriangleStrip) {
         row.joiner.continueStrip(cell.points[1], cell.points[2]);
         row.flags.newLineStrip = true;
@@ -99,28 +91,34 @@ template <class Sink, class LoadValues>
     steps::traceIntervalCell(cell, row.flags, row.joiner, lower, upper);
 }
 
-template <class T>
-bool ContourTracer::walkBandByColumns(const T* z, const BandClassifier& classifier, double lower, double upper) {
-    using Column = BandClassifier::Column;
-    // Blocks of a page of rows: each column piece of Z, X and Y is one page.
-    constexpr unsigned kWords = 8;
-    constexpr index_t kBlockRows = 64 * kWords;
-    // Tiles of 256 columns: their pieces of Z, X and Y are 768 pages.
+// Walks the cells of Z in column order within blocks of the classifier's rows, calling
+// trace(row, traced, cell, loadValues) for each visited cell: `row` the cell row's RowStrips (a
+// counting one, then a placing one), `traced` the classifier's word of cells that the corner
+// classes settle (bit set: `cell` need not have its values), `loadValues(cell)` loading the
+// values. False, with the strips to be discarded, when a visited cell has a corner point that
+// is not finite.
+template <class T, class Classifier, class Trace>
+bool ContourTracer::walkByColumns(const T* z, const Classifier& classifier, Trace&& trace) {
+    using Column = typename Classifier::Column;
+    const unsigned words = Classifier::columnWalkWords(zInput_.rows());
+    const index_t blockRows = index_t{64} * words;
+    // Tiles of 256 columns: their pieces of Z, X and Y at a page of rows are 768 pages.
     constexpr index_t kTileGroups = 4;
     constexpr index_t kPrefetchRows = 8;  // a cache line of doubles
     const index_t m = zInput_.rows();
     const index_t n = zInput_.columns();
+    const bool wholeColumns = blockRows >= m;
     CornerPointReader pointReader(xInput_, yInput_);
-    std::vector<Column> columns(n * (kWords + 1));      // per column, a word of each 64 rows, and a zero
-    std::vector<std::uint64_t> cells(n * kWords);        // per column and word: the cells to visit
-    std::vector<std::uint64_t> insideBand(n * kWords);  // of those, the cells of code 40
-    std::vector<std::uint64_t> visitRows, insideRows;     // the two, per cell row and group of 64 columns
-    std::vector<RowStrips<CountedStrips>> counted(kBlockRows - 1);
-    std::vector<RowStrips<PlacedStrips>> placed(kBlockRows - 1);
+    std::vector<Column> columns(n * (words + 1));     // per column, a word of each 64 rows, and a zero
+    std::vector<std::uint64_t> cells(n * words);      // per column and word: the cells to visit
+    std::vector<std::uint64_t> settled(n * words);    // of those, the ones the classes settle
+    std::vector<std::uint64_t> visitRows, settledRows;  // the two, per cell row and group of 64 columns
+    std::vector<RowStrips<CountedStrips>> counted(std::min(blockRows, m) - 1);
+    std::vector<RowStrips<PlacedStrips>> placed(counted.size());
     bool inconsistent = false;
 
-    for (index_t top = 0; top + 1 < m; top += kBlockRows - 1) {
-        const index_t rows = std::min(kBlockRows, m - top);
+    for (index_t top = 0; top + 1 < m; top += blockRows - 1) {
+        const index_t rows = std::min(blockRows, m - top);
         const index_t cellRows = rows - 1;
         const auto valuesOf = [&](index_t left, index_t right) {
             return [=](CellCorners& cell) {
@@ -130,17 +128,6 @@ bool ContourTracer::walkBandByColumns(const T* z, const BandClassifier& classifi
                 cell.values[3] = clampToFiniteRange(toDouble(z[left + 1]));
             };
         };
-        // Calls f(k, left, right, inside) for the visited cells of column c, by row.
-        const auto forEachCellOfColumn = [&](index_t c, auto&& f) {
-            for (unsigned w = 0; w < kWords; ++w)
-                for (std::uint64_t bits = cells[c * kWords + w]; bits != 0; bits &= bits - 1) {
-                    const unsigned b = static_cast<unsigned>(std::countr_zero(bits));
-                    const index_t k = 64 * w + b;
-                    const index_t right = c * m + top + k;
-                    if (!f(k, right - m, right, (insideBand[c * kWords + w] >> b & 1) != 0)) return false;
-                }
-            return true;
-        };
 
         // Passes 1 and 2, column by column: the corner classes of each column piece, the cells to
         // visit between it and the one before, and their points and strips counted per row
@@ -148,34 +135,38 @@ bool ContourTracer::walkBandByColumns(const T* z, const BandClassifier& classifi
         for (index_t k = 0; k < cellRows; ++k) counted[k].restart({}, {});
         bool any = false;
         for (index_t c = 0; c < n; ++c) {
-            if (c + kPrefetchColumns < n) prefetchColumnPiece(z + (c + kPrefetchColumns) * m + top);
-            Column* current = &columns[c * (kWords + 1)];
+            if (!wholeColumns && c + kPrefetchColumns < n) prefetchColumnPiece(z + (c + kPrefetchColumns) * m + top);
+            Column* current = &columns[c * (words + 1)];
             const T* piece = z + c * m + top;
-            for (unsigned w = 0; w < kWords; ++w) {
+            for (unsigned w = 0; w < words; ++w) {
                 const index_t first = index_t{64} * w;
                 current[w] = first < rows ? classifier.column(piece + first, static_cast<unsigned>(std::min<index_t>(64, rows - first)))
                                           : Column{};
             }
-            current[kWords] = Column{};
+            current[words] = Column{};
             if (c == 0) continue;
-            const Column* previous = current - (kWords + 1);
-            for (unsigned w = 0; w < kWords; ++w) {
+            const Column* previous = current - (words + 1);
+            for (unsigned w = 0; w < words; ++w) {
                 const index_t first = index_t{64} * w;
                 const std::uint64_t valid = first >= cellRows         ? 0
                                             : cellRows - first >= 64 ? ~std::uint64_t{0}
                                                                      : (std::uint64_t{1} << (cellRows - first)) - 1;
                 const std::uint64_t visit =
-                    BandClassifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) & valid;
-                cells[c * kWords + w] = visit;
-                insideBand[c * kWords + w] = cellsInsideBand(previous[w], current[w], previous[w + 1], current[w + 1]) & visit;
+                    Classifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) & valid;
+                const std::uint64_t classesSettle =
+                    Classifier::cellsSettledByClasses(previous[w], current[w], previous[w + 1], current[w + 1]) & visit;
+                cells[c * words + w] = visit;
+                settled[c * words + w] = classesSettle;
                 any |= visit != 0;
+                for (std::uint64_t bits = visit; bits != 0; bits &= bits - 1) {
+                    const unsigned b = static_cast<unsigned>(std::countr_zero(bits));
+                    const index_t k = first + b;
+                    const index_t right = c * m + top + k;
+                    CellCorners cell;
+                    cell.badPoints = 0;
+                    trace(counted[k], (classesSettle >> b & 1) != 0, cell, valuesOf(right - m, right));
+                }
             }
-            forEachCellOfColumn(c, [&](index_t k, index_t left, index_t right, bool inside) {
-                CellCorners cell;
-                cell.badPoints = 0;
-                traceBandCell(counted[k], inside, cell, valuesOf(left, right), lower, upper);
-                return true;
-            });
         }
         if (!any) continue;
 
@@ -203,8 +194,8 @@ bool ContourTracer::walkBandByColumns(const T* z, const BandClassifier& classifi
         // Pass 3: the rows written at their places, in tiles of kTileGroups groups of 64 columns,
         // row by row within a tile: each row's points go out in runs, and the tile's column
         // pieces stay within reach of the address translation caches.
-        transposeToRows(cells, n, kWords, cellRows, visitRows);
-        transposeToRows(insideBand, n, kWords, cellRows, insideRows);
+        transposeToRows(cells, n, words, cellRows, visitRows);
+        transposeToRows(settled, n, words, cellRows, settledRows);
         const index_t groups = (n + 63) / 64;
         for (index_t g0 = 0; g0 < groups; g0 += kTileGroups) {
             const index_t g1 = std::min(groups, g0 + kTileGroups);
@@ -212,7 +203,7 @@ bool ContourTracer::walkBandByColumns(const T* z, const BandClassifier& classifi
                 CellCorners cell;
                 index_t previous = 0;  // the column of the cell before in this row and tile, if any
                 for (index_t g = g0; g < g1; ++g) {
-                    const std::uint64_t inside = insideRows[k * groups + g];
+                    const std::uint64_t classesSettle = settledRows[k * groups + g];
                     for (std::uint64_t bits = visitRows[k * groups + g]; bits != 0; bits &= bits - 1) {
                         const unsigned b = static_cast<unsigned>(std::countr_zero(bits));
                         const index_t c = 64 * g + b;
@@ -232,11 +223,12 @@ bool ContourTracer::walkBandByColumns(const T* z, const BandClassifier& classifi
                         }
                         if (!finite) return false;
                         previous = c;
-                        // The rows below: the next cache line of the column, asked for ahead,
+                        // The rows below: the next cache line of each column, asked for ahead,
                         // since the tile's columns are too far apart for the hardware to follow.
                         pointReader.prefetch(right + kPrefetchRows, right + kPrefetchRows);
+                        __builtin_prefetch(z + right + kPrefetchRows);
                         cell.badPoints = 0;
-                        traceBandCell(placed[k], (inside >> b & 1) != 0, cell, valuesOf(left, right), lower, upper);
+                        trace(placed[k], (classesSettle >> b & 1) != 0, cell, valuesOf(left, right));
                     }
                 }
             }

@@ -15,7 +15,6 @@
 namespace chart::contour_utils {
 
 class StructMaker;
-struct BandClassifier;
 
 class ContourTracer {
   public:
@@ -81,10 +80,10 @@ class ContourTracer {
     // `trace()` on it (ContourTracerWalk.h).
     template <class T, class Classifier, class Trace>
     void walk(const T* z, const Classifier& classifier, Trace&& trace);
-    // The band walk in column order (ContourColumnWalk.h): false, with the strips to be
-    // discarded, when a visited cell has a corner point that is not finite.
-    template <class T>
-    bool walkBandByColumns(const T* z, const BandClassifier& classifier, double lower, double upper);
+    // The walk in column order (ContourColumnWalk.h): false, with the strips to be discarded,
+    // when a visited cell has a corner point that is not finite.
+    template <class T, class Classifier, class Trace>
+    bool walkByColumns(const T* z, const Classifier& classifier, Trace&& trace);
 
     const TwoDInputArray& xInput_;
     const TwoDInputArray& yInput_;

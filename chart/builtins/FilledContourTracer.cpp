@@ -10,7 +10,10 @@ void ContourTracer::computeIntervalFill(double lower, double upper) {
     lineStrips_.clear();
     const BandClassifier classifier{effectiveThreshold(lower), effectiveThreshold(upper)};
     zInput_.visitData([&]<class T>(const T* z) {
-        if (walkBandByColumns(z, classifier, lower, upper)) return;
+        const auto traceCell = [&](auto& row, bool insideBand, CellCorners& cell, auto&& loadValues) {
+            traceBandCell(row, insideBand, cell, loadValues, lower, upper);
+        };
+        if (walkByColumns(z, classifier, traceCell)) return;
         // A visited cell has a point that is not finite: the row-by-row walk handles it.
         triangleStrips_.clear();
         lineStrips_.clear();
