@@ -8,8 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "chart/builtins/BubbleCloud.h"
+#include "bench/FreshOutputMemory.h"
 #include "bench/PeerInputs.h"
+#include "chart/builtins/BubbleCloud.h"
 #include "host/zq/Gateway.h"
 
 namespace {
@@ -71,4 +72,6 @@ BENCHMARK(BM_LayoutBubbleCloudOneLargeManyTiny)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithFreshOutputMemory(argc, argv);
+}

@@ -11,8 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "chart/builtins/ContourEntryPoints.h"
+#include "bench/FreshOutputMemory.h"
 #include "bench/PeerInputs.h"
+#include "chart/builtins/ContourEntryPoints.h"
 #include "chart/builtins/HugePageAdvice.h"
 #include "host/zq/Gateway.h"
 #include "host/zq/zqDataBlock.h"
@@ -158,4 +159,6 @@ BENCHMARK(BM_FilledBand)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithFreshOutputMemory(argc, argv);
+}

@@ -3,19 +3,16 @@
 // vertices, verbose off, called through the gateway as the host calls it.
 //
 // The output blocks are freed after each call, and each call's output is fresh memory, as a host
-// that frees its results sees it: the allocator maps every block of a megabyte or more afresh
-// and returns it on free (left to itself, it would keep the 17 MB of a 128^3 call and hand the
-// same pages out again, already touched). To see the time with the memory kept between calls,
-// run with
+// that frees its results sees it (FreshOutputMemory.h). To see the time with the memory kept
+// between calls, run with
 //   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4294967296:glibc.malloc.trim_threshold=4294967296
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "bench/FreshOutputMemory.h"
 #include "chart/builtins/Isosurface.h"
 #include "host/zq/Gateway.h"
 
@@ -62,10 +59,5 @@ BENCHMARK(BM_IsosurfGyroid)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A fixed threshold: glibc no longer raises it to the size of a freed block.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return bench::runWithFreshOutputMemory(argc, argv);
 }
