@@ -51,7 +51,11 @@ BENCHMARK(BM_LayoutBubbleCloud)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 void BM_LayoutBubbleCloudDescending(benchmark::State& state) {
     runLayout(state, peerRadius, true);
 }
-BENCHMARK(BM_LayoutBubbleCloudDescending)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LayoutBubbleCloudDescending)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A degenerate layout: one radius 3.25 and the rest zero, so that most circles coincide.
 void BM_LayoutBubbleCloudMostlyZero(benchmark::State& state) {

@@ -1019,9 +1019,10 @@ class IndexedPlacement {
                 const index_t v = pair.v;
                 PairGeometry& g = pair.g;
                 // Inlined: this is the innermost loop of the search.
-                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
+                const auto take = [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
                     PairGeometry* cache = p < q ? &g : nullptr;
-                    if (cache && cache->blockedFor[0] == radiusBits && cache->blockedFor[1] == radiusBits) return;
+                    if (cache && cache->blockedFor[0] == radiusBits && cache->blockedFor[1] == radiusBits)
+                        return;
                     Point t[2];
                     if (!pairPoints(p, q, ri, cache, t)) return;
                     for (int s = 0; s < 2; ++s) {
@@ -1031,7 +1032,8 @@ class IndexedPlacement {
                                  cache ? &cache->blockedFor[s] : nullptr,
                                  cache && noteFree ? &notesOf(pair)[s] : nullptr);
                     }
-                });
+                };
+                forEachWayRound(u, v, take);
             });
         }
     }
@@ -1046,8 +1048,8 @@ class IndexedPlacement {
                     Point t[2];
                     if (!pairPoints(p, q, ri, p < q ? &pair.g : nullptr, t)) return;
                     for (int s = 0; s < 2; ++s)
-                        candidates_.push_back(
-                            {candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y, generationOrder(p, qIndex, s)});
+                        candidates_.push_back({candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y,
+                                               generationOrder(p, qIndex, s)});
                 });
             });
         }

@@ -58,15 +58,16 @@ inline Point crossingBetweenCorners(const CellCorners& cell, double level, int a
 // The three usable corners of a cell with one bad corner, in cyclic order after it.
 struct TriangleCorners {
     int t[3];
-    explicit TriangleCorners(int badCorner) : t{(badCorner + 1) % 4, (badCorner + 2) % 4, (badCorner + 3) % 4} {}
+    explicit TriangleCorners(int badCorner)
+        : t{(badCorner + 1) % 4, (badCorner + 2) % 4, (badCorner + 3) % 4} {}
 };
 
 template <class Out>
 void traceLevelTriangle(const CellCorners& cell, Out& out, int badCorner, double level) {
     const TriangleCorners tri(badCorner);
     const int* t = tri.t;
-    const int code = (cell.values[t[0]] >= level) | (cell.values[t[1]] >= level) << 1 |
-                     (cell.values[t[2]] >= level) << 2;
+    const int code =
+        (cell.values[t[0]] >= level) | (cell.values[t[1]] >= level) << 1 | (cell.values[t[2]] >= level) << 2;
     const cases::TriangleSegment& segment = cases::kLevelTriangleCases[code];
     if (!segment.present) return;
     Point points[2];
@@ -166,7 +167,8 @@ void emitCase(Out& out, const Case& c, const Point* points, bool continueStrip, 
             ends[0] = points[static_cast<int>(segment.from)];
             ends[1] = points[static_cast<int>(segment.to)];
         }
-        out.addLineSegment(0, 1, ends, !(continueLine && segment.from == lineContinuesFrom), segment.reversed);
+        out.addLineSegment(0, 1, ends, !(continueLine && segment.from == lineContinuesFrom),
+                           segment.reversed);
     }
 }
 
@@ -176,7 +178,8 @@ template <class Out>
 void traceIntervalTriangle(const CellCorners& cell, Out& out, int badCorner, double lower, double upper) {
     const TriangleCorners tri(badCorner);
     const int* t = tri.t;
-    const int code = bandClass(cell.values[t[0]], lower, upper) + 3 * bandClass(cell.values[t[1]], lower, upper) +
+    const int code = bandClass(cell.values[t[0]], lower, upper) +
+                     3 * bandClass(cell.values[t[1]], lower, upper) +
                      9 * bandClass(cell.values[t[2]], lower, upper);
     if (code == 0 || code == 26) return;
     const cases::TriangleCase& triangle = cases::kTriangleCases[code];
@@ -237,17 +240,20 @@ template <class Out>
         for (unsigned todo = c.crossings; todo != 0; todo &= todo - 1) {
             const int id = std::countr_zero(todo);
             const CrossingEdge& e = kCellCrossings[id];
-            points[id] = interpolateEdgePoint(cell.values, cell.points, e.upper ? upper : lower, e.from, e.to);
+            points[id] =
+                interpolateEdgePoint(cell.values, cell.points, e.upper ? upper : lower, e.from, e.to);
         }
     }
-    emitCase(out, c, points, c.continuesStrip && !flags.newTriangleStrip, !flags.newLineStrip, CellPoint::U03);
+    emitCase(out, c, points, c.continuesStrip && !flags.newTriangleStrip, !flags.newLineStrip,
+             CellPoint::U03);
     flags.newTriangleStrip = c.newTriangleStripAfter;
     flags.newLineStrip = c.newLineStripAfter;
 }
 
 // The band lower <= z < upper in the cell (lower < upper).
 template <class Out>
-inline void traceIntervalCell(const CellCorners& cell, StripFlags& flags, Out& out, double lower, double upper) {
+inline void traceIntervalCell(const CellCorners& cell, StripFlags& flags, Out& out, double lower,
+                              double upper) {
     // Inside the band, continuing the strip of the previous cell: the commonest cell by far, told
     // apart before the code is formed. `v >= lower` fails for NaN, so a corner that passes both
     // tests is of class 1; with usable points the cell is code 40 with nothing bad.

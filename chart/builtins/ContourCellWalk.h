@@ -105,8 +105,8 @@ inline void transposeBits(std::uint64_t (&a)[64]) {
 // Per cell row k (of `rowCount`) and group g of 64 columns, the word whose bit i is bit k of
 // column 64g + i of the per-column words `columnWords` (`words` a column, word w holding rows
 // 64w to 64w + 63).
-inline void transposeToRows(const std::vector<std::uint64_t>& columnWords, index_t columnCount, unsigned words,
-                            index_t rowCount, std::vector<std::uint64_t>& rowWords) {
+inline void transposeToRows(const std::vector<std::uint64_t>& columnWords, index_t columnCount,
+                            unsigned words, index_t rowCount, std::vector<std::uint64_t>& rowWords) {
     const index_t groups = (columnCount + 63) / 64;
     rowWords.assign(groups * rowCount, 0);
     for (unsigned w = 0; index_t{64} * w < rowCount; ++w)
@@ -122,6 +122,28 @@ inline void transposeToRows(const std::vector<std::uint64_t>& columnWords, index
             for (unsigned i = 0; i < 64 && index_t{64} * w + i < rowCount; ++i)
                 rowWords[(index_t{64} * w + i) * groups + g] = tile[i];
         }
+}
+
+// The corner classes of a column piece of `rows` values: a word for each 64 rows of the block's
+// `words`, then a zero word (the rows below the block).
+template <class T, class Classifier>
+void classifyColumnPiece(const Classifier& classifier, const T* piece, index_t rows, unsigned words,
+                         typename Classifier::Column* out) {
+    for (unsigned w = 0; w < words; ++w) {
+        const index_t first = index_t{64} * w;
+        out[w] = first < rows ? classifier.column(piece + first,
+                                                  static_cast<unsigned>(std::min<index_t>(64, rows - first)))
+                              : typename Classifier::Column{};
+    }
+    out[words] = typename Classifier::Column{};
+}
+
+// The bits of word w (cell rows 64w to 64w + 63) that are cell rows of a block of `cellRows`.
+inline std::uint64_t cellRowsOfWord(unsigned w, index_t cellRows) {
+    const index_t first = index_t{64} * w;
+    return first >= cellRows         ? 0
+           : cellRows - first >= 64 ? ~std::uint64_t{0}
+                                    : (std::uint64_t{1} << (cellRows - first)) - 1;
 }
 
 // Bits one row further down: bit k of the result is bit k+1 of `word`, the top bit comes from
@@ -250,13 +272,7 @@ void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifi
 
         // Pass 1: corner classes per column, cells to visit per column.
         auto classify = [&](index_t c, std::vector<Column>& out) {
-            const T* piece = z + c * rowCount + top;
-            for (unsigned w = 0; w < words; ++w) {
-                const index_t first = index_t{64} * w;
-                out[w] = first < rows ? classifier.column(piece + first, static_cast<unsigned>(std::min<index_t>(64, rows - first)))
-                                      : Column{};
-            }
-            out[words] = Column{};
+            classifyColumnPiece(classifier, z + c * rowCount + top, rows, words, out.data());
         };
         std::fill(anyInWord.begin(), anyInWord.end(), 0);
         classify(0, previous);
@@ -265,12 +281,9 @@ void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifi
                 prefetchColumnPiece(z + (c + kPrefetchColumns) * rowCount + top);
             classify(c, current);
             for (unsigned w = 0; w < words; ++w) {
-                const index_t first = index_t{64} * w;
-                const std::uint64_t valid = first >= cellRowCount         ? 0
-                                            : cellRowCount - first >= 64 ? ~std::uint64_t{0}
-                                                                         : (std::uint64_t{1} << (cellRowCount - first)) - 1;
                 const std::uint64_t cells =
-                    Classifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) & valid;
+                    Classifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) &
+                    cellRowsOfWord(w, cellRowCount);
                 cellColumns[c * words + w] = cells;
                 anyInWord[w] |= cells;
             }

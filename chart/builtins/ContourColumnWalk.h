@@ -109,9 +109,9 @@ bool ContourTracer::walkByColumns(const T* z, const Classifier& classifier, Trac
     const index_t n = zInput_.columns();
     const bool wholeColumns = blockRows >= m;
     CornerPointReader pointReader(xInput_, yInput_);
-    std::vector<Column> columns(n * (words + 1));     // per column, a word of each 64 rows, and a zero
-    std::vector<std::uint64_t> cells(n * words);      // per column and word: the cells to visit
-    std::vector<std::uint64_t> settled(n * words);    // of those, the ones the classes settle
+    std::vector<Column> columns(n * (words + 1));       // per column, a word of each 64 rows, and a zero
+    std::vector<std::uint64_t> cells(n * words);        // per column and word: the cells to visit
+    std::vector<std::uint64_t> settled(n * words);      // of those, the ones the classes settle
     std::vector<std::uint64_t> visitRows, settledRows;  // the two, per cell row and group of 64 columns
     std::vector<RowStrips<CountedStrips>> counted(std::min(blockRows, m) - 1);
     std::vector<RowStrips<PlacedStrips>> placed(counted.size());
@@ -135,26 +135,21 @@ bool ContourTracer::walkByColumns(const T* z, const Classifier& classifier, Trac
         for (index_t k = 0; k < cellRows; ++k) counted[k].restart({}, {});
         bool any = false;
         for (index_t c = 0; c < n; ++c) {
-            if (!wholeColumns && c + kPrefetchColumns < n) prefetchColumnPiece(z + (c + kPrefetchColumns) * m + top);
+            if (!wholeColumns && c + kPrefetchColumns < n)
+                prefetchColumnPiece(z + (c + kPrefetchColumns) * m + top);
             Column* current = &columns[c * (words + 1)];
-            const T* piece = z + c * m + top;
-            for (unsigned w = 0; w < words; ++w) {
-                const index_t first = index_t{64} * w;
-                current[w] = first < rows ? classifier.column(piece + first, static_cast<unsigned>(std::min<index_t>(64, rows - first)))
-                                          : Column{};
-            }
-            current[words] = Column{};
+            classifyColumnPiece(classifier, z + c * m + top, rows, words, current);
             if (c == 0) continue;
             const Column* previous = current - (words + 1);
             for (unsigned w = 0; w < words; ++w) {
                 const index_t first = index_t{64} * w;
-                const std::uint64_t valid = first >= cellRows         ? 0
-                                            : cellRows - first >= 64 ? ~std::uint64_t{0}
-                                                                     : (std::uint64_t{1} << (cellRows - first)) - 1;
                 const std::uint64_t visit =
-                    Classifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) & valid;
+                    Classifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) &
+                    cellRowsOfWord(w, cellRows);
                 const std::uint64_t classesSettle =
-                    Classifier::cellsSettledByClasses(previous[w], current[w], previous[w + 1], current[w + 1]) & visit;
+                    Classifier::cellsSettledByClasses(previous[w], current[w], previous[w + 1],
+                                                      current[w + 1]) &
+                    visit;
                 cells[c * words + w] = visit;
                 settled[c * words + w] = classesSettle;
                 any |= visit != 0;
@@ -183,8 +178,9 @@ bool ContourTracer::walkByColumns(const T* z, const Classifier& classifier, Trac
         StripBuffer::Extent triangleAt = triangleStrips_.extend(triangleVertices, triangleStrips);
         StripBuffer::Extent lineAt = lineStrips_.extend(lineVertices, lineStrips);
         for (index_t k = 0; k < cellRows; ++k) {
-            placed[k].restart({&triangleStrips_, triangleAt.firstVertex, triangleAt.firstStrip, triangleAt.firstStrip},
-                              {&lineStrips_, lineAt.firstVertex, lineAt.firstStrip, lineAt.firstStrip});
+            placed[k].restart(
+                {&triangleStrips_, triangleAt.firstVertex, triangleAt.firstStrip, triangleAt.firstStrip},
+                {&lineStrips_, lineAt.firstVertex, lineAt.firstStrip, lineAt.firstStrip});
             triangleAt.firstVertex += counted[k].triangles.vertices;
             triangleAt.firstStrip += counted[k].triangles.strips;
             lineAt.firstVertex += counted[k].lines.vertices;

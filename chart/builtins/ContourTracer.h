@@ -73,7 +73,9 @@ class ContourTracer {
     void flushLineStrip() { joiner_.flushLineStrip(); }
     // Adds a polygon in triangle-strip order: as a new strip, or continuing the last strip,
     // which already ends with the polygon's first two points.
-    void addPolygon(const Point* points, int count, bool newStrip) { joiner_.addPolygon(points, count, newStrip); }
+    void addPolygon(const Point* points, int count, bool newStrip) {
+        joiner_.addPolygon(points, count, newStrip);
+    }
 
   private:
     // Runs the cell walk over Z of element type T, loading each visited cell and calling

@@ -26,16 +26,26 @@ inline double nextRadius(ByteStream& in, double base) {
     const std::uint8_t kind = in.byte();
     const double f = in.byte() / 256.0;
     switch (kind % 10) {
-        case 0: return 1 + 9 * f * f;                    // the benchmarks' radii
-        case 1: return 0.0;
-        case 2: return base;
-        case 3: return base * (1 + f * 1e-9);            // nearly equal
-        case 4: return 1e-12 * (1 + f);                  // tiny beside the others: near-tangent pairs
-        case 5: return 1e6 * (1 + f);                    // huge
-        case 6: return std::pow(10.0, -15 + 23 * f);     // any scale
-        case 7: return 1 + f / 16;                       // near 1
-        case 8: return std::ldexp(1 + f, kind / 10 - 12);  // powers of two, exact sums
-        default: return in.number();                     // negative, NaN, infinite, extreme
+        case 0:
+            return 1 + 9 * f * f;  // the benchmarks' radii
+        case 1:
+            return 0.0;
+        case 2:
+            return base;
+        case 3:
+            return base * (1 + f * 1e-9);  // nearly equal
+        case 4:
+            return 1e-12 * (1 + f);  // tiny beside the others: near-tangent pairs
+        case 5:
+            return 1e6 * (1 + f);  // huge
+        case 6:
+            return std::pow(10.0, -15 + 23 * f);  // any scale
+        case 7:
+            return 1 + f / 16;  // near 1
+        case 8:
+            return std::ldexp(1 + f, kind / 10 - 12);  // powers of two, exact sums
+        default:
+            return in.number();  // negative, NaN, infinite, extreme
     }
 }
 
@@ -68,8 +78,8 @@ inline void nextStart(ByteStream& in, BubbleLayoutInput& l) {
     l.start.assign(2 * n, std::numeric_limits<double>::quiet_NaN());
     const std::size_t k = mode == 5 ? 0 : in.byte() % (n + 1);
     if (k > 0) {
-        const BubbleLayoutInput prefix{{l.radii.begin(), l.radii.begin() + k}, l.ratio,
-                                       std::vector<double>(2 * k, 0.0), false};
+        const BubbleLayoutInput prefix{
+            {l.radii.begin(), l.radii.begin() + k}, l.ratio, std::vector<double>(2 * k, 0.0), false};
         const std::vector<double> xy = placed(prefix, false);
         const double dx = in.number(), dy = in.number();
         for (std::size_t j = 0; j < k; ++j) {
