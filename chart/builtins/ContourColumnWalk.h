@@ -211,11 +211,11 @@ bool ContourTracer::walkByColumns(const T* z, const Classifier& classifier, Trac
                             cell.points[0] = cell.points[1];
                             cell.points[3] = cell.points[2];
                             pointReader.readRight(right, cell.points[1], cell.points[2]);
-                            finite = isFinitePoint(cell.points[1]) & isFinitePoint(cell.points[2]);
+                            finite = isFinitePoint(cell.points[1]) && isFinitePoint(cell.points[2]);
                         } else {
                             pointReader.read(left, right, cell.points);
-                            finite = isFinitePoint(cell.points[0]) & isFinitePoint(cell.points[1]) &
-                                     isFinitePoint(cell.points[2]) & isFinitePoint(cell.points[3]);
+                            finite = isFinitePoint(cell.points[0]) && isFinitePoint(cell.points[1]) &&
+                                     isFinitePoint(cell.points[2]) && isFinitePoint(cell.points[3]);
                         }
                         if (!finite) return false;
                         previous = c;
