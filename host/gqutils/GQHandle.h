@@ -20,6 +20,12 @@ class GQHandle : public GQReference {
     // repository has one, else as the array itself. An odd count raises
     // "VEXTAL:gq:UnmatchedPVPairs", an unknown name "VEXTAL:class:InvalidProperty".
     static void setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, int nargs, zqArray* args[]);
+
+    // Whether fan-outs from `object` to its children honour the children's own modes (a child
+    // whose mode is manual keeps its value). Kept with the object; false until set
+    // (host/gqutils/HonorModes.cpp).
+    static bool shouldFanoutsHonorModes(const tlox::COSInterfacePtr& object);
+    static void setFanoutsHonorModes(const tlox::COSInterfacePtr& object, bool honor);
 };
 
 struct ErrorWithoutJVM {
