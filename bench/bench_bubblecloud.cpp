@@ -1,26 +1,32 @@
 // Speed of `layoutBubbleCloud` on the radii that the peer benchmarks use (r = 1 + 9u^2 with the
-// splitmix64 stream u(i, seed 2)), ratio 1, called through the gateway as the host calls it.
+// splitmix64 stream u(i, seed 2), as given and in descending order), ratio 1, called through the
+// gateway as the host calls it; and on two degenerate layouts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <functional>
 #include <vector>
 
-#include "chart/builtins/BubbleCloud.h"
+#include "bench/FreshOutputMemory.h"
 #include "bench/PeerInputs.h"
+#include "chart/builtins/BubbleCloud.h"
 #include "host/zq/Gateway.h"
 
 namespace {
 
 using bench::u01;
 
-// Lays out n radii made by `radius(i)` with ratio 1, through the gateway, per iteration.
+// Lays out the n radii made by `radius(i)` with ratio 1, through the gateway, per iteration;
+// in descending order of radius when `descending`.
 template <class Radius>
-void runLayout(benchmark::State& state, Radius radius) {
+void runLayout(benchmark::State& state, Radius radius, bool descending = false) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
+    std::vector<double> values(n);
+    for (std::size_t i = 0; i < n; ++i) values[i] = radius(i);
+    if (descending) std::sort(values.begin(), values.end(), std::greater<>());
     matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
-    double* r = zqGetPr(radii.get());
-    for (std::size_t i = 0; i < n; ++i) r[i] = radius(i);
+    std::copy(values.begin(), values.end(), zqGetPr(radii.get()));
     const matrix::unique_array ratio(zqCreateDoubleScalar(1.0));
     const zqArray* in[] = {radii.get(), ratio.get()};
     for (auto _ : state) {
@@ -31,14 +37,25 @@ void runLayout(benchmark::State& state, Radius radius) {
         benchmark::Counter(static_cast<double>(n) * 1e-3, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The peers' radii: r = 1 + 9u^2.
-void BM_LayoutBubbleCloud(benchmark::State& state) {
-    runLayout(state, [](std::size_t i) {
-        const double u = u01(i, 2);
-        return 1.0 + 9.0 * u * u;
-    });
+// The peers' radii: r = 1 + 9u^2, in the order given and in descending order (d3's
+// packSiblings is timed on both).
+double peerRadius(std::size_t i) {
+    const double u = u01(i, 2);
+    return 1.0 + 9.0 * u * u;
 }
-BENCHMARK(BM_LayoutBubbleCloud)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_LayoutBubbleCloud(benchmark::State& state) {
+    runLayout(state, peerRadius);
+}
+BENCHMARK(BM_LayoutBubbleCloud)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LayoutBubbleCloudDescending(benchmark::State& state) {
+    runLayout(state, peerRadius, true);
+}
+BENCHMARK(BM_LayoutBubbleCloudDescending)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A degenerate layout: one radius 3.25 and the rest zero, so that most circles coincide.
 void BM_LayoutBubbleCloudMostlyZero(benchmark::State& state) {
@@ -59,4 +76,6 @@ BENCHMARK(BM_LayoutBubbleCloudOneLargeManyTiny)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithFreshOutputMemory(argc, argv);
+}

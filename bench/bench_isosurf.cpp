@@ -2,11 +2,9 @@
 // + sin z cos x over three periods, rounded to float as theirs is), isovalue 0.25, shared
 // vertices, verbose off, called through the gateway as the host calls it.
 //
-// The output blocks are freed after each call. At 128^3 (about 17 MB) the allocator hands the
-// same memory out again, as long as no list grows by a copy into a fresh block late in a call;
-// at 256^3 (about 67 MB) the blocks lie beyond the sizes it keeps, so they are fresh memory in
-// every call and their first-touch page faults weigh heavily where faults are dear (the shared
-// machines). To see the time with all memory kept by the allocator between calls, run with
+// The output blocks are freed after each call, and each call's output is fresh memory, as a host
+// that frees its results sees it (FreshOutputMemory.h). To see the time with the memory kept
+// between calls, run with
 //   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4294967296:glibc.malloc.trim_threshold=4294967296
 #include <benchmark/benchmark.h>
 
@@ -14,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/FreshOutputMemory.h"
 #include "chart/builtins/Isosurface.h"
 #include "host/zq/Gateway.h"
 
@@ -59,4 +58,6 @@ BENCHMARK(BM_IsosurfGyroid)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithFreshOutputMemory(argc, argv);
+}

@@ -14,14 +14,21 @@
 // p overlaps for every circle of radius rho or more, and such pairs are skipped. Each circle
 // keeps the smallest radius it is certified for (tried at rho, the smallest radius still to
 // come, and at levels 1.15 apart up to the largest radius still to come, since no test looks
-// above it); certified for rho, it is "closed" for good. The certificate
-// uses margins far above rounding, so it never closes a circle that still has room (it covers
-// the ring with arcs, compared by turn angles instead of trigonometry); a review of a circle
-// ends early when the ring has room where it last had. Pairs come from per-circle partner
-// lists (open circles within reach); the fit test is a grid query, tried first against the
+// above it); certified for rho, it is "closed" for good. The certificate uses margins far above
+// rounding, so it never closes a circle that still has room (it covers the ring with arcs,
+// compared by turn angles instead of trigonometry); a review of a circle ends early when the
+// ring has room where it last had. The fit test is a grid query, tried first against the
 // circle that blocked the last candidate. The open circles stay in the order of a lower bound
 // of their candidates' keys, less a term of r_i; the search runs in that order and stops when
-// no remaining circle can give a smaller key than the best fit found. Clear-cut distance tests
+// no remaining circle can give a smaller key than the best fit found. A pair of open circles
+// within reach of each other is kept by the later of the two in that order, and taken when
+// the search reaches it.
+//
+// Both the certificates and the key bound reason about candidates as points on rings, while the
+// tangent points are computed by a formula whose h = sqrt(R_p^2 - a^2) cancels badly when one
+// grown circle is tiny beside the other: the point then lies up to about 1e-7 times the radii
+// off the tiny circle's ring (tangentPointError), far more than rounding at that circle's
+// scale. Their margins include that error. Clear-cut distance tests
 // are decided from squares; every close one by the exact hypot formula, and only free
 // candidates get their exact key.
 //
@@ -55,8 +62,18 @@ namespace {
 constexpr double kBelowRatio = 1.0;       // a ratio below it lays the first circles along y
 constexpr double kBigRadiusRatio = 1.41;  // r_0 / r_1 above it puts circle 0 at the origin
 constexpr double kOverlapTolerance = 1e-6;
-// Inputs the spatial index holds: finite, non-negative radii and coordinates up to this size.
+// Inputs the spatial index holds: finite, non-negative radii and coordinates up to this size,
+// and none nonzero below the floor, where the squares and quotients of the tangent formula
+// could underflow (a centre distance of a few denormals has no direction to speak of).
 constexpr double kIndexLimit = 1e12;
+constexpr double kIndexFloor = 0x1p-300;
+
+bool indexableMagnitude(double v) {
+    return v == 0 || (std::fabs(v) >= kIndexFloor && std::fabs(v) <= kIndexLimit);
+}
+bool indexableCoordinate(double v) {
+    return !std::isfinite(v) || indexableMagnitude(v);  // a non-finite centre takes no part
+}
 
 struct Point {
     double x, y;
@@ -114,6 +131,17 @@ bool pointsOnAxis(Point cp, double d, double ex, double ey, double rp, double rq
     out[0] = {cp.x + a * ex - h * ey, cp.y + a * ey + h * ex};
     out[1] = {cp.x + a * ex + h * ey, cp.y + a * ey - h * ex};
     return true;
+}
+
+// How far a tangent point computed by pointsOnAxis may lie off the ring it should lie on (of
+// radius `ring`, about either circle of the pair), where `span` bounds the sum of the pair's
+// grown radii (and so their distance). The squared distance of the point from either centre is
+// off by at most D = 64 eps span^2: the rounding of a^2 and of R^2 - a^2, which does not shrink
+// with h. Where h is small (one grown circle tiny beside the other) the point is off by up to
+// sqrt(D), about 1.2e-7 span, whatever the ring: far more than rounding at the ring's scale.
+double tangentPointError(double ring, double span) {
+    const double d = 64 * std::numeric_limits<double>::epsilon() * span * span;
+    return ring > 0 ? std::min(std::sqrt(d), d / ring) : std::sqrt(d);
 }
 
 bool tangentPoints(Point cp, Point cq, double rp, double rq, bool testReach, Point out[2]) {
@@ -404,6 +432,8 @@ class CircleGrid {
         std::int64_t xa, xb, ya, yb;
     };
     CellSpan cellsWithin(Point c, double reach) const {
+        // Far from the origin the bounds c -/+ reach round by more than the overlap tolerance.
+        reach += 0x1p-50 * (std::fabs(c.x) + std::fabs(c.y) + reach);
         return {std::max(cellOf(c.x - reach), x0_), std::min(cellOf(c.x + reach), x0_ + w_ - 1),
                 std::max(cellOf(c.y - reach), y0_), std::min(cellOf(c.y + reach), y0_ + h_ - 1)};
     }
@@ -472,8 +502,8 @@ class IndexedPlacement {
           grid_(gridCellRadius(radii, n), std::max(2 * rmax_, 1e-3), radii, n),
           openGrid_(gridCellRadius(radii, n), std::max(2 * rmax_, 1e-3), radii, n),
           open_(n, 0),
-          processed_(n, 0),
-          partners_(n),
+          pairsOf_(n),
+          lead_(n, 0.0),
           later_(n),
           closedAt_(n, kNever),
           blocker_(n, kNoCircle),
@@ -489,7 +519,7 @@ class IndexedPlacement {
         for (index_t j = 0; j < n; ++j)
             for (index_t k = j + 1; k < n && k <= j + kRecheckLimit; ++k)
                 if (std::bit_cast<std::uint64_t>(radii[k]) == std::bit_cast<std::uint64_t>(radii[j]))
-                    radiusRecurs_[j] = radiusRecurs_[k] = anyRecurs_ = 1;
+                    radiusRecurs_[j] = radiusRecurs_[k] = 1;
         keyScale_ = std::isfinite(ratio) ? std::max(1.0, std::fabs(ratio)) : 0;
         // Radii at which circles are certified closed: steps of 1.15 up to the largest radius.
         for (double level = rmax_; level > 0 && level >= smallestToCome_[0] && levels_.size() < 64;
@@ -499,12 +529,16 @@ class IndexedPlacement {
     }
 
     void run(index_t start) {
+        for (index_t j = 0; j < start; ++j)
+            if (!indexableCentre(j)) return placeByClasses(c_, ratio_, start, n_);
         for (index_t j = 0; j < start; ++j) add(j);
         for (index_t j = 0; j < start; ++j)
             if (open_[j]) review(j, smallestToCome_[start], largestToCome_[start]);
         for (index_t i = start; i < n_; ++i) {
-            // Circles spread too far apart for the grid: the exhaustive rule places the rest.
-            if (!grid_.usable() || !openGrid_.usable()) return placeByClasses(c_, ratio_, i, n_);
+            // Circles spread too far apart for the grid, or placed where a coordinate is below
+            // the floor: the exhaustive rule places the rest.
+            if (!grid_.usable() || !openGrid_.usable() || (i > start && !indexableCentre(i - 1)))
+                return placeByClasses(c_, ratio_, i, n_);
             utInterruptState::ThrowIfInterruptPending(utInterruptMode::on);
             placeCircle(i);
             if (add(i)) reviewAround(i);
@@ -526,9 +560,6 @@ class IndexedPlacement {
         double lead;
         index_t u;
     };
-    struct Partner {
-        std::uint32_t v, pair;
-    };
     // What a pair p < q of open circles gives every circle to come: the distance and direction
     // of their centres (computed on first use), and for each of its two candidates the bits of
     // the last radius for which it overlapped a placed circle. Placed circles never move, so a
@@ -548,9 +579,25 @@ class IndexedPlacement {
         index_t freeOf = 0;
     };
     using FreeNotes = std::array<FreeNote, 2>;
+    // A pair of open circles, kept by the one of the two that comes later in the open list: the
+    // search takes the pair there, once the other has been visited (leads never change, so the
+    // order of the two never does). `v` is the other circle; `notes`, when radii recur, the
+    // index of its free notes in freeNotes_ (made on the first use). Kept small: the search
+    // reads the pairs of every circle it visits.
+    static constexpr std::uint32_t kNoNotes = std::numeric_limits<std::uint32_t>::max();
+    struct OwnedPair {
+        std::uint32_t v;
+        std::uint32_t notes = kNoNotes;
+        PairGeometry g;
+    };
     // A free candidate is tested again only against the circles placed since, up to this many
     // of them; past that, the grid finds its neighbours faster.
     static constexpr index_t kRecheckLimit = 16;
+
+    bool indexableCentre(index_t j) const {
+        const Point c = c_.centre(j);
+        return indexableCoordinate(c.x) && indexableCoordinate(c.y);
+    }
 
     bool isIndexed(index_t j) const {
         const Point c = c_.centre(j);
@@ -570,23 +617,22 @@ class IndexedPlacement {
             return false;
         }
         grid_.insert(j, cj);
-        // Partners: the open circles that can reach j together with a circle of any radius still
-        // to come (the pair serves only circles after j).
+        lead_[j] = leadOf(j);
+        // Pairs: with the open circles that can reach j together with a circle of any radius
+        // still to come (the pair serves only circles after j). j goes into the open list after
+        // every circle whose lead is not above its own.
         openGrid_.forEachNear(cj, c_.radius(j) + 2 * largestToCome_[j + 1], [&](index_t u) {
             if (!open_[u]) return;
             const Point cu = c_.centre(u);
             if (clearlyBeyond(cu.x - cj.x, cu.y - cj.y,
                               c_.radius(u) + c_.radius(j) + 2 * largestToCome_[j + 1]))
                 return;
-            const auto pair = static_cast<std::uint32_t>(pairs_.size());
-            pairs_.push_back(PairGeometry{});
-            if (anyRecurs_) freeNotes_.emplace_back();
-            partners_[u].push_back({static_cast<std::uint32_t>(j), pair});
-            partners_[j].push_back({static_cast<std::uint32_t>(u), pair});
+            const bool jKeeps = !(lead_[j] < lead_[u]);
+            pairsOf_[jKeeps ? j : u].push_back({static_cast<std::uint32_t>(jKeeps ? u : j), kNoNotes, {}});
         });
         openGrid_.insert(j, cj);
         open_[j] = 1;
-        const OpenCircle entry{leadOf(j), j};
+        const OpenCircle entry{lead_[j], j};
         openList_.insert(std::upper_bound(openList_.begin(), openList_.end(), entry,
                                           [](const OpenCircle& a, const OpenCircle& b) { return a.lead < b.lead; }),
                          entry);
@@ -737,9 +783,12 @@ class IndexedPlacement {
             }
             if (!inside) return false;
         }
+        // The zones shrink by the margin and by how far a computed candidate may lie off the
+        // ring, for every radius a certificate serves (at most rmax) and every partner.
+        const double shrink = margin + tangentPointError(ring, c_.radius(p) + 3 * rmax_);
         arcs_.clear();
         for (Neighbour& k : neighbours_) {
-            const double zone = k.radius + rho - kOverlapTolerance - margin;
+            const double zone = k.radius + rho - kOverlapTolerance - shrink;
             if (!(zone > 0)) continue;
             if (k.dist + ring < zone) return true;
             if (!(k.dist > 0) || !(k.dist < ring + zone) || !(k.dist > ring - zone)) continue;
@@ -805,18 +854,40 @@ class IndexedPlacement {
         }
     }
 
-    // Circle p is closed for good: it leaves the open list and every partner list.
+    // Circle p is closed for good: it leaves the open list, and its pairs go. The pairs that
+    // other circles keep with it are dropped when those circles next look at them.
     void close(index_t p) {
         open_[p] = 0;
         openList_.erase(std::find_if(openList_.begin(), openList_.end(),
                                      [&](const OpenCircle& e) { return e.u == p; }));
-        for (const Partner& e : partners_[p]) {
-            std::vector<Partner>& list = partners_[e.v];
-            *std::find_if(list.begin(), list.end(), [&](const Partner& f) { return f.v == p; }) = list.back();
-            list.pop_back();  // the order of a partner list does not matter
-        }
-        std::vector<Partner>().swap(partners_[p]);
+        std::vector<OwnedPair>().swap(pairsOf_[p]);
         ++closedSinceRebuild_;
+    }
+
+    FreeNotes& notesOf(OwnedPair& pair) {
+        if (pair.notes == kNoNotes) {
+            pair.notes = static_cast<std::uint32_t>(freeNotes_.size());
+            freeNotes_.emplace_back();
+        }
+        return freeNotes_[pair.notes];
+    }
+
+    // Calls f(pair) for each pair u keeps whose other circle is not certified for r_i (so was
+    // visited before u, if u is), dropping the pairs with closed circles; their order does not
+    // matter.
+    template <class F>
+    void forEachLivePair(index_t u, double ri, F&& f) {
+        std::vector<OwnedPair>& pairs = pairsOf_[u];
+        for (std::size_t k = 0; k < pairs.size();) {
+            OwnedPair& pair = pairs[k];
+            if (!open_[pair.v]) {
+                pair = pairs.back();
+                pairs.pop_back();
+                continue;
+            }
+            ++k;
+            if (closedAt_[pair.v] > ri) f(pair);
+        }
     }
 
     // Closes the circles certified for rho, the smallest radius still to come, when it has grown
@@ -935,23 +1006,23 @@ class IndexedPlacement {
     // overlapping for this radius.
     void searchNearestFirst(index_t i, double ri) {
         const bool noteFree = radiusRecurs_[i];
-        const double shift = keyScale_ * ri, margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
+        // A candidate of a pair with u lies within r_u + r_i of centre u, give or take how far
+        // it may lie off that ring.
+        const double shift = keyScale_ * (ri + tangentPointError(ri, 2 * (rmax_ + ri)));
+        const double margin = 1e-9 * (1 + leadScale_ + keyScale_ * (rmax_ + ri));
         const std::uint64_t radiusBits = std::bit_cast<std::uint64_t>(ri);
-        visited_.clear();
         for (const OpenCircle& e : openList_) {
             if (!(closedAt_[e.u] > ri)) continue;
             if (found_ && e.lead - shift - margin > best_.key) break;
             const index_t u = e.u;
-            visited_.push_back(u);
-            processed_[u] = 1;
-            for (Partner& pe : partners_[u]) {
-                const index_t v = pe.v;
-                if (!processed_[v]) continue;  // visited later (or certified for r_i): taken there
-                PairGeometry& g = pairs_[pe.pair];
+            forEachLivePair(u, ri, [&](OwnedPair& pair) __attribute__((always_inline)) {
+                const index_t v = pair.v;
+                PairGeometry& g = pair.g;
                 // Inlined: this is the innermost loop of the search.
-                forEachWayRound(u, v, [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
+                const auto take = [&](index_t p, index_t q, index_t qIndex) __attribute__((always_inline)) {
                     PairGeometry* cache = p < q ? &g : nullptr;
-                    if (cache && cache->blockedFor[0] == radiusBits && cache->blockedFor[1] == radiusBits) return;
+                    if (cache && cache->blockedFor[0] == radiusBits && cache->blockedFor[1] == radiusBits)
+                        return;
                     Point t[2];
                     if (!pairPoints(p, q, ri, cache, t)) return;
                     for (int s = 0; s < 2; ++s) {
@@ -959,12 +1030,12 @@ class IndexedPlacement {
                         if (found_ && clearlyBeyond(t[s].x, ratio_ * t[s].y, best_.key)) continue;
                         consider(t[s], generationOrder(p, qIndex, s), i, ri, u, v,
                                  cache ? &cache->blockedFor[s] : nullptr,
-                                 cache && noteFree ? &freeNotes_[pe.pair][s] : nullptr);
+                                 cache && noteFree ? &notesOf(pair)[s] : nullptr);
                     }
-                });
-            }
+                };
+                forEachWayRound(u, v, take);
+            });
         }
-        for (index_t u : visited_) processed_[u] = 0;
     }
 
     // Without a usable bound (a non-finite ratio): every usable pair, in (key, order) order.
@@ -972,17 +1043,15 @@ class IndexedPlacement {
         candidates_.clear();
         for (const OpenCircle& e : openList_) {
             if (!(closedAt_[e.u] > ri)) continue;
-            for (Partner& pe : partners_[e.u]) {
-                const index_t v = pe.v;
-                if (v < e.u || !(closedAt_[v] > ri)) continue;
-                forEachWayRound(e.u, v, [&](index_t p, index_t q, index_t qIndex) {
+            forEachLivePair(e.u, ri, [&](OwnedPair& pair) {
+                forEachWayRound(e.u, pair.v, [&](index_t p, index_t q, index_t qIndex) {
                     Point t[2];
-                    if (!pairPoints(p, q, ri, p < q ? &pairs_[pe.pair] : nullptr, t)) return;
+                    if (!pairPoints(p, q, ri, p < q ? &pair.g : nullptr, t)) return;
                     for (int s = 0; s < 2; ++s)
-                        candidates_.push_back(
-                            {candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y, generationOrder(p, qIndex, s)});
+                        candidates_.push_back({candidateKey(t[s].x, t[s].y, ratio_), t[s].x, t[s].y,
+                                               generationOrder(p, qIndex, s)});
                 });
-            }
+            });
         }
         std::sort(candidates_.begin(), candidates_.end(), candidateBefore);
         for (const Candidate& cand : candidates_)
@@ -1006,16 +1075,17 @@ class IndexedPlacement {
     double leadScale_ = 0;  // the largest norm of a lead so far
     CircleGrid grid_, openGrid_;  // every indexed circle; the open ones (and a few closed)
     std::size_t closedSinceRebuild_ = 0;
-    std::vector<std::uint8_t> open_, processed_;
-    std::vector<std::vector<Partner>> partners_;
-    std::vector<PairGeometry> pairs_;
+    std::vector<std::uint8_t> open_;
+    std::vector<std::vector<OwnedPair>> pairsOf_;  // per open circle, the pairs it keeps
+    std::vector<double> lead_;
+    std::vector<FreeNotes> freeNotes_;  // of pairs, when radii recur
     std::vector<std::vector<std::uint32_t>> later_;  // a first circle's later copies, in order
     std::unordered_map<CopyKey, index_t, CopyKeyHash> firstOfCopies_;
     bool anyCopies_ = false;
     std::vector<double> closedAt_;
     std::vector<index_t> blocker_;
     std::vector<OpenCircle> openList_;  // in the order of their leads
-    std::vector<index_t> visited_, closing_;
+    std::vector<index_t> closing_;
     double closedUpTo_ = -kNever;  // circles certified for this radius have been closed
     std::vector<double> smallestToCome_, largestToCome_, levels_, trial_;
     std::vector<Neighbour> neighbours_;
@@ -1023,8 +1093,6 @@ class IndexedPlacement {
     // Per circle, whether one of the kRecheckLimit circles before or after it has its radius:
     // only then are free candidates noted and looked up.
     std::vector<std::uint8_t> radiusRecurs_;
-    bool anyRecurs_ = false;
-    std::vector<FreeNotes> freeNotes_;  // beside pairs_, when radii recur
     double gapTurn_ = 0;
     std::vector<Arc> arcs_;
     std::vector<Candidate> candidates_;
@@ -1033,11 +1101,10 @@ class IndexedPlacement {
 };
 
 bool indexable(const double* xy, const double* radii, index_t n) {
-    for (index_t j = 0; j < n; ++j) {
-        if (!(radii[j] >= 0 && radii[j] <= kIndexLimit)) return false;
-        for (int a = 0; a < 2; ++a)
-            if (std::isfinite(xy[2 * j + a]) && std::fabs(xy[2 * j + a]) > kIndexLimit) return false;
-    }
+    for (index_t j = 0; j < n; ++j)
+        if (!(radii[j] >= 0 && indexableMagnitude(radii[j])) || !indexableCoordinate(xy[2 * j]) ||
+            !indexableCoordinate(xy[2 * j + 1]))
+            return false;
     return true;
 }
 

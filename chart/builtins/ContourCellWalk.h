@@ -102,6 +102,50 @@ inline void transposeBits(std::uint64_t (&a)[64]) {
     }
 }
 
+// Per cell row k (of `rowCount`) and group g of 64 columns, the word whose bit i is bit k of
+// column 64g + i of the per-column words `columnWords` (`words` a column, word w holding rows
+// 64w to 64w + 63).
+inline void transposeToRows(const std::vector<std::uint64_t>& columnWords, index_t columnCount,
+                            unsigned words, index_t rowCount, std::vector<std::uint64_t>& rowWords) {
+    const index_t groups = (columnCount + 63) / 64;
+    rowWords.assign(groups * rowCount, 0);
+    for (unsigned w = 0; index_t{64} * w < rowCount; ++w)
+        for (index_t g = 0; g < groups; ++g) {
+            std::uint64_t tile[64];
+            std::uint64_t any = 0;
+            for (unsigned i = 0; i < 64; ++i) {
+                const index_t c = g * 64 + i;
+                any |= tile[i] = c < columnCount ? columnWords[c * words + w] : 0;
+            }
+            if (any == 0) continue;
+            transposeBits(tile);
+            for (unsigned i = 0; i < 64 && index_t{64} * w + i < rowCount; ++i)
+                rowWords[(index_t{64} * w + i) * groups + g] = tile[i];
+        }
+}
+
+// The corner classes of a column piece of `rows` values: a word for each 64 rows of the block's
+// `words`, then a zero word (the rows below the block).
+template <class T, class Classifier>
+void classifyColumnPiece(const Classifier& classifier, const T* piece, index_t rows, unsigned words,
+                         typename Classifier::Column* out) {
+    for (unsigned w = 0; w < words; ++w) {
+        const index_t first = index_t{64} * w;
+        out[w] = first < rows ? classifier.column(piece + first,
+                                                  static_cast<unsigned>(std::min<index_t>(64, rows - first)))
+                              : typename Classifier::Column{};
+    }
+    out[words] = typename Classifier::Column{};
+}
+
+// The bits of word w (cell rows 64w to 64w + 63) that are cell rows of a block of `cellRows`.
+inline std::uint64_t cellRowsOfWord(unsigned w, index_t cellRows) {
+    const index_t first = index_t{64} * w;
+    return first >= cellRows         ? 0
+           : cellRows - first >= 64 ? ~std::uint64_t{0}
+                                    : (std::uint64_t{1} << (cellRows - first)) - 1;
+}
+
 // Bits one row further down: bit k of the result is bit k+1 of `word`, the top bit comes from
 // the next word of the column.
 inline std::uint64_t nextRow(std::uint64_t word, std::uint64_t next) {
@@ -110,8 +154,9 @@ inline std::uint64_t nextRow(std::uint64_t word, std::uint64_t next) {
 
 // Classifies corners against one level: a cell is visited unless its corners agree.
 struct LevelClassifier {
-    // Few cells are visited: tall blocks, so that each column piece fills a page.
-    static constexpr unsigned kWords = 8;
+    // Few cells are visited: one block of whole columns, so that Z is classified in its own
+    // memory order, one pass from its first element to its last.
+    static unsigned wordsPerBlock(index_t rowCount) { return static_cast<unsigned>((rowCount + 63) / 64); }
     double threshold;
 
     using Column = std::uint64_t;
@@ -130,8 +175,10 @@ struct LevelClassifier {
 // Classifies corners against a band: a cell is visited unless all its corners are below it
 // (or NaN), or all at or above its upper level.
 struct BandClassifier {
-    // Many cells are visited and read Z again: blocks short enough to stay in the cache.
-    static constexpr unsigned kWords = 1;
+    // Many cells are visited and read Z again: in the row walk, blocks short enough to stay in
+    // the cache; in the column walk, a page of rows (each column piece is one page).
+    static unsigned wordsPerBlock(index_t) { return 1; }
+    static unsigned columnWalkWords(index_t) { return 8; }
     double lowerThreshold;
     double upperThreshold;
 
@@ -150,81 +197,123 @@ struct BandClassifier {
         return (anyInOrAbove | nextRow(anyInOrAbove, aNext.atOrAboveLower | bNext.atOrAboveLower)) &
                ~(allAbove & nextRow(allAbove, aNext.atOrAboveUpper & bNext.atOrAboveUpper));
     }
+    // The cells whose four corners are all inside the band (code 40): one that continues its
+    // row's strip only adds its right pair, which needs no values.
+    static std::uint64_t cellsSettledByClasses(Column a, Column b, Column aNext, Column bNext) {
+        const std::uint64_t in = a.atOrAboveLower & ~a.atOrAboveUpper & b.atOrAboveLower & ~b.atOrAboveUpper;
+        const std::uint64_t inNext =
+            aNext.atOrAboveLower & ~aNext.atOrAboveUpper & bNext.atOrAboveLower & ~bNext.atOrAboveUpper;
+        return in & nextRow(in, inNext);
+    }
 };
 
+// The visits of pass 3 in order: the set bits of the cell-row words, row by row and within a
+// row by column; words of rows without any set bit are passed over whole.
+class VisitCursor {
+  public:
+    VisitCursor(const std::uint64_t* rowWords, index_t groups, index_t rows, const std::uint64_t* anyInWord)
+        : words_(rowWords), groups_(groups), rows_(rows), anyInWord_(anyInWord) {
+        advance();
+    }
+    bool valid() const { return k_ < rows_; }
+    index_t row() const { return k_; }  // the cell row within the block, from 0
+    index_t column() const { return g_ * 64 + static_cast<index_t>(std::countr_zero(bits_)); }
+    void next() {
+        bits_ &= bits_ - 1;
+        if (bits_ == 0) advance();
+    }
+
+  private:
+    // On to the next nonzero word; its row's words are read only when the row's word of
+    // rows has a cell to visit (the others hold nothing of this block).
+    void advance() {
+        for (;;) {
+            if (++g_ == groups_) {
+                g_ = 0;
+                ++k_;
+            }
+            if (g_ == 0)
+                while (k_ < rows_ && anyInWord_[k_ / 64] == 0) k_ = (k_ / 64 + 1) * 64;
+            if (k_ >= rows_) return;
+            if ((bits_ = words_[k_ * groups_ + g_]) != 0) return;
+        }
+    }
+
+    const std::uint64_t* words_;
+    index_t groups_, rows_;
+    const std::uint64_t* anyInWord_;
+    index_t k_ = 0, g_ = ~index_t{0};  // the first advance() moves on to group 0 of row 0
+    std::uint64_t bits_ = 0;
+};
+
+// Visits ahead of the current one whose data is asked for.
+inline constexpr unsigned kPrefetchVisits = 8;
+
 // Walks the cells of the M-by-N matrix `z`: `startRow(r)` before the first visited cell of
-// cell row r, then `visit(r, c)` for each visited cell of that row in increasing column order.
-template <class T, class Classifier, class StartRow, class Visit>
+// cell row r, then `visit(r, c)` for each visited cell of that row in increasing column order,
+// with `prefetch(r, c)` a few visits before `visit(r, c)`.
+template <class T, class Classifier, class StartRow, class Visit, class Prefetch>
 void walkCells(const T* z, index_t rowCount, index_t columnCount, const Classifier& classifier,
-               StartRow&& startRow, Visit&& visit) {
-    constexpr unsigned kWords = Classifier::kWords;  // words of 64 rows per column and block
-    constexpr unsigned kRows = 64 * kWords;          // matrix rows per block
+               StartRow&& startRow, Visit&& visit, Prefetch&& prefetch) {
     using Column = typename Classifier::Column;
+    const unsigned words = Classifier::wordsPerBlock(rowCount);  // of 64 rows per column and block
+    const index_t blockRows = index_t{64} * words;
+    // A block spans the whole column, or is one column piece of a page or less: then each
+    // column's piece is a page away from the next one, and is asked for ahead.
+    const bool wholeColumns = blockRows >= rowCount;
     const index_t groups = (columnCount + 63) / 64;
-    std::vector<std::uint64_t> cellColumns(groups * 64 * kWords, 0);  // pass 1: per column and word
-    std::vector<std::uint64_t> cellRows(groups * kRows);              // pass 2: per cell row and group
-    for (index_t top = 0; top + 1 < rowCount; top += kRows - 1) {
-        const unsigned rows = static_cast<unsigned>(std::min<index_t>(kRows, rowCount - top));
-        const unsigned cellRowCount = rows - 1;
+    std::vector<std::uint64_t> cellColumns(groups * 64 * words, 0);  // pass 1: per column and word
+    std::vector<std::uint64_t> cellRows;                              // pass 2: per cell row and group
+    std::vector<Column> previous(words + 1), current(words + 1);
+    std::vector<std::uint64_t> anyInWord(words);
+    for (index_t top = 0; top + 1 < rowCount; top += blockRows - 1) {
+        const index_t rows = std::min(blockRows, rowCount - top);
+        const index_t cellRowCount = rows - 1;
 
         // Pass 1: corner classes per column, cells to visit per column.
-        auto classify = [&](index_t c, Column(&out)[kWords + 1]) {
-            const T* piece = z + c * rowCount + top;
-            for (unsigned w = 0; w < kWords; ++w)
-                out[w] = 64 * w < rows ? classifier.column(piece + 64 * w, std::min(64u, rows - 64 * w))
-                                       : Column{};
-            out[kWords] = Column{};
+        auto classify = [&](index_t c, std::vector<Column>& out) {
+            classifyColumnPiece(classifier, z + c * rowCount + top, rows, words, out.data());
         };
-        std::uint64_t any = 0;
-        Column previous[kWords + 1], current[kWords + 1];
+        std::fill(anyInWord.begin(), anyInWord.end(), 0);
         classify(0, previous);
         for (index_t c = 1; c < columnCount; ++c) {
-            // Each column's piece is a page away from the next one: ask for it ahead.
-            if (c + kPrefetchColumns < columnCount)
+            if (!wholeColumns && c + kPrefetchColumns < columnCount)
                 prefetchColumnPiece(z + (c + kPrefetchColumns) * rowCount + top);
             classify(c, current);
-            for (unsigned w = 0; w < kWords; ++w) {
-                const unsigned first = 64 * w;
-                const std::uint64_t valid = first >= cellRowCount ? 0
-                                            : cellRowCount - first >= 64
-                                                ? ~std::uint64_t{0}
-                                                : (std::uint64_t{1} << (cellRowCount - first)) - 1;
+            for (unsigned w = 0; w < words; ++w) {
                 const std::uint64_t cells =
                     Classifier::cellsToVisit(previous[w], current[w], previous[w + 1], current[w + 1]) &
-                    valid;
-                cellColumns[c * kWords + w] = cells;
-                any |= cells;
+                    cellRowsOfWord(w, cellRowCount);
+                cellColumns[c * words + w] = cells;
+                anyInWord[w] |= cells;
             }
-            std::copy(std::begin(current), std::end(current), std::begin(previous));
+            previous.swap(current);
         }
-        if (any == 0) continue;
 
         // Pass 2: per cell row, a word of columns for each group of 64.
-        for (unsigned w = 0; 64 * w < cellRowCount; ++w) {
-            for (index_t g = 0; g < groups; ++g) {
-                std::uint64_t tile[64];
-                std::uint64_t tileAny = 0;
-                for (unsigned i = 0; i < 64; ++i) tileAny |= tile[i] = cellColumns[(g * 64 + i) * kWords + w];
-                if (tileAny != 0) transposeBits(tile);
-                for (unsigned i = 0; i < 64 && 64 * w + i < cellRowCount; ++i)
-                    cellRows[(64 * w + i) * groups + g] = tileAny ? tile[i] : 0;
-            }
-        }
+        transposeToRows(cellColumns, columnCount, words, cellRowCount, cellRows);
 
-        // Pass 3: visit the cells row by row.
-        for (unsigned k = 0; k < cellRowCount; ++k) {
-            const index_t r = top + k + 1;
-            const std::uint64_t* words = &cellRows[k * groups];
-            bool started = false;
-            for (index_t g = 0; g < groups; ++g) {
-                for (std::uint64_t w = words[g]; w != 0; w &= w - 1) {
-                    if (!started) {
-                        startRow(r);
-                        started = true;
-                    }
-                    visit(r, g * 64 + static_cast<index_t>(std::countr_zero(w)));
-                }
+        // Pass 3: visit the cells row by row. The cells a few visits ahead are handed to
+        // `prefetch`: a row's cells lie a column (often a page) apart, and their data would
+        // otherwise be waited for one cell at a time.
+        VisitCursor ahead(cellRows.data(), groups, cellRowCount, anyInWord.data());
+        VisitCursor at = ahead;
+        for (unsigned d = 0; d < kPrefetchVisits && ahead.valid(); ++d) {
+            prefetch(top + ahead.row() + 1, ahead.column());
+            ahead.next();
+        }
+        index_t startedRow = 0;
+        for (; at.valid(); at.next()) {
+            if (ahead.valid()) {
+                prefetch(top + ahead.row() + 1, ahead.column());
+                ahead.next();
             }
+            const index_t r = top + at.row() + 1;
+            if (r != startedRow) {
+                startRow(r);
+                startedRow = r;
+            }
+            visit(r, at.column());
         }
     }
 }

@@ -6,8 +6,10 @@
 // (`newLineStrip`, `newTriangleStrip` clear). Every row starts new strips.
 #pragma once
 
+#include "chart/builtins/ContourCellSteps.h"
 #include "chart/builtins/ContourUtils.h"
 #include "chart/builtins/StripBuffer.h"
+#include "chart/builtins/StripJoiner.h"
 #include "chart/builtins/TwoDInputArray.h"
 
 namespace chart::contour_utils {
@@ -31,7 +33,7 @@ class ContourTracer {
     void buildContourOutput(StructMaker& maker);
 
     // A segment continued a line strip of the other orientation.
-    bool inconsistentLine() const { return inconsistentLine_; }
+    bool inconsistentLine() const { return joiner_.inconsistentLine(); }
 
     // The strips so far; the last line strip is the open one until `flushLineStrip`.
     const StripBuffer& triangleStrips() const { return triangleStrips_; }
@@ -44,55 +46,57 @@ class ContourTracer {
     // Loads cell `column` of the current row: its clamped corner values and its corner points.
     void setCell(index_t column, const double (&values)[4], const Point (&points)[4]) {
         column_ = column;
-        badPoints_ = 0;
+        cell_.badPoints = 0;
         for (int k = 0; k < 4; ++k) {
-            cornerValues_[k] = values[k];
-            cornerPoints_[k] = points[k];
-            badPoints_ |= static_cast<unsigned>(!isFinitePoint(points[k])) << k;
+            cell_.values[k] = values[k];
+            cell_.points[k] = points[k];
+            cell_.badPoints |= static_cast<unsigned>(!isFinitePoint(points[k])) << k;
         }
     }
 
-    void traceLevelCell(double level);
-    void traceIntervalCell(double lower, double upper);
+    void traceLevelCell(double level) { steps::traceLevelCell(cell_, flags_, joiner_, level); }
+    void traceIntervalCell(double lower, double upper) {
+        steps::traceIntervalCell(cell_, flags_, joiner_, lower, upper);
+    }
     // The band on the triangle of the three usable corners that follow `badCorner`; leaves the
     // strip flags to its caller.
-    void traceIntervalTriangle(int badCorner, double lower, double upper);
+    void traceIntervalTriangle(int badCorner, double lower, double upper) {
+        steps::traceIntervalTriangle(cell_, joiner_, badCorner, lower, upper);
+    }
 
     // Adds the segment points[a] -> points[b]: as a new strip (the open one is finished first)
     // or continuing the open strip, whose last point is points[a].
-    void addLineSegment(int a, int b, const Point* points, bool newStrip, bool reversed);
+    void addLineSegment(int a, int b, const Point* points, bool newStrip, bool reversed) {
+        joiner_.addLineSegment(a, b, points, newStrip, reversed);
+    }
     // Finishes the open line strip, turned round when it is reversed.
-    void flushLineStrip();
+    void flushLineStrip() { joiner_.flushLineStrip(); }
     // Adds a polygon in triangle-strip order: as a new strip, or continuing the last strip,
     // which already ends with the polygon's first two points.
-    void addPolygon(const Point* points, int count, bool newStrip);
+    void addPolygon(const Point* points, int count, bool newStrip) {
+        joiner_.addPolygon(points, count, newStrip);
+    }
 
   private:
     // Runs the cell walk over Z of element type T, loading each visited cell and calling
     // `trace()` on it (ContourTracerWalk.h).
     template <class T, class Classifier, class Trace>
     void walk(const T* z, const Classifier& classifier, Trace&& trace);
-
-    void traceLevelTriangle(int badCorner, double level);
+    // The walk in column order (ContourColumnWalk.h): false, with the strips to be discarded,
+    // when a visited cell has a corner point that is not finite.
+    template <class T, class Classifier, class Trace>
+    bool walkByColumns(const T* z, const Classifier& classifier, Trace&& trace);
 
     const TwoDInputArray& xInput_;
     const TwoDInputArray& yInput_;
     const TwoDInputArray& zInput_;
     index_t row_ = 0;
     index_t column_ = 0;
-    double cornerValues_[4] = {0, 0, 0, 0};
-    Point cornerPoints_[4] = {};
-    // Bit k: corner k's point has a coordinate that is not finite. Kept with the points as they
-    // are loaded, so that the cell steps test a mask, not the points just stored.
-    unsigned badPoints_ = 0;
+    CellCorners cell_{};
+    StripFlags flags_;
     StripBuffer triangleStrips_;
-    StripBuffer lineStrips_;  // the open strip, if any, is the tail from openLineStart_
-    count_t openLineStart_ = 0;
-    bool lineOpen_ = false;
-    bool newTriangleStrip_ = true;
-    bool newLineStrip_ = true;
-    bool lineStripReversed_ = false;
-    bool inconsistentLine_ = false;
+    StripBuffer lineStrips_;  // the open strip, if any, is its tail
+    StripJoiner<StripBuffer> joiner_{triangleStrips_, lineStrips_};
 };
 
 }  // namespace chart::contour_utils

@@ -24,17 +24,18 @@ void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace
         [&](index_t r, index_t c) {
             const index_t right = c * m + (r - 1);
             if (c == column_ + 1 && r == row_ && column_ != 0) {
-                cornerValues_[0] = cornerValues_[1];
-                cornerValues_[3] = cornerValues_[2];
-                cornerPoints_[0] = cornerPoints_[1];
-                cornerPoints_[3] = cornerPoints_[2];
-                cornerValues_[1] = clampToFiniteRange(toDouble(z[right]));
-                cornerValues_[2] = clampToFiniteRange(toDouble(z[right + 1]));
-                pointReader.readRight(right, cornerPoints_[1], cornerPoints_[2]);
+                CellCorners& cell = cell_;
+                cell.values[0] = cell.values[1];
+                cell.values[3] = cell.values[2];
+                cell.points[0] = cell.points[1];
+                cell.points[3] = cell.points[2];
+                cell.values[1] = clampToFiniteRange(toDouble(z[right]));
+                cell.values[2] = clampToFiniteRange(toDouble(z[right + 1]));
+                pointReader.readRight(right, cell.points[1], cell.points[2]);
                 // Corner 1 becomes corner 0 and corner 2 corner 3.
-                badPoints_ = (badPoints_ >> 1 & 1u) | (badPoints_ >> 2 & 1u) << 3 |
-                             static_cast<unsigned>(!isFinitePoint(cornerPoints_[1])) << 1 |
-                             static_cast<unsigned>(!isFinitePoint(cornerPoints_[2])) << 2;
+                cell.badPoints = (cell.badPoints >> 1 & 1u) | (cell.badPoints >> 2 & 1u) << 3 |
+                                 static_cast<unsigned>(!isFinitePoint(cell.points[1])) << 1 |
+                                 static_cast<unsigned>(!isFinitePoint(cell.points[2])) << 2;
             } else {
                 const index_t left = right - m;
                 const double values[4] = {
@@ -46,6 +47,12 @@ void ContourTracer::walk(const T* z, const Classifier& classifier, Trace&& trace
             }
             column_ = c;
             trace();
+        },
+        [&](index_t r, index_t c) {
+            const index_t right = c * m + (r - 1);
+            __builtin_prefetch(z + right);
+            __builtin_prefetch(z + right - m);
+            pointReader.prefetch(right - m, right);
         });
 }
 

@@ -14,7 +14,7 @@ class CornerPointReader {
 
     // The corner points of the cell whose left column starts at linear index `left` (corner 0;
     // corner 3 follows it) and whose right column starts at `right` (corner 1; then corner 2).
-    void read(index_t left, index_t right, Point (&points)[4]) {
+    [[gnu::always_inline]] void read(index_t left, index_t right, Point (&points)[4]) {
         if (!open_) [[unlikely]]
             open();
         if (xDouble_ && yDouble_) {
@@ -31,7 +31,7 @@ class CornerPointReader {
     }
 
     // Corners 1 and 2 only, for a cell that follows the previous one in its row.
-    void readRight(index_t right, Point& p1, Point& p2) {
+    [[gnu::always_inline]] void readRight(index_t right, Point& p1, Point& p2) {
         if (xDouble_ && yDouble_) {
             p1 = {xDouble_[right], yDouble_[right]};
             p2 = {xDouble_[right + 1], yDouble_[right + 1]};
@@ -42,6 +42,16 @@ class CornerPointReader {
         readY_(yData_, right, right, ys);
         p1 = {xs[1], ys[1]};
         p2 = {xs[2], ys[2]};
+    }
+
+    // Asks for the corners of a cell ahead of its read (once the matrices are open, and double).
+    void prefetch(index_t left, index_t right) const {
+        if (!xDouble_ || !yDouble_) return;
+        __builtin_prefetch(xDouble_ + left);
+        __builtin_prefetch(yDouble_ + left);
+        if (right == left) return;
+        __builtin_prefetch(xDouble_ + right);
+        __builtin_prefetch(yDouble_ + right);
     }
 
   private:

@@ -28,6 +28,7 @@
 #include <new>
 #include <vector>
 
+#include "chart/builtins/HugePageAdvice.h"
 #include "chart/builtins/IsosurfaceErrors.h"
 #include "chart/builtins/IsosurfaceLayer.h"
 #include "chart/builtins/IsosurfaceTables.h"
@@ -48,6 +49,7 @@ bool DoubleBuffer::reserve(std::size_t needed) {
     if (!grown) return false;
     data_ = static_cast<double*>(grown);
     capacity_ = room;
+    builtins::adviseHugePages(data_, room * sizeof(double));
     return true;
 }
 

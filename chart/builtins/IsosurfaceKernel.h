@@ -25,7 +25,8 @@ struct ExtractOptions {
 };
 
 // A growable block of doubles from the host allocator; grows geometrically (with the allocator's
-// resize, which moves large blocks without copying) and hands its block over to an output array.
+// resize, which moves large blocks without copying), asks for huge pages when large, and hands
+// its block over to an output array.
 class DoubleBuffer {
   public:
     DoubleBuffer() = default;

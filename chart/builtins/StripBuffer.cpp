@@ -6,32 +6,14 @@
 #include <new>
 #include <utility>
 
-#include <sys/mman.h>
-
 #include "chart/builtins/ContourErrors.h"
+#include "chart/builtins/HugePageAdvice.h"
 #include "host/zq/zqDataBlock.h"
 
 namespace chart::contour_utils {
 namespace {
 
 constexpr count_t kFirstCapacity = 1024;
-
-// Asks the kernel to back the whole 2 MiB pages inside a large block with huge pages: the first
-// touch of the block's pages, not the writing of the points, was most of the cost of a large
-// output. Only a hint; the memory stays the allocator's, freed as before.
-void adviseHugePages(void* block, std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    if (bytes < 2 * kHugePage) return;
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)block;
-    (void)bytes;
-#endif
-}
 
 }  // namespace
 
@@ -64,23 +46,33 @@ void StripBuffer::resize(count_t capacity) {
     const std::size_t bytes = capacity * 3 * sizeof(double);
     vertexData_ = static_cast<double*>(zqReallocBlock(vertexData_, bytes));
     capacity_ = capacity;
-    adviseHugePages(vertexData_, bytes);
+    builtins::adviseHugePages(vertexData_, bytes);
 }
 
-void StripBuffer::growStarts() {
+void StripBuffer::growStarts(count_t needed) {
     // One more than the strips, for the closing entry.
-    const count_t capacity = std::max(2 * startCapacity_, kFirstCapacity);
+    const count_t capacity = std::max({2 * startCapacity_, kFirstCapacity, needed});
     starts_ = static_cast<std::uint32_t*>(zqReallocBlock(starts_, (capacity + 1) * sizeof(std::uint32_t)));
     startCapacity_ = capacity;
 }
 
-void StripBuffer::reverseFrom(count_t first) {
+void StripBuffer::reverseRange(count_t first, count_t end) {
+    if (end <= first) return;
     double* lo = vertexData_ + 3 * first;
-    double* hi = vertexData_ + 3 * (vertices_ - 1);
+    double* hi = vertexData_ + 3 * (end - 1);
     for (; lo < hi; lo += 3, hi -= 3) {
         std::swap(lo[0], hi[0]);
         std::swap(lo[1], hi[1]);
     }
+}
+
+StripBuffer::Extent StripBuffer::extend(count_t vertices, count_t strips) {
+    reserve(vertices);
+    if (strips_ + strips > startCapacity_) growStarts(strips_ + strips);
+    const Extent first{vertices_, strips_};
+    vertices_ += vertices;
+    strips_ += strips;
+    return first;
 }
 
 StripOutput StripBuffer::takeOutput() {

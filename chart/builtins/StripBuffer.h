@@ -17,6 +17,7 @@ struct StripOutput {
 
 class StripBuffer {
   public:
+    static constexpr bool kWritesPoints = true;  // a strip sink (StripJoiner.h)
     // The closing strip start T+1 is stored as uint32, so T may not pass 2^32 - 2.
     static constexpr count_t kMaxVertices = UINT32_MAX - 1;
 
@@ -38,10 +39,12 @@ class StripBuffer {
     // of doublings, each of which copies the points and touches new memory. Nothing happens
     // before a thirty-second of the work, or while the block suffices; a refused allocation is
     // ignored (the block stays as it was).
-    void reserveByProgress(count_t done, count_t total) {
-        if (done == 0 || 32 * done < total || vertices_ == 0) return;
+    // `coming` points, counted but not yet added, belong to the work done.
+    void reserveByProgress(count_t done, count_t total, count_t coming = 0) {
+        const count_t points = vertices_ + coming;
+        if (done == 0 || 32 * done < total || points == 0) return;
         const double projected =
-            static_cast<double>(vertices_) * static_cast<double>(total) / static_cast<double>(done);
+            static_cast<double>(points) * static_cast<double>(total) / static_cast<double>(done);
         if (projected > static_cast<double>(capacity_)) growByProgress(projected);
     }
     // Starts a strip at the next point.
@@ -64,7 +67,26 @@ class StripBuffer {
     // Forgets every strip; the blocks are kept for reuse.
     void clear() { vertices_ = strips_ = 0; }
     // Reverses the order of the points from `first` to the last.
-    void reverseFrom(count_t first);
+    void reverseFrom(count_t first) { reverseRange(first, vertices_); }
+    // Reverses the order of the points from `first` up to `end`.
+    void reverseRange(count_t first, count_t end);
+
+    // Takes room for `vertices` more points and `strips` more strips at once, for a caller
+    // that counted them and places them itself (placePoint, placeStart) from the first indices
+    // returned; raises "VEXTAL:contour:TooManyVertices" past the limit.
+    struct Extent {
+        count_t firstVertex;
+        count_t firstStrip;
+    };
+    Extent extend(count_t vertices, count_t strips);
+    void placePoint(count_t i, const Point& p) {
+        double* column = vertexData_ + 3 * i;
+        column[0] = p.x;
+        column[1] = p.y;
+        column[2] = 0.0;
+    }
+    // Strip `s` starts at point `vertex`.
+    void placeStart(count_t s, count_t vertex) { starts_[s] = static_cast<std::uint32_t>(vertex + 1); }
 
     Point point(count_t i) const { return {vertexData_[3 * i], vertexData_[3 * i + 1]}; }
     count_t stripStart(count_t s) const { return starts_[s] - 1; }  // 0-based
@@ -76,7 +98,7 @@ class StripBuffer {
     [[gnu::cold]] void grow(count_t n);
     [[gnu::cold]] void growByProgress(double projected);
     void resize(count_t capacity);
-    [[gnu::cold]] void growStarts();
+    [[gnu::cold]] void growStarts(count_t needed = 0);
 
     double* vertexData_ = nullptr;
     std::uint32_t* starts_ = nullptr;

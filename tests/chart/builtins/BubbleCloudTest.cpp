@@ -15,6 +15,8 @@
 #include "host/foundation/Exception.h"
 #include "host/util/utUtil.h"
 #include "host/zq/Gateway.h"
+#include "tests/fuzz/BubblePlacementInputs.h"
+#include "tests/support/SplitMix64.h"
 
 namespace {
 
@@ -312,6 +314,69 @@ TEST(BubbleCloudLayoutTest, DegenerateLayoutsEqualThePlainRule) {
             c.start.empty() ? 0 : chart::bubblecloud::countPlacedCircles(c.start.data(), c.radii.size());
         expectSameBits(run(true, c.radii, c.ratio, c.start, k).xy,
                        run(false, c.radii, c.ratio, c.start, k).xy);
+    }
+}
+
+// Tiny and zero radii beside larger ones give near-tangent pairs, whose tangent points the
+// formula places up to about 1e-7 times the radii off the tiny circle's ring: the layouts that
+// once found the indexed placement skipping the plain rule's choice, then layouts drawn across
+// tiny, zero, equal, huge and mixed scales with ratios and start positions.
+TEST(BubbleCloudLayoutTest, IndexedPlacementEqualsThePlainRuleAtEveryScale) {
+    constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
+    const auto laidOut = [](std::vector<double> radii, double ratio) {
+        const std::size_t n = radii.size();
+        return fuzzing::BubbleLayoutInput{std::move(radii), ratio, std::vector<double>(2 * n, 0.0), false};
+    };
+    const struct {
+        const char* name;
+        fuzzing::BubbleLayoutInput layout;
+    } cases[] = {
+        {"two large, three tiny", laidOut({0.8, 0.7772541816592055, 1e-12, 1e-12, 1e-12}, 0.5)},
+        {"zeros among radii near 1",
+         laidOut({1.692, 1.969, 1.895, 1.536, 1.748, 1.049, 0, 0, 1.71, 1.129, 1.184, 1.559, 0}, 1.0)},
+        {"ratio 0: pairs with equal keys", laidOut({1.5833955892175515,
+                                                    1,
+                                                    1,
+                                                    1.237461759107201,
+                                                    1.6536841293240316,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    1.553444200413904,
+                                                    1,
+                                                    1e-12,
+                                                    1,
+                                                    1e-12,
+                                                    1,
+                                                    1,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    1e-12},
+                                                   0.0)},
+        // Circles 0 and 4 lie a denormal apart: the direction of their centres is no unit vector.
+        {"start centres a denormal apart",
+         {{0.001, 1.0066, 1, 2.37, 0.001, 8.014},
+          1.0,
+          {kDenormal, kDenormal, kDenormal, kDenormal, kDenormal, kDenormal, kNaN, kNaN, -0.0, -0.0, kNaN,
+           kNaN},
+          true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fuzzing::firstDifferingCircle(c.layout), c.layout.radii.size()) << c.name;
+    // Circle 4 of the first goes where circle 3 went: the candidate of pair (1, 2) again.
+    const std::vector<double> xy = fuzzing::placed(cases[0].layout, true);
+    EXPECT_EQ(xy[8], -1.2451900741897239e-06);
+    EXPECT_EQ(xy[9], -2.479121766172183e-15);
+
+    for (std::uint64_t seed = 0; seed < 400; ++seed) {
+        std::vector<std::uint8_t> bytes(200);
+        std::uint64_t state = seed;
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(testing_support::splitmix(state));
+        fuzzing::ByteStream in(bytes.data(), bytes.size());
+        const fuzzing::BubbleLayoutInput layout = fuzzing::nextBubbleLayout(in, 64);
+        ASSERT_EQ(fuzzing::firstDifferingCircle(layout), layout.radii.size()) << "seed " << seed;
     }
 }
 

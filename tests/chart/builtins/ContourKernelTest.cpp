@@ -15,6 +15,7 @@
 #include "chart/builtins/StripBuffer.h"
 #include "chart/builtins/TwoDInputArray.h"
 #include "tests/chart/builtins/ContourTestSupport.h"
+#include "tests/support/SplitMix64.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ using contour_test::kNaN;
 using contour_test::matrixOf;
 using contour_test::Rows;
 
-std::uint64_t splitmix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-double uniform(std::uint64_t& state) {
-    return static_cast<double>(splitmix(state) >> 11) * 0x1p-53;
-}
+using testing_support::splitmix;
+using testing_support::uniform;
 
 // A field with ties, saddles and, when asked, NaN and infinite values: small integers and
 // quarters, so that values often equal the levels.
@@ -160,7 +154,7 @@ TEST(ContourCellWalk, SkippingUncrossedCellsGivesTheOutputOfAWalkOfEveryCell) {
     struct Size {
         std::size_t m, n;
     };
-    // Across block (64 rows for bands, 512 for lines), word (64 rows) and tile (64 columns)
+    // Across block (64 rows for bands, whole columns for lines), word (64 rows) and tile (64 columns)
     // boundaries, and the thinnest grids.
     const Size sizes[] = {{2, 2},    {2, 150}, {150, 2},  {64, 64}, {65, 65},
                           {129, 70}, {200, 3}, {1100, 4}, {530, 66}};
@@ -190,6 +184,26 @@ TEST(ContourCellWalk, SkippingUncrossedCellsGivesTheOutputOfAWalkOfEveryCell) {
                     << s.m << "x" << s.n << " band " << lower << " " << upper << " non-finite " << nonFinite;
             }
         }
+    }
+}
+
+// The band is traced block by block in column order while every visited corner point is
+// finite; a point that is not, met late (after whole blocks are written), hands the band to the
+// row walk, whose output comes back alone.
+TEST(ContourCellWalk, ACoordinateThatIsNotFiniteLateInTheBandGivesTheOutputOfTheRowWalk) {
+    const Rows values = randomField(1100, 70, 41, false);
+    for (const auto& [row, column] : {std::pair{1000, 35}, std::pair{1099, 69}, std::pair{511, 0}}) {
+        Grid g(values, false, 43);
+        // A corner inside the band, so that its cell is visited.
+        zqGetPr(g.z.get())[column * 1100 + row] = 1.5;
+        zqGetPr(g.x.get())[column * 1100 + row] = kInf;
+        const TwoDInputArray x(g.x.get()), y(g.y.get()), z(g.z.get());
+        ContourTracer walked(x, y, z), every(x, y, z);
+        walked.computeIntervalFill(1.1, 2.5);
+        walked.flushLineStrip();
+        walkEveryCell(every, x, y, z, true, 1.1, 2.5);
+        EXPECT_TRUE(sameStrips(walked.triangleStrips(), every.triangleStrips())) << row << " " << column;
+        EXPECT_TRUE(sameStrips(walked.lineStrips(), every.lineStrips())) << row << " " << column;
     }
 }
 

@@ -456,19 +456,24 @@ TEST(IsosurfKernelTest, SharedAndUnsharedDescribeTheSameTriangles) {
     }
 }
 
+// The interrupt is polled every kPollCubes cubes within a page as well as after it, so that a
+// huge page can be interrupted before its end.
 TEST(IsosurfKernelTest, InterruptIsPolledWithinLongPages) {
-    // One page of 1000 x 1000 cubes: polled many times before the page ends.
+    // One page of 1000 x 1000 cubes, a plane across every column: polled many times before
+    // the page ends.
     const std::size_t n = 1001;
     std::vector<double> values(n * n * 2);
-    for (std::size_t k = 0; k < values.size(); ++k)
-        values[k] = static_cast<double>((k / n) % n);  // the column
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<double>(k % n);  // the row
     chart::isosurface::VolumeView view{values.data(), nullptr, n, n, 2};
     chart::isosurface::IsosurfaceMesh mesh;
     utInterruptState::ClearInterrupt();
     chart::isosurface::extractIsosurface(view, {500.5, false, false}, mesh);
-    EXPECT_GE(utInterruptState::PollCount(), 3 * ((n - 1) * (n - 1) / chart::isosurface::kPollCubes));
+    const unsigned long polls = utInterruptState::PollCount();
+    EXPECT_GE(polls, 3 * ((n - 1) * (n - 1) / chart::isosurface::kPollCubes));
 
-    utInterruptState::RequestInterrupt(2);
+    // Interrupted at the last poll before the page's end: some of the page's faces are made,
+    // not all of them.
+    utInterruptState::RequestInterrupt(polls - 1);
     chart::isosurface::IsosurfaceMesh stopped;
     try {
         chart::isosurface::extractIsosurface(view, {500.5, false, false}, stopped);
@@ -476,6 +481,8 @@ TEST(IsosurfKernelTest, InterruptIsPolledWithinLongPages) {
     } catch (const foundation::core::except::IMsgIDException& e) {
         EXPECT_EQ(e.identifier(), "VEXTAL:interrupted");
     }
+    utInterruptState::ClearInterrupt();
+    EXPECT_GT(stopped.faceCount, 0u);
     EXPECT_LT(stopped.faceCount, mesh.faceCount);
 }
 
