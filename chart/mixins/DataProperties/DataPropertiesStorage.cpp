@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "chart/data/DataSourceClassNames.h"
 #include "chart/data/MethodArguments.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 
@@ -43,7 +44,7 @@ std::vector<std::pair<std::string, const zqArray*>> fieldsOf(const zqArray* a) {
 DataProperties::Owned DataProperties::prepareDataToSaveBase() {
     std::vector<std::string> names;
     std::vector<Owned> values;
-    if (::chart::data::isLiveOfClass(sourceTable, kDataSourceClass)) {
+    if (::chart::data::isLiveOfClass(sourceTable, data::kDataSourceName)) {
         names.push_back("SourceTable");
         values.push_back(getSourceTable());
     }

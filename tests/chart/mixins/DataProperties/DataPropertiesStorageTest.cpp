@@ -9,7 +9,7 @@
 namespace testing_support {
 namespace {
 
-using DataPropertiesStorage = DataPropertiesFixture;
+using SavedObject = DataPropertiesFixture;
 
 std::vector<std::string> fieldNames(const zqArray* s) {
     std::vector<std::string> out;
@@ -25,22 +25,6 @@ Owned structOf(std::vector<const char*> names, std::vector<Owned> values) {
         zqSetFieldByNumber(s.get(), 0, static_cast<int>(k), values[k].release());
     return s;
 }
-
-class SavedObject : public DataPropertiesStorage {
-  protected:
-    // The saved struct, as the host reads the property; the host's copy is released.
-    Owned save(const tlox::COSInterfacePtr& object) {
-        tlox::COSPropInfo* p = info(object, "DataPropertiesStorage");
-        const tlox::COSValue v = object->getProperty(COSGetPublicClient(), p);
-        Owned copy(zqDuplicateArray(v.as<const zqArray>()));
-        p->releaseValue(object.get(), v);
-        return copy;
-    }
-    void load(const tlox::COSInterfacePtr& object, const Owned& data) {
-        object->setProperty(COSGetPublicClient(), info(object, "DataPropertiesStorage"),
-                            tlox::COSValue::fromPointer(data.get()));
-    }
-};
 
 TEST_F(SavedObject, SavesSubscriptsStoredValuesAndModesOfTheLinkedChannels) {
     const tlox::COSInterfacePtr object = make();
