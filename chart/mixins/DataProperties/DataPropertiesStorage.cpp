@@ -30,10 +30,10 @@ bool isOneElementStruct(const zqArray* a) {
            zqGetNumberOfElements(a) == 1;
 }
 
-// The fields of a one-element struct, in its own order (none for anything else).
+// The fields of a one-element struct or object, in its own order (none for anything else).
 std::vector<std::pair<std::string, const zqArray*>> fieldsOf(const zqArray* a) {
     std::vector<std::pair<std::string, const zqArray*>> out;
-    if (!isOneElementStruct(a) || zqGetClassID(a) != zqSTRUCT_CLASS) return out;
+    if (!isOneElementStruct(a)) return out;
     for (int f = 0; f < zqGetNumberOfFields(a); ++f)
         out.emplace_back(zqGetFieldNameByNumber(a, f), zqGetFieldByNumber(a, 0, f));
     return out;
