@@ -31,15 +31,6 @@ struct WrappedTable : tlox::ObjectAttachments::Attachment {
     unique_array table;
 };
 
-unique_array stringRow(const std::vector<std::u16string>& texts) {
-    const std::size_t dims[2] = {1, texts.size()};
-    unique_array a(Vantorium::String::createStringArray(dims));
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        Vantorium::String::getString(a.get())->setElement(
-            k, new Vantorium::String::detail::StringArrayVariant(texts[k]));
-    return a;
-}
-
 std::vector<std::u16string> textsOf(const zqArray* names) {
     const unique_array strings(Vantorium::String::mustBeString(names));
     const Vantorium::String::StringArray* s = Vantorium::String::getString(strings.get());
@@ -143,6 +134,15 @@ std::vector<std::string> tableVariableNames(const zqArray* table) {
     if (const TableContents* contents = tlox::attachmentOf<TableContents>(objectIn(table).get(), false))
         for (const std::u16string& name : contents->names) out.push_back(util::utf16ToUtf8(name));
     return out;
+}
+
+unique_array stringRow(const std::vector<std::u16string>& texts) {
+    const std::size_t dims[2] = {1, texts.size()};
+    unique_array a(Vantorium::String::createStringArray(dims));
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        Vantorium::String::getString(a.get())->setElement(
+            k, new Vantorium::String::detail::StringArrayVariant(texts[k]));
+    return a;
 }
 
 tlox::COSInterfacePtr objectIn(const zqArray* objectArray) {

@@ -35,5 +35,7 @@ matrix::unique_array makeTable(const TableVariables& variables);
 std::vector<std::string> tableVariableNames(const zqArray* table);
 // The object of a 1-by-1 object array.
 tlox::COSInterfacePtr objectIn(const zqArray* objectArray);
+// A 1-by-n string array of the texts.
+matrix::unique_array stringRow(const std::vector<std::u16string>& texts);
 
 }  // namespace testing_support

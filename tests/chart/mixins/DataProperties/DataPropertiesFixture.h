@@ -4,7 +4,6 @@
 // call the hidden methods.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "host/tlox/COSObject.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
-#include "host/util/StringArray.h"
 #include "tests/chart/mixins/DataProperties/TestDataChart.h"
 #include "tests/support/DataValues.h"
 #include "tests/support/HostFixture.h"
@@ -139,14 +137,12 @@ class DataPropertiesFixture : public HostFixture {
     // the rows, made through the class's constructor.
     tlox::COSInterfacePtr makeSource(const TableVariables& variables, tlox::COSClass* cls = nullptr) {
         Owned values(zqCreateCellMatrix(1, variables.size()));
-        const std::array<std::size_t, 2> dims{1, variables.size()};
-        Owned names(Vantorium::String::createStringArray(dims));
+        std::vector<std::u16string> texts;
         for (std::size_t k = 0; k < variables.size(); ++k) {
             zqSetCell(values.get(), k, row(variables[k].second).release());
-            Vantorium::String::getString(names.get())
-                ->setElement(k, new Vantorium::String::detail::StringArrayVariant(
-                                    std::u16string(variables[k].first.begin(), variables[k].first.end())));
+            texts.emplace_back(variables[k].first.begin(), variables[k].first.end());
         }
+        const Owned names = stringRow(texts);
         zqArray* inputs[2] = {values.get(), names.get()};
         Owned array(omConstructObjectWithClient(cls ? cls : abstractDataSourceClass(), 2, inputs,
                                                 COSGetPublicClient()));

@@ -14,13 +14,8 @@ namespace {
 
 constexpr const char* kDataSource = "vextal.graphics.data.DataSource";
 
-Owned strings(std::vector<std::u16string> texts) {
-    const std::array<std::size_t, 2> dims{1, texts.size()};
-    Owned a(Vantorium::String::createStringArray(dims));
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        Vantorium::String::getString(a.get())->setElement(
-            k, new Vantorium::String::detail::StringArrayVariant(texts[k]));
-    return a;
+Owned strings(const std::vector<std::u16string>& texts) {
+    return stringRow(texts);
 }
 std::vector<std::u16string> textsOf(const zqArray* a) {
     std::vector<std::u16string> out;
