@@ -262,6 +262,47 @@ TEST_F(DataSourceLinks, OnlyASubclasssSubscriptToIndexChangesWhatAChannelReads) 
     }
 }
 
+// A chart's own validateDataPropertyValue that deletes the new source while its channels are
+// resolved one by one: the next channel finds the source gone, and nothing changes.
+TEST_F(DataSourceLinks, ASourceDeletedWhileItsChannelsAreResolvedIsRefused) {
+    tlox::COSInterfacePtr doomed;
+    host::ScriptMethodDef deleting{"validateDataPropertyValue",
+                                   [&doomed](int& nlhs, zqArray* plhs[], int, zqArray* prhs[]) {
+                                       if (doomed) static_cast<tlox::COSObject*>(doomed.get())->destroy();
+                                       plhs[0] = zqCreateSharedDataCopy(prhs[1]);
+                                       nlhs = 1;
+                                   },
+                                   true};
+    const tlox::COSInterfacePtr first = makeSource(kTimeAndSpeed);
+    const tlox::COSInterfacePtr object = make(subclass("DeletingChart", {deleting}));
+    const Owned o = self(object), s = self(first);
+    call(chartClass, "setSourceData", 0, {o.get(), s.get()});
+    lib(object).setVariablePropertyValue("X", text("Time").get(), true);
+    lib(object).setVariablePropertyValue("Y", text("Speed").get(), true);
+    doomed = makeSource(kTimeAndSpeed);
+    EXPECT_MSGID(lib(object).setSourceData(doomed, false), "VEXTAL:gq:InvalidObjectHandle");
+    EXPECT_EQ(lib(object).sourceTable, first);
+    doomed = tlox::COSInterfacePtr();
+}
+
+// The name of a channel is what the source's subscriptToIndex selects when the name is asked
+// for; a subclass that then selects nothing leaves the name empty.
+TEST_F(DataSourceLinks, ADisplayNameIsEmptyWhenTheSubscriptNowSelectsNothing) {
+    int calls = 0;
+    const host::ScriptMethodDef onlyOnce{"subscriptToIndex",
+                                         [&calls](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
+                                             plhs[0] = (calls++ == 0 ? row({0}) : row({})).release();
+                                             nlhs = 1;
+                                         }};
+    int events = 0;
+    const tlox::COSInterfacePtr object =
+        chartWith(makeSource(kTimeAndSpeed, sourceSubclass("OnlyOnce", {onlyOnce})), events);
+    set(object, "XVariable", text("Time"));
+    EXPECT_EQ(read(object, "XData"), "1x3 double:10,20,30");
+    EXPECT_EQ(displayNames(object, {u"X"}), (std::vector<std::u16string>{u""}));
+    EXPECT_EQ(calls, 2);
+}
+
 // The host's tables: "tabular", "table" and the DataSource that wraps a table.
 class SourceTables : public DataSourceLinks {
   protected:
