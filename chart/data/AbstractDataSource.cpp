@@ -289,12 +289,6 @@ namespace {
 
 namespace fw = ::chart::framework;
 
-// The constructor's setData runs on behalf of the class itself, through its own client.
-tlox::COSClient* classClient() {
-    static tlox::COSClient client("vextal.graphics.data.AbstractDataSource", false);
-    return &client;
-}
-
 // Unlike the generated methods, these act on every input count the signature allows; the
 // object comes first, and a gone object is refused at once (no legacy error path).
 AbstractDataSource& sourceOf(const fw::GeneratedMethodInfo& info, int nrhs, zqArray* prhs[]) {
@@ -314,7 +308,7 @@ const zqArray* subscriptOf(int nrhs, zqArray* prhs[]) {
 }
 
 // The host has allocated the object and passes it as output 1: its own class's setData fills
-// it, so that a subclass's setData runs.
+// it, so that a subclass's setData runs, called with the client the class was defined with.
 void invokeConstructor(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
                        zqArray* prhs[]) {
     static const tlox::COSInterned setData = ::chart::internName("setData");
@@ -323,8 +317,8 @@ void invokeConstructor(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlh
     zqArray* inputs[3] = {plhs[0], prhs[0], nrhs >= 2 ? prhs[1] : nullptr};
     zqArray* outputs[1] = {nullptr};
     int noOutput = 0;
-    omCallMethod(object->getClass(), setData, classClient(), noOutput, outputs, nrhs >= 2 ? 3 : 2, inputs,
-                 false);
+    omCallMethod(object->getClass(), setData, info.definitionClient(), noOutput, outputs, nrhs >= 2 ? 3 : 2,
+                 inputs, false);
     matrix::destroyArray(outputs[0]);  // none was asked for
 }
 

@@ -45,7 +45,7 @@ matrix::unique_array callMakeNumeric(const AbstractNonNumericConverter& converte
     return result;
 }
 
-AbstractNonNumericConverter* asAbstractNonNumericConverter(tlox::COSInterfacePtr ref) {
+AbstractNonNumericConverter* asNonNumericConverter(tlox::COSInterfacePtr ref) {
     if (!ref || ref->isDeleted()) return nullptr;
     tlox::COSClass* cls = ref->getClass();
     if (!cls || !cls->isA(kAbstractNonNumericConverterName)) return nullptr;

@@ -34,6 +34,6 @@ matrix::unique_array callMakeNumeric(const AbstractNonNumericConverter& converte
 
 // The library object of a live object of vextal.graphics.data.AbstractNonNumericConverter (or
 // of a subclass), or null.
-AbstractNonNumericConverter* asAbstractNonNumericConverter(tlox::COSInterfacePtr ref);
+AbstractNonNumericConverter* asNonNumericConverter(tlox::COSInterfacePtr ref);
 
 }  // namespace graphics::data

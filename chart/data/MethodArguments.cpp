@@ -82,10 +82,10 @@ bool isLive(const tlox::COSInterfacePtr& object) {
     return object && !object->isDeleted();
 }
 
-bool isLiveOfClass(const tlox::COSInterfacePtr& object, const char* fullName) {
+bool isLiveOfClass(const tlox::COSInterfacePtr& object, tlox::COSInterned fullName) {
     if (!isLive(object)) return false;
     tlox::COSClass* cls = object->getClass();
-    return cls && cls->isA(tlox::internal::makeInterned(fullName));
+    return cls && cls->isA(fullName);
 }
 
 }  // namespace chart::data

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/tlox/COSInterfacePtr.h"
+#include "host/tlox/Interned.h"
 #include "host/zq/matrix.h"
 
 namespace chart::data {
@@ -31,7 +32,7 @@ matrix::unique_array textArray(const std::string& text);
 tlox::COSInterfacePtr singleObject(const zqArray* a);
 // Set, and neither gone nor going away.
 bool isLive(const tlox::COSInterfacePtr& object);
-// Live and of the class of that full name (or a class derived from it).
-bool isLiveOfClass(const tlox::COSInterfacePtr& object, const char* fullName);
+// Live and of the class of that interned full name (or a class derived from it).
+bool isLiveOfClass(const tlox::COSInterfacePtr& object, tlox::COSInterned fullName);
 
 }  // namespace chart::data

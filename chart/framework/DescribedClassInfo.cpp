@@ -16,9 +16,9 @@ void freeLibraryObject(const ClassDescription& description, void* instance) {
     if (instance) description.deallocate(instance);
 }
 
-void addMethods(const ClassDescription& description, tlox::COSClass* cls) {
+void addMethods(const ClassDescription& description, tlox::COSClass* cls, tlox::COSClient* definitionClient) {
     for (const MethodRecord& m : description.methods)
-        cls->addMethod(new GeneratedMethodInfo(m, cls->getName()));
+        cls->addMethod(new GeneratedMethodInfo(m, cls->getName(), definitionClient));
 }
 
 }  // namespace chart::framework

@@ -11,8 +11,10 @@ namespace chart::framework {
 // The library object of a new host object, and its release; traced when the class has a logger.
 void* allocateLibraryObject(const ClassDescription& description, tlox::COSInterface* object);
 void freeLibraryObject(const ClassDescription& description, void* instance);
-// Adds a method info per method record to the class, in table order.
-void addMethods(const ClassDescription& description, tlox::COSClass* cls);
+// Adds a method info per method record to the class, in table order; each keeps
+// `definitionClient` (see GeneratedMethodInfo).
+void addMethods(const ClassDescription& description, tlox::COSClass* cls,
+                tlox::COSClient* definitionClient = nullptr);
 
 template <class Base>
 class DescribedClassInfo : public Base {

@@ -12,10 +12,12 @@ tlox::COSInterned interned(const char* text) {
 
 }  // namespace
 
-GeneratedMethodInfo::GeneratedMethodInfo(const MethodRecord& record, tlox::COSInterned className)
+GeneratedMethodInfo::GeneratedMethodInfo(const MethodRecord& record, tlox::COSInterned className,
+                                         tlox::COSClient* definitionClient)
     : COSMethodBase(className, interned(record.name), record.access,
                     record.description ? record.description : record.name),
-      record_(record) {
+      record_(record),
+      definitionClient_(definitionClient) {
     for (const MethodInput& input : record.inputs) {
         if (input.name)
             signature().addInput(interned(input.name), interned(input.type));

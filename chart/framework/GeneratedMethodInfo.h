@@ -9,7 +9,10 @@ namespace chart::framework {
 
 class GeneratedMethodInfo final : public tlox::COSMethodBase {
   public:
-    GeneratedMethodInfo(const MethodRecord& record, tlox::COSInterned className);
+    // `definitionClient` is the client that the host gave the class info with the definition
+    // (kept by host-level classes; null for generated ones, which have a client of their own).
+    GeneratedMethodInfo(const MethodRecord& record, tlox::COSInterned className,
+                        tlox::COSClient* definitionClient = nullptr);
 
     void invoke(tlox::COSClient* client, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
         record_.invoke(*this, client, nlhs, plhs, nrhs, prhs);
@@ -20,6 +23,7 @@ class GeneratedMethodInfo final : public tlox::COSMethodBase {
     bool isAbstract() const override { return record_.abstract || COSMethodBase::isAbstract(); }
 
     const MethodRecord& record() const { return record_; }
+    tlox::COSClient* definitionClient() const { return definitionClient_; }
 
     // The declared count, or that count less the optional trailing inputs.
     bool acceptsInputCount(int nrhs) const;
@@ -29,6 +33,7 @@ class GeneratedMethodInfo final : public tlox::COSMethodBase {
 
   private:
     const MethodRecord& record_;
+    tlox::COSClient* definitionClient_;
 };
 
 // Hands a method's result back: as output 1 when the caller asked for no output (the count

@@ -10,7 +10,10 @@ namespace chart::framework {
 class HostLevelClassInfo final : public DescribedClassInfo<tlox::COSClassInfo> {
   public:
     using DescribedClassInfo::DescribedClassInfo;
-    void defineClass(tlox::COSClass* cls, tlox::COSValue) override { addMethods(description(), cls); }
+    // The host's value is the client it defines the class with; the method infos keep it.
+    void defineClass(tlox::COSClass* cls, tlox::COSValue client) override {
+        addMethods(description(), cls, client.as<tlox::COSClient>());
+    }
 };
 
 }  // namespace chart::framework

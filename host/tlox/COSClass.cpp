@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <new>
+#include <string_view>
 
 #include "host/tlox/COSPackage.h"
 
@@ -35,7 +36,11 @@ void COSMethodInfo::operator delete(void* p) noexcept {
 }
 
 COSClass::COSClass(COSPackage* package, COSInterned fullName, COSInterned shortName, COSClassInfo* info)
-    : package_(package), name_(fullName), shortName_(shortName), info_(info) {}
+    : package_(package),
+      name_(fullName),
+      shortName_(shortName),
+      info_(info),
+      definitionClient_(fullName.str(), false) {}
 
 COSClass::~COSClass() {
     clearDefinition();
@@ -55,7 +60,7 @@ void COSClass::ensureDefined() {
     if (defined_ || defining_ || !info_) return;
     defining_ = true;
     try {
-        info_->defineClass(this, COSValue::fromPointer(package_));
+        info_->defineClass(this, COSValue::fromPointer(&definitionClient_));
     } catch (...) {
         defining_ = false;
         clearDefinition();
@@ -169,12 +174,16 @@ void COSCustomMetaClass::turnOnCustomSet(COSClass* cls, const char* property) {
 }
 
 COSClass* findClassByName(COSInterned fullName) {
-    const std::string& text = fullName.str();
+    const std::string_view text = fullName.str();
+    if (text.empty()) return nullptr;
+    // A name without a dot is a class of the top-level package (such as "table").
     const std::size_t dot = text.rfind('.');
-    if (dot == std::string::npos) return nullptr;
-    COSPackage* package = COSPackage::getNamespace(internal::makeInterned(text.substr(0, dot)));
+    const bool topLevel = dot == std::string_view::npos;
+    COSPackage* package =
+        COSPackage::getNamespace(internal::makeInterned(topLevel ? "" : text.substr(0, dot)));
     if (!package) return nullptr;
-    return COSClassPtrHelper::getObject(package->findClass(internal::makeInterned(text.substr(dot + 1)), 0));
+    const COSInterned shortName = internal::makeInterned(topLevel ? text : text.substr(dot + 1));
+    return COSClassPtrHelper::getObject(package->findClass(shortName, 0));
 }
 
 }  // namespace tlox

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/tlox/COSClassInfo.h"
+#include "host/tlox/COSClient.h"
 #include "host/tlox/COSMethodInfo.h"
 #include "host/tlox/COSPropInfo.h"
 
@@ -31,9 +32,13 @@ class COSClass : public COSInterface {
     COSPackage* getPackage() const { return package_; }
     COSClassInfo* getClassInfo() const { return info_; }
 
-    // Runs the class info's definition once, on first need. A definition that raises leaves the
-    // class undefined (and empty); the error passes on.
+    // Runs the class info's definition once, on first need, handing it the class's own client
+    // (definitionClient). A definition that raises leaves the class undefined (and empty); the
+    // error passes on.
     void ensureDefined();
+    // The client that the host gives the class info with its definition: the class's own, named
+    // after the class and not public.
+    COSClient* definitionClient() { return &definitionClient_; }
     bool isDefined() const { return defined_; }
 
     // --- while defined (the class info calls these) ---
@@ -68,6 +73,7 @@ class COSClass : public COSInterface {
     COSInterned name_;
     COSInterned shortName_;
     COSClassInfo* info_;
+    COSClient definitionClient_;
     bool defined_ = false;
     bool defining_ = false;
     std::vector<Superclass> superclasses_;
@@ -88,8 +94,8 @@ struct COSCustomMetaClass {
     static void turnOnCustomSet(COSClass* cls, const char* property);
 };
 
-// The registered class of that full name ("package.Short") in the current context or process,
-// or null.
+// The registered class of that full name ("package.Short", or "Short" for a class of the
+// top-level package) in the current context or process, or null.
 COSClass* findClassByName(COSInterned fullName);
 
 }  // namespace tlox

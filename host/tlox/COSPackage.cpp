@@ -24,7 +24,8 @@ COSInterfacePtr COSPackage::findClass(COSInterned shortName, int) const {
 
 COSInterfacePtr COSPackage::addClassInfo(COSClassInfo* info) {
     const COSInterned shortName = internal::makeInterned(info->getName());
-    const COSInterned fullName = internal::makeInterned(name_.str() + "." + shortName.str());
+    const COSInterned fullName =
+        name_.str().empty() ? shortName : internal::makeInterned(name_.str() + "." + shortName.str());
     COSInterfacePtr cls(new COSClass(this, fullName, shortName, info));
     std::lock_guard lock(mutex_);
     for (auto& [name, existing] : classes_)

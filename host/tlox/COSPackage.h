@@ -32,7 +32,8 @@ public:
     // The class of that short name, or empty. `flags` is the host's and unused here.
     COSInterfacePtr findClass(COSInterned shortName, int flags) const;
     // Adds a class "<package>.<info's name>" provided by `info`, which the class keeps from
-    // now on. A second class of one name replaces the first.
+    // now on; in the top-level package (named "") the class's full name is its short name. A
+    // second class of one name replaces the first.
     COSInterfacePtr addClassInfo(COSClassInfo* info);
     // The same, with the two further arguments of the host's add-class-info operation; they
     // mean nothing here and are recorded (host::classInfoAdditions).

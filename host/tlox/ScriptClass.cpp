@@ -11,15 +11,18 @@ using tlox::internal::makeInterned;
 
 class ScriptMethodInfo final : public tlox::COSMethodInfo {
   public:
-    explicit ScriptMethodInfo(const ScriptMethodDef& def) : name_(makeInterned(def.name)), def_(def) {}
+    ScriptMethodInfo(const ScriptMethodDef& def, tlox::COSInterned className)
+        : name_(makeInterned(def.name)), className_(className), def_(def) {}
     tlox::COSInterned getName() const override { return name_; }
     bool isStatic() const override { return def_.isStatic; }
-    void invoke(tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
+    void invoke(tlox::COSClient* client, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) override {
+        scriptMethodCalls().record({className_.str(), name_.str(), client});
         def_.body(nlhs, plhs, nrhs, prhs);
     }
 
   private:
     tlox::COSInterned name_;
+    tlox::COSInterned className_;
     ScriptMethodDef def_;
 };
 
@@ -68,7 +71,7 @@ class ScriptClassInfo final : public tlox::COSClassInfo {
             cls->addSuperclass(makeInterned(s), first, 0, true);
             first = false;
         }
-        for (const ScriptMethodDef& m : def_.methods) cls->addMethod(new ScriptMethodInfo(m));
+        for (const ScriptMethodDef& m : def_.methods) cls->addMethod(new ScriptMethodInfo(m, cls->getName()));
         for (const std::string& e : def_.events) cls->addEvent(new tlox::COSEventInfo(makeInterned(e)));
         for (const ScriptPropertyDef& p : properties_) cls->addProperty(new ScriptPropInfo(p));
         const tlox::COSInterned super =
@@ -97,6 +100,11 @@ tlox::COSClass* defineScriptClass(const ScriptClassDef& def, std::vector<ScriptP
     if (!package) package = tlox::COSPackage::registerNamespace(packageName, noDescription, noDescription);
     return tlox::COSClassPtrHelper::getObject(
         package->addClassInfo(new ScriptClassInfo(def, std::move(properties))));
+}
+
+Recorder<ScriptMethodCall>& scriptMethodCalls() {
+    static Recorder<ScriptMethodCall> r;
+    return r;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/tlox/COSClass.h"
+#include "host/util/Recorder.h"
 
 namespace host {
 
@@ -39,5 +40,14 @@ struct ScriptClassDef {
 tlox::COSClass* defineScriptClass(const ScriptClassDef& def);
 // The same with properties, declared after the methods and events.
 tlox::COSClass* defineScriptClass(const ScriptClassDef& def, std::vector<ScriptPropertyDef> properties);
+
+// One call of a method that a host-language class defines: the class's full name, the method
+// and the calling client (compared, never followed: it may be gone).
+struct ScriptMethodCall {
+    std::string className;
+    std::string method;
+    const tlox::COSClient* client;
+};
+Recorder<ScriptMethodCall>& scriptMethodCalls();
 
 }  // namespace host

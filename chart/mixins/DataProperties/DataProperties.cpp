@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "chart/data/AbstractNonNumericConverter.h"
+#include "chart/data/DataSourceClassNames.h"
 #include "chart/data/MethodArguments.h"
 #include "chart/framework/ClassDef.h"
 #include "host/tlox/ObjectManager.h"
@@ -180,14 +182,10 @@ bool DataProperties::getNonNumericConverterForChannel(const std::string& channel
     call.run(getCOSReference(), "getNonNumericConverterForChannel", classClient(), 2, std::move(inputs),
              false);
     wantCache = call.outputs[1] && zqIsLogicalScalarTrue(call.outputs[1].get());
-    const tlox::COSInterfacePtr converter = ::chart::data::singleObject(call.outputs[0].get());
-    if (!::chart::data::isLiveOfClass(converter, kNonNumericConverterClass)) return false;
-    std::vector<Owned> convertInputs;
-    convertInputs.push_back(objectArray(converter));
-    convertInputs.push_back(data ? matrix::detail::do_shared_copy(data.get()) : Owned());
-    HostCall convert;
-    convert.run(converter, "makeNumeric", COSGetPublicClient(), 1, std::move(convertInputs), false);
-    data = std::move(convert.outputs[0]);
+    const graphics::data::AbstractNonNumericConverter* converter =
+        graphics::data::asNonNumericConverter(::chart::data::singleObject(call.outputs[0].get()));
+    if (!converter) return false;
+    data = graphics::data::callMakeNumeric(*converter, data.get());
     return true;
 }
 
@@ -281,7 +279,7 @@ void DataProperties::getRulerForDimensionMethod(int nlhs, zqArray* plhs[], int, 
 void DataProperties::getNonNumericConverterForChannelMethod(int nlhs, zqArray* plhs[], int, zqArray* prhs[]) {
     if (nlhs < 1) return;
     const tlox::COSInterfacePtr ruler = getRulerForDimension(textArgument(prhs[0]));
-    const bool converter = ::chart::data::isLiveOfClass(ruler, kNonNumericConverterClass);
+    const bool converter = data::asNonNumericConverter(ruler) != nullptr;
     plhs[0] = (converter ? objectArray(ruler) : placeholderArray()).release();
     if (nlhs >= 2) plhs[1] = zqCreateLogicalScalar(::chart::data::isLive(ruler));
 }
@@ -294,7 +292,7 @@ void DataProperties::setSourceDataMethod(int, zqArray*[], int nrhs, zqArray* prh
 void DataProperties::getSourceDataMethod(int nlhs, zqArray* plhs[], int, zqArray*[]) {
     if (nlhs != 1) return;
     if (!::chart::data::isLive(sourceTable)) {
-        if (tlox::COSClass* cls = tlox::findClassByName(tlox::internal::makeInterned(kDataSourceClass))) {
+        if (tlox::COSClass* cls = tlox::findClassByName(data::kDataSourceName)) {
             Owned made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
             sourceTable = omGetArrayElement(made.get(), 0);
         }

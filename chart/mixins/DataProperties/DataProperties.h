@@ -11,11 +11,11 @@
 #include "chart/framework/HostArrayRoutines.h"
 #include "chart/framework/MixinClass.h"
 
-namespace graphics::mixin {
+namespace graphics::data {
+class AbstractDataSource;
+}  // namespace graphics::data
 
-inline constexpr const char* kAbstractDataSourceClass = "vextal.graphics.data.AbstractDataSource";
-inline constexpr const char* kNonNumericConverterClass = "vextal.graphics.data.AbstractNonNumericConverter";
-inline constexpr const char* kDataSourceClass = "vextal.graphics.data.DataSource";
+namespace graphics::mixin {
 
 class DataProperties : public ::chart::framework::MixinClass<DataProperties> {
   public:
@@ -73,8 +73,13 @@ class DataProperties : public ::chart::framework::MixinClass<DataProperties> {
     // True for a subscript that selects something: present, not empty, not the empty string.
     // A missing string raises "VEXTAL:string:MissingNotSupported".
     static bool hasVariableSubscript(const zqArray* subscript);
-    // The value of the one variable that the subscript selects in the source.
-    static Owned resolveSourceSubscript(const tlox::COSInterfacePtr& source, const zqArray* subscript,
+    // The library object of a live data source (of the class AbstractDataSource or a subclass)
+    // that holds at least one variable, or null.
+    static data::AbstractDataSource* validDataSource(const tlox::COSInterfacePtr& source);
+    // The value of the one variable that the subscript selects in the source: the positions come
+    // from the host method subscriptToIndex of the source's own class, the value from the
+    // source's own variables.
+    static Owned resolveSourceSubscript(data::AbstractDataSource& source, const zqArray* subscript,
                                         const std::string& variableDisplayName);
     void setSourceData(const tlox::COSInterfacePtr& source, bool skipData);
     void setSourceTable(const zqArray* value);

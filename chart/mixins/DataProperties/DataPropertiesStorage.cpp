@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "chart/data/DataSourceClassNames.h"
 #include "chart/data/MethodArguments.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 
@@ -29,10 +30,10 @@ bool isOneElementStruct(const zqArray* a) {
            zqGetNumberOfElements(a) == 1;
 }
 
-// The fields of a one-element struct, in its own order (none for anything else).
+// The fields of a one-element struct or object, in its own order (none for anything else).
 std::vector<std::pair<std::string, const zqArray*>> fieldsOf(const zqArray* a) {
     std::vector<std::pair<std::string, const zqArray*>> out;
-    if (!isOneElementStruct(a) || zqGetClassID(a) != zqSTRUCT_CLASS) return out;
+    if (!isOneElementStruct(a)) return out;
     for (int f = 0; f < zqGetNumberOfFields(a); ++f)
         out.emplace_back(zqGetFieldNameByNumber(a, f), zqGetFieldByNumber(a, 0, f));
     return out;
@@ -43,7 +44,7 @@ std::vector<std::pair<std::string, const zqArray*>> fieldsOf(const zqArray* a) {
 DataProperties::Owned DataProperties::prepareDataToSaveBase() {
     std::vector<std::string> names;
     std::vector<Owned> values;
-    if (::chart::data::isLiveOfClass(sourceTable, kDataSourceClass)) {
+    if (::chart::data::isLiveOfClass(sourceTable, data::kDataSourceName)) {
         names.push_back("SourceTable");
         values.push_back(getSourceTable());
     }

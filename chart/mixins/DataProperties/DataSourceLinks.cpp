@@ -1,9 +1,12 @@
 // The data-source side of DataProperties: channel links, index data, variable subscripts, the
-// source itself and the names of the variables that feed the channels. The source is reached
-// only through its host methods (subscriptToIndex, getData, getVarNames), so any subclass of
-// the host's AbstractDataSource serves.
+// source itself and the names of the variables that feed the channels. A source is the
+// library's own AbstractDataSource (of that class or a host-language subclass): what a
+// subscript selects is the source class's host method subscriptToIndex, so a subclass may
+// redefine it; the values and names are the source's own variables.
 #include <array>
 
+#include "chart/data/AbstractDataSource.h"
+#include "chart/data/DataSourceClassNames.h"
 #include "chart/data/MethodArguments.h"
 #include "chart/framework/SharedMessages.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
@@ -16,36 +19,20 @@ namespace graphics::mixin {
 namespace {
 
 using Owned = DataProperties::Owned;
-using ::chart::data::isLive;
 using ::chart::data::isLiveOfClass;
+using data::AbstractDataSource;
 
-// One output of a host method of the source's own class, called with the public client.
-Owned callSource(const tlox::COSInterfacePtr& source, const char* method, std::vector<zqArray*> extra) {
-    Owned self(omCreateTLOXScalar(source));
-    std::vector<zqArray*> inputs{self.get()};
-    inputs.insert(inputs.end(), extra.begin(), extra.end());
-    zqArray* out[1] = {nullptr};
-    int nlhs = 1;
-    omCallMethod(source->getClass(), tlox::internal::makeInterned(method), COSGetPublicClient(), nlhs, out,
-                 static_cast<int>(inputs.size()), inputs.data(), false);
-    return Owned(out[0]);
+// The source's library object, fetched afresh before each use: a host method run in between
+// (a subclass's subscriptToIndex or validateDataPropertyValue) may have deleted the source.
+AbstractDataSource& liveSource(const tlox::COSInterfacePtr& source) {
+    AbstractDataSource* found = data::asAbstractDataSource(source);
+    if (!found) ::chart::throwDirect(component_VEXTAL::catalog_gq::key_InvalidObjectHandle());
+    return *found;
 }
 
-bool hasVariables(const tlox::COSInterfacePtr& source) {
-    const Owned names = callSource(source, "getVarNames", {});
-    return names && zqGetNumberOfElements(names.get()) > 0;
-}
-
-// The source when it is a live data source that holds at least one variable.
-tlox::COSInterfacePtr validDataSource(const tlox::COSInterfacePtr& source) {
-    if (!isLiveOfClass(source, kAbstractDataSourceClass) || !hasVariables(source)) return {};
-    return source;
-}
-
-// The positions the subscript selects (as the source's subscriptToIndex answers them).
-Owned subscriptPositions(const tlox::COSInterfacePtr& source, const zqArray* subscript) {
-    Owned allowZero(zqCreateLogicalScalar(false));
-    return callSource(source, "subscriptToIndex", {const_cast<zqArray*>(subscript), allowZero.get()});
+tlox::COSInterned tabularName() {
+    static const tlox::COSInterned name = ::chart::internName("tabular");
+    return name;
 }
 
 bool isRefusedSubscript(const std::string& id) {
@@ -87,11 +74,11 @@ bool DataProperties::refreshDataPropertyValue(const std::string& channel) {
     const Owned subscript = getVariablePropertyValue(channel, true);
     Owned value;
     bool fromSource = false;
-    tlox::COSInterfacePtr source;
+    AbstractDataSource* source = nullptr;
     if (entry != valueFromDataSource.end() && hasVariableSubscript(subscript.get()) &&
         (source = validDataSource(sourceTable))) {
         if (entry->second) return true;
-        value = resolveSourceSubscript(source, subscript.get(), variablePropertyDisplayName(channel, true));
+        value = resolveSourceSubscript(*source, subscript.get(), variablePropertyDisplayName(channel, true));
         fromSource = true;
     } else if (channel == indexDataChannel && !dataPropertyValues.count(channel)) {
         const std::uint64_t n = getDataPropertyNumElements(indexLengthChannel);
@@ -152,11 +139,11 @@ void DataProperties::setVariablePropertyValue(const std::string& channel, const 
         it != variablePropertyValues.end() && it->second && subscript &&
         zqAreMatricesEqualNanOptional(it->second.get(), subscript, 0))
         return;
-    const tlox::COSInterfacePtr source = validDataSource(sourceTable);
+    AbstractDataSource* source = validDataSource(sourceTable);
     const bool readsSource = !internal && source && has;
     if (readsSource) {
         const Owned value =
-            resolveSourceSubscript(source, subscript, variablePropertyDisplayName(displayName, false));
+            resolveSourceSubscript(*source, subscript, variablePropertyDisplayName(displayName, false));
         setDataPropertyValue(channel, value.get(), true, true, false);
         valueFromDataSource[channel] = true;
     } else if (isAuto && channel == indexDataChannel) {
@@ -169,22 +156,25 @@ void DataProperties::setVariablePropertyValue(const std::string& channel, const 
     notifyDataPropertyChange(object, readsSource, true);
 }
 
-DataProperties::Owned DataProperties::resolveSourceSubscript(const tlox::COSInterfacePtr& source,
+AbstractDataSource* DataProperties::validDataSource(const tlox::COSInterfacePtr& source) {
+    AbstractDataSource* found = data::asAbstractDataSource(source);
+    return found && found->hasVariables() ? found : nullptr;
+}
+
+DataProperties::Owned DataProperties::resolveSourceSubscript(AbstractDataSource& source,
                                                              const zqArray* subscript,
                                                              const std::string& variableDisplayName) {
-    Owned positions;
+    data::Positions positions;
     try {
-        positions = subscriptPositions(source, subscript);
+        positions = source.callSubscriptToIndex(subscript, false);
     } catch (const foundation::core::except::IMsgIDException& e) {
         if (!isRefusedSubscript(e.identifier())) throw;
         ::chart::throwDirect(
             VEXTAL::graphics::chart::InvalidSubscriptForChannel(variableDisplayName, e.messageText()));
     }
-    if (!positions || zqGetNumberOfElements(positions.get()) != 1)
+    if (positions.size() != 1)
         ::chart::throwDirect(VEXTAL::graphics::chart::NonScalarTableSubscript(variableDisplayName));
-    const Owned cell = callSource(source, "getData", {const_cast<zqArray*>(subscript)});
-    if (!cell || !zqIsCell(cell.get()) || zqGetNumberOfElements(cell.get()) != 1 || !zqGetCell(cell.get(), 0))
-        ::chart::throwDirect(VEXTAL::graphics::chart::NonScalarTableSubscript(variableDisplayName));
+    const Owned cell = source.getData(positions);
     return matrix::detail::do_shared_copy(zqGetCell(cell.get(), 0));
 }
 
@@ -193,15 +183,16 @@ DataProperties::Owned DataProperties::resolveSourceSubscript(const tlox::COSInte
 // Every channel that reads from the new source is resolved and validated first; the object
 // changes only once all of them succeeded.
 void DataProperties::setSourceData(const tlox::COSInterfacePtr& source, bool skipData) {
-    if (!isLiveOfClass(source, kAbstractDataSourceClass)) return;
+    const AbstractDataSource* found = data::asAbstractDataSource(source);
+    if (!found) return;
     const tlox::COSInterfacePtr object = getCOSReference();
-    const bool holdsData = hasVariables(source);
+    const bool holdsData = found->hasVariables();
     std::map<std::string, Owned> newValues;
     if (!skipData && holdsData)
         for (const auto& [channel, subscript] : variablePropertyValues) {
             if (!hasVariableSubscript(subscript.get())) continue;
             const std::string displayName = getDefaultChannelDisplayName(object, channel, channel);
-            const Owned raw = resolveSourceSubscript(source, subscript.get(),
+            const Owned raw = resolveSourceSubscript(liveSource(source), subscript.get(),
                                                      variablePropertyDisplayName(displayName, false));
             newValues[channel] = validateDataPropertyValue(displayName, raw.get());
         }
@@ -230,12 +221,12 @@ void DataProperties::setSourceData(const tlox::COSInterfacePtr& source, bool ski
 
 void DataProperties::setSourceTable(const zqArray* value) {
     const tlox::COSInterfacePtr element = ::chart::data::singleObject(value);
-    if (isLiveOfClass(element, kAbstractDataSourceClass)) {
+    if (isLiveOfClass(element, data::kAbstractDataSourceName)) {
         setSourceData(element, false);
         return;
     }
-    if (isLiveOfClass(element, "tabular")) {
-        if (tlox::COSClass* cls = tlox::findClassByName(tlox::internal::makeInterned(kDataSourceClass))) {
+    if (isLiveOfClass(element, tabularName())) {
+        if (tlox::COSClass* cls = tlox::findClassByName(data::kDataSourceName)) {
             zqArray* inputs[1] = {const_cast<zqArray*>(value)};
             const Owned made(omConstructObjectWithClient(cls, 1, inputs, COSGetPublicClient()));
             setSourceData(omGetArrayElement(made.get(), 0), false);
@@ -246,9 +237,9 @@ void DataProperties::setSourceTable(const zqArray* value) {
 }
 
 DataProperties::Owned DataProperties::getSourceTable() {
-    if (isLiveOfClass(sourceTable, kDataSourceClass)) {
-        const PropInfoPtr table =
-            sourceTable->getClass()->findPropInfo(tlox::internal::makeInterned("Table"));
+    if (isLiveOfClass(sourceTable, data::kDataSourceName)) {
+        static const tlox::COSInterned tableProperty = ::chart::internName("Table");
+        const PropInfoPtr table = sourceTable->getClass()->findPropInfo(tableProperty);
         if (!!table) {
             const tlox::COSValue v = sourceTable->getProperty(COSGetPublicClient(), table.get());
             Owned copy =
@@ -261,21 +252,25 @@ DataProperties::Owned DataProperties::getSourceTable() {
 }
 
 DataProperties::Owned DataProperties::createDefaultTable() {
-    tlox::COSClass* table = tlox::findClassByName(tlox::internal::makeInterned("table"));
+    static const tlox::COSInterned tableName = ::chart::internName("table");
+    tlox::COSClass* table = tlox::findClassByName(tableName);
     if (!table) return nullptr;
     return Owned(omConstructObjectWithClient(table, 0, nullptr, COSGetPublicClient()));
 }
 
+// The name of each channel that takes its data from the source: the source's own name of the
+// variable that the channel's subscript selects; "" for every other channel.
 std::vector<std::u16string> DataProperties::getChannelDisplayNames(const std::vector<std::string>& channels) {
     std::vector<std::u16string> names;
     for (const std::string& channel : channels) {
         std::u16string name;
-        if (isDataComingFromDataSource(channel) && isLiveOfClass(sourceTable, kAbstractDataSourceClass)) {
+        if (isDataComingFromDataSource(channel)) {
             const Owned subscript = getVariablePropertyValue(channel, true);
-            const Owned found = callSource(sourceTable, "getVarNames", {subscript.get()});
-            const Vantorium::String::StringArray* s =
-                found ? Vantorium::String::getString(found.get()) : nullptr;
-            if (s && s->getNumberOfElements() > 0) {
+            AbstractDataSource& source = liveSource(sourceTable);
+            const Owned found = source.getVarNames(source.callSubscriptToIndex(subscript.get(), false));
+            // A subscriptToIndex that now selects nothing leaves the name empty.
+            const Vantorium::String::StringArray* s = Vantorium::String::getString(found.get());
+            if (s->getNumberOfElements() > 0) {
                 if (!s->element(0)) ::chart::throwDirect(VEXTAL::string::MissingNotSupported());
                 name = s->element(0)->text();
             }

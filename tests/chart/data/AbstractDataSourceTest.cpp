@@ -573,6 +573,13 @@ TEST_F(Subclasses, TheConstructorRunsTheSubclasssSetData) {
     const unique_array dataOnly = construct(sub, {threeValues().get()});
     const unique_array none = construct(sub);
     EXPECT_EQ(inputCounts, (std::vector<int>{3, 2}));  // nothing to set without arguments
+    // setData is called with the client the host defined AbstractDataSource with, not the
+    // constructing client.
+    for (const host::ScriptMethodCall& c : host::scriptMethodCalls().items()) {
+        EXPECT_EQ(c.method, "setData");
+        EXPECT_EQ(c.client, sourceClass()->definitionClient());
+    }
+    EXPECT_EQ(host::scriptMethodCalls().size(), 2u);
     EXPECT_EQ(namesOf(withNames.get()), (std::vector<std::u16string>{u"a", u"b", u"c"}));
     EXPECT_EQ(namesOf(dataOnly.get()), (std::vector<std::u16string>{u"Var1", u"Var2", u"Var3"}));
     EXPECT_FALSE(sourceOf(none.get()).hasVariables());

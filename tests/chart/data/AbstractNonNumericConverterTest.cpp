@@ -9,7 +9,7 @@ namespace testing_support {
 namespace {
 
 using graphics::data::AbstractNonNumericConverter;
-using graphics::data::asAbstractNonNumericConverter;
+using graphics::data::asNonNumericConverter;
 using graphics::data::callMakeNumeric;
 
 class Converters : public DataSourceTest {
@@ -21,7 +21,7 @@ class Converters : public DataSourceTest {
             {"test.data", "Doubler", {kConverterClass}, {{"makeNumeric", body}}, {}});
     }
     static const AbstractNonNumericConverter& converterOf(const zqArray* object) {
-        return *asAbstractNonNumericConverter(objectOf(object));
+        return *asNonNumericConverter(objectOf(object));
     }
 };
 
@@ -102,12 +102,12 @@ TEST_F(Converters, CastFindsLiveConvertersOfTheClassOrASubclass) {
     const unique_array base = construct(converterClass());
     const unique_array sub = construct(subclass([](int&, zqArray*[], int, zqArray*[]) {}));
     const unique_array source = construct(classNamed(kSourceClass));
-    EXPECT_NE(asAbstractNonNumericConverter(objectOf(base.get())), nullptr);
-    EXPECT_NE(asAbstractNonNumericConverter(objectOf(sub.get())), nullptr);
-    EXPECT_EQ(asAbstractNonNumericConverter(objectOf(source.get())), nullptr);
-    EXPECT_EQ(asAbstractNonNumericConverter(tlox::COSInterfacePtr()), nullptr);
+    EXPECT_NE(asNonNumericConverter(objectOf(base.get())), nullptr);
+    EXPECT_NE(asNonNumericConverter(objectOf(sub.get())), nullptr);
+    EXPECT_EQ(asNonNumericConverter(objectOf(source.get())), nullptr);
+    EXPECT_EQ(asNonNumericConverter(tlox::COSInterfacePtr()), nullptr);
     static_cast<tlox::COSObject*>(objectOf(base.get()).get())->destroy();
-    EXPECT_EQ(asAbstractNonNumericConverter(objectOf(base.get())), nullptr);
+    EXPECT_EQ(asNonNumericConverter(objectOf(base.get())), nullptr);
 }
 
 }  // namespace

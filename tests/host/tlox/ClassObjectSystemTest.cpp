@@ -1,5 +1,6 @@
-// The host class-object system: lazy definition, multiple superclasses, is-a by name, lookups
-// through inheritance, object parts, state flags, events and object arrays.
+// The host class-object system: lazy definition with the class's client, multiple superclasses,
+// is-a by name, top-level classes, lookups through inheritance, object parts, state flags,
+// events and object arrays.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -106,6 +107,40 @@ TEST_F(ClassObjectSystem, PackagesFindClassesByShortName) {
     EXPECT_TRUE(package->findClass(makeInterned("Missing"), 0).isEmpty());
     EXPECT_EQ(tlox::findClassByName(makeInterned("test.pkg.Derived")), derived);
     EXPECT_EQ(tlox::findClassByName(makeInterned("nodots")), nullptr);
+}
+
+// Classes without a package (the host's own "table") live in the top-level package "": their
+// full name is their short name.
+TEST_F(ClassObjectSystem, TopLevelClassesAreFoundByTheirShortName) {
+    tlox::COSClass* table = host::defineScriptClass({"", "table", {}, {}, {}});
+    EXPECT_EQ(table->getName().str(), "table");
+    EXPECT_EQ(tlox::findClassByName(makeInterned("table")), table);
+    EXPECT_EQ(tlox::findClassByName(makeInterned("")), nullptr);
+}
+
+// The definition is handed the class's own client, and a script method records who called it.
+TEST_F(ClassObjectSystem, ADefinitionGetsTheClassesOwnClient) {
+    struct ClientInfo final : tlox::COSClassInfo {
+        const tlox::COSClient* given = nullptr;
+        const char* getName() const override { return "Defined"; }
+        void defineClass(tlox::COSClass*, tlox::COSValue client) override {
+            given = client.as<tlox::COSClient>();
+        }
+    };
+    auto* info = new ClientInfo();
+    tlox::COSPackage* package = tlox::COSPackage::getNamespace(makeInterned("test.pkg"));
+    auto* cls = tlox::COSClassPtrHelper::getObject(package->addClassInfo(info));
+    cls->ensureDefined();
+    EXPECT_EQ(info->given, cls->definitionClient());
+    EXPECT_EQ(cls->definitionClient()->name(), "test.pkg.Defined");
+    EXPECT_FALSE(cls->definitionClient()->isPublic());
+
+    callStatic(derived, "who");
+    const std::vector<host::ScriptMethodCall> calls = host::scriptMethodCalls().items();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].className, "test.pkg.Derived");
+    EXPECT_EQ(calls[0].method, "who");
+    EXPECT_EQ(calls[0].client, COSGetPublicClient());
 }
 
 TEST_F(ClassObjectSystem, DefinitionIsLazyOnceAndAFailedOneIsRetried) {

@@ -95,7 +95,6 @@ TEST_F(ChannelValidation, WithoutADataSpaceThereIsNoRulerAndNoConverter) {
 // A chart object inside a data space (through a group) finds the ruler of each of its channels
 // there; a ruler that is a non-numeric converter is offered as the channel's converter.
 TEST_F(ChannelValidation, TheDataSpaceAboveTheObjectGivesTheRulerOfEachChannel) {
-    host::defineScriptClass({"vextal.graphics.data", "AbstractNonNumericConverter", {}, {}, {}});
     host::ScriptMethodDef makeNumeric{"makeNumeric", [](int, zqArray* plhs[], int, zqArray* prhs[]) {
         Owned out(zqCreateDoubleMatrix(1, zqGetNumberOfElements(prhs[1]), zqREAL));
         for (std::size_t k = 0; k < zqGetNumberOfElements(out.get()); ++k)

@@ -217,7 +217,6 @@ TEST_F(ChannelValues, ARenamedChannelReadsEmptyThroughThePublicPropertyOnly) {
 // A subclass that supplies a converter for a channel: a datetime value keeps the converter's
 // numeric form from the set on; without a converter the numeric form waits for the first read.
 TEST_F(ChannelValues, ASubclassConverterMakesTheNumericFormOfNonNumericValues) {
-    host::defineScriptClass({"vextal.graphics.data", "AbstractNonNumericConverter", {}, {}, {}});
     int conversions = 0;
     host::ScriptMethodDef makeNumeric{
         "makeNumeric", [&conversions](int, zqArray* plhs[], int, zqArray* prhs[]) {
@@ -230,8 +229,9 @@ TEST_F(ChannelValues, ASubclassConverterMakesTheNumericFormOfNonNumericValues) {
     tlox::COSClass* converterClass = host::defineScriptClass(
         {"demo", "DateRuler", {"vextal.graphics.data.AbstractNonNumericConverter"}, {makeNumeric}, {}});
     const tlox::COSInterfacePtr converter = make(converterClass, false);
+    // Captured by reference: the fixture keeps the converter, and it goes before the classes.
     host::ScriptMethodDef offer{"getNonNumericConverterForChannel",
-                                [converter](int nlhs, zqArray* plhs[], int, zqArray*[]) {
+                                [&converter](int nlhs, zqArray* plhs[], int, zqArray*[]) {
                                     plhs[0] = omCreateTLOXScalar(converter);
                                     if (nlhs >= 2) plhs[1] = zqCreateLogicalScalar(true);
                                 }};
@@ -251,6 +251,22 @@ TEST_F(ChannelValues, ASubclassConverterMakesTheNumericFormOfNonNumericValues) {
     EXPECT_EQ(lib(plain).numericValueCache.count("Y"), 0u);
     EXPECT_MSGID(read(plain, "YDataCache"), "VEXTAL:graphics:chart:FailedToConvertToDouble");
     EXPECT_EQ(lib(plain).numericValueCache.count("Y"), 0u);
+
+    // A converter that keeps the base class's makeNumeric converts to nothing: no numeric form,
+    // and no error.
+    const tlox::COSInterfacePtr bare = make(tlox::findClassByName(tlox::internal::makeInterned(
+                                                "vextal.graphics.data.AbstractNonNumericConverter")),
+                                            false);
+    host::ScriptMethodDef offerBare{"getNonNumericConverterForChannel",
+                                    [&bare](int nlhs, zqArray* plhs[], int, zqArray*[]) {
+                                        plhs[0] = omCreateTLOXScalar(bare);
+                                        if (nlhs >= 2) plhs[1] = zqCreateLogicalScalar(true);
+                                    }};
+    const tlox::COSInterfacePtr unconverted = make(subclass("BareConverterChart", {offerBare}));
+    set(unconverted, "YData", dates);
+    EXPECT_FALSE(lib(unconverted).numericValueCache.count("Y") && lib(unconverted).numericValueCache.at("Y"));
+    EXPECT_EQ(read(unconverted, "YDataCache"), "none");
+    EXPECT_EQ(read(unconverted, "YData"), "1x3 datetime");
 }
 
 TEST_F(ChannelValues, AFailingChangeHookPassesOnAfterTheStoreWithoutNotice) {

@@ -1,6 +1,7 @@
-// A context with DataProperties and the test chart class registered, helpers to build objects of
-// host-language subclasses (which may replace the overridable methods), to read and write the
-// per-channel properties through the host, and to call the hidden methods.
+// A context with DataProperties, the test chart class and the library's data-source classes
+// registered, helpers to build objects of host-language subclasses (which may replace the
+// overridable methods), to read and write the per-channel properties through the host, and to
+// call the hidden methods.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "tests/chart/mixins/DataProperties/TestDataChart.h"
 #include "tests/support/DataValues.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/HostTables.h"
 
 namespace testing_support {
 
@@ -40,6 +42,7 @@ class DataPropertiesFixture : public HostFixture {
     void SetUp() override {
         HostFixture::SetUp();
         registerTestDataChartClass();
+        registerDataSourceClasses();
         chartClass = chart::framework::getClassPtr<TestDataChart>();
         ASSERT_NE(chartClass, nullptr);
     }
@@ -114,6 +117,39 @@ class DataPropertiesFixture : public HostFixture {
     }
     static Owned self(const tlox::COSInterfacePtr& object) { return Owned(omCreateTLOXScalar(object)); }
 
+    // The save struct, as the host reads DataPropertiesStorage; the host's copy is released.
+    Owned save(const tlox::COSInterfacePtr& object) {
+        tlox::COSPropInfo* p = info(object, "DataPropertiesStorage");
+        const tlox::COSValue v = object->getProperty(COSGetPublicClient(), p);
+        Owned copy(zqDuplicateArray(v.as<const zqArray>()));
+        p->releaseValue(object.get(), v);
+        return copy;
+    }
+    void load(const tlox::COSInterfacePtr& object, const Owned& data) {
+        object->setProperty(COSGetPublicClient(), info(object, "DataPropertiesStorage"),
+                            tlox::COSValue::fromPointer(data.get()));
+    }
+
+    static tlox::COSClass* abstractDataSourceClass() {
+        return tlox::findClassByName(tlox::internal::makeInterned("vextal.graphics.data.AbstractDataSource"));
+    }
+    // A new data source of `cls` (AbstractDataSource itself, or a subclass) whose variables are
+    // the rows, made through the class's constructor.
+    tlox::COSInterfacePtr makeSource(const TableVariables& variables, tlox::COSClass* cls = nullptr) {
+        Owned values(zqCreateCellMatrix(1, variables.size()));
+        std::vector<std::u16string> texts;
+        for (std::size_t k = 0; k < variables.size(); ++k) {
+            zqSetCell(values.get(), k, row(variables[k].second).release());
+            texts.emplace_back(variables[k].first.begin(), variables[k].first.end());
+        }
+        const Owned names = stringRow(texts);
+        zqArray* inputs[2] = {values.get(), names.get()};
+        Owned array(omConstructObjectWithClient(cls ? cls : abstractDataSourceClass(), 2, inputs,
+                                                COSGetPublicClient()));
+        objects.push_back(omGetArrayElement(array.get(), 0));
+        return objects.back();
+    }
+
     // Counts the DataChanged events of an object.
     static void countDataChanged(const tlox::COSInterfacePtr& object, int& count) {
         static_cast<tlox::COSObject*>(object.get())
@@ -121,11 +157,13 @@ class DataPropertiesFixture : public HostFixture {
                 tlox::internal::makeInterned("DataChanged"),
                 [&count](tlox::COSInterface*, tlox::COSInterned, tlox::COSEventData*) { ++count; });
     }
-    // The data-tip annotation mixin (and its event data), registered for a chart class that
-    // also derives from it.
+    // The data-tip annotation mixin (and its event data), registered once for the chart classes
+    // that also derive from it (a registration again would replace the class under the objects).
     static std::string dataAnnotatable() {
-        graphics::chart::eventdata::registerAnnotationDataClass();
-        graphics::chart::interaction::registerDataAnnotatableClass();
+        if (!chart::framework::getClassPtr<graphics::chart::interaction::DataAnnotatable>()) {
+            graphics::chart::eventdata::registerAnnotationDataClass();
+            graphics::chart::interaction::registerDataAnnotatableClass();
+        }
         return "vextal.graphics.chart.interaction.DataAnnotatable";
     }
 

@@ -1,6 +1,6 @@
 // Saving and loading through DataPropertiesStorage: the layout of the save struct, a round trip
-// of every channel's value, mode and subscript, loads that change only what they carry, values
-// that are ignored, and a subclass that replaces what is saved.
+// of every channel's value, mode and subscript, loads that change only what they carry (from a
+// struct or an object), values that are ignored, and a subclass that replaces what is saved.
 #include <gtest/gtest.h>
 
 #include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
@@ -9,7 +9,7 @@
 namespace testing_support {
 namespace {
 
-using DataPropertiesStorage = DataPropertiesFixture;
+using SavedObject = DataPropertiesFixture;
 
 std::vector<std::string> fieldNames(const zqArray* s) {
     std::vector<std::string> out;
@@ -25,22 +25,6 @@ Owned structOf(std::vector<const char*> names, std::vector<Owned> values) {
         zqSetFieldByNumber(s.get(), 0, static_cast<int>(k), values[k].release());
     return s;
 }
-
-class SavedObject : public DataPropertiesStorage {
-  protected:
-    // The saved struct, as the host reads the property; the host's copy is released.
-    Owned save(const tlox::COSInterfacePtr& object) {
-        tlox::COSPropInfo* p = info(object, "DataPropertiesStorage");
-        const tlox::COSValue v = object->getProperty(COSGetPublicClient(), p);
-        Owned copy(zqDuplicateArray(v.as<const zqArray>()));
-        p->releaseValue(object.get(), v);
-        return copy;
-    }
-    void load(const tlox::COSInterfacePtr& object, const Owned& data) {
-        object->setProperty(COSGetPublicClient(), info(object, "DataPropertiesStorage"),
-                            tlox::COSValue::fromPointer(data.get()));
-    }
-};
 
 TEST_F(SavedObject, SavesSubscriptsStoredValuesAndModesOfTheLinkedChannels) {
     const tlox::COSInterfacePtr object = make();
@@ -99,6 +83,30 @@ TEST_F(SavedObject, LoadsChangeOnlyWhatTheyCarry) {
     for (const Owned* ignored : {&wide, &cell, &none}) load(object, *ignored);
     EXPECT_EQ(readMode(object, "XDataMode"), 1);
     EXPECT_EQ(read(object, "YData"), "1x2 double:1,2");
+}
+
+// The saved state may come back as a one-element object of the host's (class 18) that carries
+// the same fields: it loads as the struct does, inner objects included.
+TEST_F(SavedObject, AnObjectCarryingTheFieldsLoadsLikeAStruct) {
+    auto container = [](bool asObject, std::vector<const char*> names, std::vector<Owned> values) {
+        if (!asObject) return structOf(std::move(names), std::move(values));
+        Owned o(zqCreateObjectMatrix(1, 1, "SavedState"));
+        for (std::size_t k = 0; k < names.size(); ++k)
+            zqSetFieldByNumber(o.get(), 0, zqAddField(o.get(), names[k]), values[k].release());
+        return o;
+    };
+    for (const bool asObject : {false, true}) {
+        SCOPED_TRACE(asObject ? "object" : "struct");
+        const tlox::COSInterfacePtr object = make();
+        std::vector<Owned> values, modes, outer;
+        values.push_back(row({3, 4}));
+        modes.push_back(logical(false));
+        outer.push_back(container(asObject, {"Y"}, std::move(values)));
+        outer.push_back(container(asObject, {"X"}, std::move(modes)));
+        load(object, container(asObject, {"DataPropertyValues", "DataPropertyModes"}, std::move(outer)));
+        EXPECT_EQ(read(object, "YData"), "1x2 double:3,4");
+        EXPECT_EQ(readMode(object, "XDataMode"), 1);
+    }
 }
 
 TEST_F(SavedObject, ALoadThatFailsValidationStopsAtThatField) {

@@ -1,98 +1,33 @@
-// Channel links to the variables of a data source. The source is a host-language subclass of
-// AbstractDataSource whose methods (getVarNames, subscriptToIndex, getData) a table of named
-// variables answers.
+// Channel links to the variables of a data source: the library's own AbstractDataSource and
+// host-language subclasses of it (whose subscriptToIndex decides what a subscript selects, while
+// the values and names are the source's own), and the table road through the host's "table",
+// "tabular" and "vextal.graphics.data.DataSource".
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "chart/data/AbstractDataSource.h"
 #include "host/util/StringArray.h"
-#include "host/zq/zqErrors.h"
 #include "tests/chart/mixins/DataProperties/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {
 namespace {
 
-using Variables = std::vector<std::pair<std::string, std::vector<double>>>;
+constexpr const char* kDataSource = "vextal.graphics.data.DataSource";
 
-Owned strings(std::vector<std::u16string> texts) {
-    const std::array<std::size_t, 2> dims{1, texts.size()};
-    Owned a(Vantorium::String::createStringArray(dims));
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        Vantorium::String::getString(a.get())->setElement(
-            k, new Vantorium::String::detail::StringArrayVariant(texts[k]));
-    return a;
+Owned strings(const std::vector<std::u16string>& texts) {
+    return stringRow(texts);
 }
+std::vector<std::u16string> textsOf(const zqArray* a) {
+    std::vector<std::u16string> out;
+    const Vantorium::String::StringArray* s = Vantorium::String::getString(a);
+    for (std::size_t k = 0; s && k < s->getNumberOfElements(); ++k)
+        out.push_back(s->element(k) ? s->element(k)->text() : u"<missing>");
+    return out;
+}
+const TableVariables kTimeAndSpeed = {{"Time", {10, 20, 30}}, {"Speed", {4, 5}}};
 
 class DataSourceLinks : public DataPropertiesFixture {
   protected:
-    void SetUp() override {
-        DataPropertiesFixture::SetUp();
-        host::defineScriptClass({"vextal.graphics.data", "AbstractDataSource", {}, {}, {}});
-    }
-
-    // A source class over the variables; a variable named "Wide" holds a 2-by-2 matrix.
-    tlox::COSClass* sourceClass(const char* name, Variables vars) {
-        auto positions = [vars](const zqArray* subscript) {
-            std::vector<std::size_t> out;
-            if (!subscript) {
-                for (std::size_t k = 0; k < vars.size(); ++k) out.push_back(k);
-            } else if (zqIsDouble(subscript)) {
-                for (std::size_t k = 0; k < zqGetNumberOfElements(subscript); ++k) {
-                    const double x = zqGetPr(subscript)[k];
-                    if (x < 1 || x > static_cast<double>(vars.size()))
-                        zq::raise("VEXTAL:graphics:chart", "SubscriptOutOfBounds");
-                    out.push_back(static_cast<std::size_t>(x) - 1);
-                }
-            } else {
-                std::vector<std::string> names;
-                if (zqIsChar(subscript)) names.push_back(zqGetUtf8String(subscript));
-                if (const auto* s = Vantorium::String::getString(subscript))
-                    for (std::size_t k = 0; k < s->getNumberOfElements(); ++k)
-                        names.push_back(
-                            std::string(s->element(k)->text().begin(), s->element(k)->text().end()));
-                for (const std::string& n : names) {
-                    std::size_t k = 0;
-                    while (k < vars.size() && vars[k].first != n) ++k;
-                    if (k == vars.size()) zq::raise("VEXTAL:table", "VariableNotFound");
-                    out.push_back(k);
-                }
-            }
-            return out;
-        };
-        host::ScriptMethodDef names{"getVarNames",
-                                    [vars, positions](int, zqArray* plhs[], int nrhs, zqArray* prhs[]) {
-                                        std::vector<std::u16string> texts;
-                                        for (std::size_t k : positions(nrhs >= 2 ? prhs[1] : nullptr))
-                                            texts.emplace_back(vars[k].first.begin(), vars[k].first.end());
-                                        plhs[0] = strings(texts).release();
-                                    }};
-        host::ScriptMethodDef index{"subscriptToIndex",
-                                    [positions](int, zqArray* plhs[], int, zqArray* prhs[]) {
-                                        const auto found = positions(prhs[1]);
-                                        Owned out(zqCreateDoubleMatrix(1, found.size(), zqREAL));
-                                        for (std::size_t k = 0; k < found.size(); ++k)
-                                            zqGetPr(out.get())[k] = static_cast<double>(found[k] + 1);
-                                        plhs[0] = out.release();
-                                    }};
-        host::ScriptMethodDef data{"getData", [vars, positions](int, zqArray* plhs[], int, zqArray* prhs[]) {
-                                       const auto found = positions(prhs[1]);
-                                       Owned cell(zqCreateCellMatrix(1, found.size()));
-                                       for (std::size_t k = 0; k < found.size(); ++k) {
-                                           const auto& v = vars[found[k]];
-                                           Owned value = v.first == "Wide"
-                                                             ? Owned(zqCreateDoubleMatrix(2, 2, zqREAL))
-                                                             : row(v.second);
-                                           zqSetCell(cell.get(), k, value.release());
-                                       }
-                                       plhs[0] = cell.release();
-                                   }};
-        return host::defineScriptClass(
-            {"demo", name, {"vextal.graphics.data.AbstractDataSource"}, {names, index, data}, {}});
-    }
-    tlox::COSInterfacePtr source(Variables vars = {{"Time", {10, 20, 30}}, {"Speed", {4, 5}}}) {
-        return make(sourceClass(("Source" + std::to_string(sources++)).c_str(), std::move(vars)), false);
-    }
     // A chart with DataChanged counted, holding `from` as its source.
     tlox::COSInterfacePtr chartWith(const tlox::COSInterfacePtr& from, int& events) {
         const tlox::COSInterfacePtr object = make(subclass("LinkedChart", {}, {dataAnnotatable()}));
@@ -101,12 +36,21 @@ class DataSourceLinks : public DataPropertiesFixture {
         call(chartClass, "setSourceData", 0, {o.get(), s.get()});
         return object;
     }
-    int sources = 0;
+    // What the host method getChannelDisplayNames answers for the channels.
+    std::vector<std::u16string> displayNames(const tlox::COSInterfacePtr& object,
+                                             std::vector<std::u16string> channels) {
+        const Owned o = self(object), names = strings(std::move(channels));
+        return textsOf(call(chartClass, "getChannelDisplayNames", 1, {o.get(), names.get()}).values[0].get());
+    }
+    static tlox::COSClass* sourceSubclass(const char* name, std::vector<host::ScriptMethodDef> methods) {
+        return host::defineScriptClass(
+            {"demo", name, {"vextal.graphics.data.AbstractDataSource"}, std::move(methods), {}});
+    }
 };
 
 TEST_F(DataSourceLinks, AVariableOnAnAutoChannelReadsTheSource) {
     int events = 0;
-    const tlox::COSInterfacePtr object = chartWith(source(), events);
+    const tlox::COSInterfacePtr object = chartWith(makeSource(kTimeAndSpeed), events);
     EXPECT_EQ(events, 0);  // no channel had a subscript yet
     set(object, "XVariable", text("Time"));
     EXPECT_EQ(events, 1);
@@ -134,19 +78,13 @@ TEST_F(DataSourceLinks, AVariableOnAnAutoChannelReadsTheSource) {
     ASSERT_NE(fromCell.values[0], nullptr);
     EXPECT_EQ(describe(fromCell.values[0].get()), "1x2 logical");
     EXPECT_TRUE(zqGetLogicals(fromCell.values[0].get())[0]);
-    Outputs names = call(chartClass, "getChannelDisplayNames", 1, {o.get(), both.get()});
-    const auto* s = Vantorium::String::getString(names.values[0].get());
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->getNumberOfElements(), 2u);
-    EXPECT_EQ(s->element(0)->text(), u"Time");
-    EXPECT_EQ(s->element(1)->text(), u"");
+    EXPECT_EQ(displayNames(object, {u"X", u"Y"}), (std::vector<std::u16string>{u"Time", u""}));
 }
 
-TEST_F(DataSourceLinks, RefusedSubscriptsLeaveTheChannelAsItWas) {
+TEST_F(DataSourceLinks, APublicSubscriptOnAManualChannelIsRefused) {
     int events = 0;
-    const tlox::COSInterfacePtr object = chartWith(source(), events);
+    const tlox::COSInterfacePtr object = chartWith(makeSource(kTimeAndSpeed), events);
     set(object, "YData", row({1, 2}));
-    setMode(object, "YDataMode", 1);
     try {
         set(object, "YVariable", text("Time"));
         ADD_FAILURE() << "no error";
@@ -155,21 +93,61 @@ TEST_F(DataSourceLinks, RefusedSubscriptsLeaveTheChannelAsItWas) {
         EXPECT_EQ(std::get<std::string>(e.message().args().at(0)), "YVariable");
         EXPECT_EQ(std::get<std::string>(e.message().args().at(1)), "YDataMode");
     }
-    EXPECT_MSGID(set(object, "XVariable", strings({u"Time", u"Speed"})),
-                 "VEXTAL:graphics:chart:NonScalarTableSubscript");
-    EXPECT_MSGID(set(object, "XVariable", text("Nothing")), "VEXTAL:table:VariableNotFound");
-    EXPECT_MSGID(set(object, "XVariable", row({5})), "VEXTAL:graphics:chart:InvalidSubscriptForChannel");
-    const std::array<std::size_t, 2> one{1, 1};
-    Owned missing(Vantorium::String::createStringArray(one));
-    EXPECT_MSGID(set(object, "XVariable", missing), "VEXTAL:string:MissingNotSupported");
-    EXPECT_EQ(lib(object).variablePropertyValues.count("X"), 0u);
     EXPECT_EQ(lib(object).variablePropertyValues.count("Y"), 0u);
+}
+
+// Numbers count from 0 and position 0 is refused (the first variable is reached by name); the
+// source's refusals of a subscript become the channel's, carrying the source's message.
+TEST_F(DataSourceLinks, RefusedSubscriptsLeaveTheChannelAsItWas) {
+    int events = 0;
+    const tlox::COSInterfacePtr source = makeSource(kTimeAndSpeed);
+    const tlox::COSInterfacePtr object = chartWith(source, events);
+    set(object, "YData", row({1, 2}));
+    const std::array<std::size_t, 2> one{1, 1};
+    struct Case {
+        const char* what;
+        Owned subscript;
+        const char* error;
+    };
+    Case cases[] = {
+        {"two variables", strings({u"Time", u"Speed"}), "VEXTAL:graphics:chart:NonScalarTableSubscript"},
+        {"a name the source lacks", text("Nothing"), "VEXTAL:graphics:chart:VariableNotFound"},
+        {"position 0", row({0}), "VEXTAL:graphics:chart:InvalidSubscriptForChannel"},
+        {"past the variables", row({2}), "VEXTAL:graphics:chart:InvalidSubscriptForChannel"},
+        {"a fraction", row({0.5}), "VEXTAL:graphics:chart:InvalidSubscriptForChannel"},
+        {"a struct", Owned(zqCreateStructMatrix(1, 1, 0, nullptr)),
+         "VEXTAL:graphics:chart:InvalidSubscriptForChannel"},
+        {"a missing string", Owned(Vantorium::String::createStringArray(one)),
+         "VEXTAL:string:MissingNotSupported"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            set(object, "XVariable", c.subscript);
+            ADD_FAILURE() << "no error";
+        } catch (const foundation::core::except::IMsgIDException& e) {
+            EXPECT_EQ(e.identifier(), c.error);
+            if (e.identifier() != "VEXTAL:graphics:chart:InvalidSubscriptForChannel") continue;
+            std::string sourceText;
+            try {
+                graphics::data::asAbstractDataSource(source)->callSubscriptToIndex(c.subscript.get(), false);
+            } catch (const foundation::core::except::IMsgIDException& refusal) {
+                sourceText = refusal.messageText();
+            }
+            EXPECT_EQ(std::get<std::string>(e.message().args().at(0)), "XVariable");
+            EXPECT_EQ(std::get<std::string>(e.message().args().at(1)), sourceText);
+            EXPECT_FALSE(sourceText.empty());
+        }
+    }
+    EXPECT_EQ(lib(object).variablePropertyValues.count("X"), 0u);
     EXPECT_EQ(read(object, "XData"), "1x2 double:1,2");  // still the index data of Y
+    set(object, "XVariable", row({1}));
+    EXPECT_EQ(read(object, "XData"), "1x2 double:4,5");
 }
 
 TEST_F(DataSourceLinks, AnEmptySubscriptOnTheIndexChannelBringsBackTheIndexData) {
     int events = 0;
-    const tlox::COSInterfacePtr object = chartWith(source(), events);
+    const tlox::COSInterfacePtr object = chartWith(makeSource(kTimeAndSpeed), events);
     set(object, "YData", row({7, 8}));
     set(object, "XVariable", text("Time"));
     EXPECT_EQ(read(object, "XData"), "1x3 double:10,20,30");
@@ -180,17 +158,20 @@ TEST_F(DataSourceLinks, AnEmptySubscriptOnTheIndexChannelBringsBackTheIndexData)
 
 TEST_F(DataSourceLinks, SourceTablesAndSourcesThatAreRefusedOrIgnored) {
     int events = 0;
-    const tlox::COSInterfacePtr first = source();
+    const tlox::COSInterfacePtr first = makeSource(kTimeAndSpeed);
     const tlox::COSInterfacePtr object = chartWith(first, events);
     EXPECT_EQ(lib(object).sourceTable, first);
     const Owned o = self(object);
     Owned pair(omCreateTLOXMatrix(1, 2, first->getClass()->getName()));
     omSetArrayElement(pair.get(), 0, first);
     omSetArrayElement(pair.get(), 1, first);
-    const tlox::COSInterfacePtr gone = source();
+    const tlox::COSInterfacePtr gone = makeSource(kTimeAndSpeed);
     static_cast<tlox::COSObject*>(gone.get())->setStateFlags(true, false);
-    const Owned goneArray = self(gone), number = row({1});
-    for (zqArray* bad : {number.get(), pair.get(), goneArray.get()}) {
+    // An object of another class that merely carries the name of a source's method is no source.
+    const tlox::COSInterfacePtr lookalike =
+        make(host::defineScriptClass({"demo", "Lookalike", {}, {{"subscriptToIndex", {}}}, {}}), false);
+    const Owned goneArray = self(gone), number = row({1}), other = self(lookalike);
+    for (zqArray* bad : {number.get(), pair.get(), goneArray.get(), other.get()}) {
         EXPECT_MSGID(call(chartClass, "setSourceTable", 0, {o.get(), bad}),
                      "VEXTAL:graphics:chart:InvalidSourceTable");
         call(chartClass, "setSourceData", 0, {o.get(), bad});  // ignored
@@ -199,7 +180,7 @@ TEST_F(DataSourceLinks, SourceTablesAndSourcesThatAreRefusedOrIgnored) {
 
     // With skipData the source is kept without reading it.
     lib(object).setVariablePropertyValue("X", text("Time").get(), true);
-    const tlox::COSInterfacePtr second = source({{"Time", {1}}});
+    const tlox::COSInterfacePtr second = makeSource({{"Time", {1}}});
     const Owned s = self(second), yes = logical(true);
     events = 0;
     call(chartClass, "setSourceData", 0, {o.get(), s.get(), yes.get()});
@@ -212,25 +193,256 @@ TEST_F(DataSourceLinks, SourceTablesAndSourcesThatAreRefusedOrIgnored) {
 // whose variable cannot be a vector makes the change fail, and the old source stays.
 TEST_F(DataSourceLinks, ASourceWhoseVariableFailsValidationIsNotTaken) {
     int events = 0;
-    const tlox::COSInterfacePtr first = source();
+    const tlox::COSInterfacePtr first = makeSource(kTimeAndSpeed);
     const tlox::COSInterfacePtr object = chartWith(first, events);
     set(object, "YData", row({1}));
     lib(object).setVariablePropertyValue("Y", text("Wide").get(), true);
-    const tlox::COSInterfacePtr wide = source({{"Wide", {}}});
-    EXPECT_MSGID(lib(object).setSourceData(wide, false), "VEXTAL:graphics:chart:MustBeVector");
+    Owned values(zqCreateCellMatrix(1, 1));
+    zqSetCell(values.get(), 0, zqCreateDoubleMatrix(2, 2, zqREAL));
+    const Owned names = strings({u"Wide"});
+    zqArray* inputs[2] = {values.get(), names.get()};
+    const Owned wide(omConstructObjectWithClient(abstractDataSourceClass(), 2, inputs, COSGetPublicClient()));
+    EXPECT_MSGID(lib(object).setSourceData(omGetArrayElement(wide.get(), 0), false),
+                 "VEXTAL:graphics:chart:MustBeVector");
     EXPECT_EQ(lib(object).sourceTable, first);
     EXPECT_EQ(read(object, "YData"), "1x1 double:1");
 }
 
 TEST_F(DataSourceLinks, GetSourceDataAnswersTheSourceAndTheDefaultTableIsAbsentWithoutATableClass) {
     int events = 0;
-    const tlox::COSInterfacePtr first = source();
+    const tlox::COSInterfacePtr first = makeSource(kTimeAndSpeed);
     const tlox::COSInterfacePtr object = chartWith(first, events);
     const Owned o = self(object);
     Outputs out = call(chartClass, "getSourceData", 1, {o.get()});
     ASSERT_NE(out.values[0], nullptr);
     EXPECT_EQ(omGetArrayElement(out.values[0].get(), 0), first);
     EXPECT_EQ(read(object, "SourceTable"), "none");
+}
+
+// A host-language subclass of AbstractDataSource may redefine what a subscript selects; the
+// value and the display name of a channel are always the source's own variable and name,
+// whatever the subclass's getData or getVarNames answer.
+TEST_F(DataSourceLinks, OnlyASubclasssSubscriptToIndexChangesWhatAChannelReads) {
+    const host::ScriptMethodDef countsFromOne{"subscriptToIndex",
+                                              [](int& nlhs, zqArray* plhs[], int, zqArray* prhs[]) {
+                                                  plhs[0] = row({zqGetScalar(prhs[1]) - 1}).release();
+                                                  nlhs = 1;
+                                              }};
+    const host::ScriptMethodDef otherValues{"getData", [](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
+                                                Owned cell(zqCreateCellMatrix(1, 1));
+                                                zqSetCell(cell.get(), 0, row({99}).release());
+                                                plhs[0] = cell.release();
+                                                nlhs = 1;
+                                            }};
+    const host::ScriptMethodDef otherNames{"getVarNames", [](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
+                                               plhs[0] = strings({u"Other"}).release();
+                                               nlhs = 1;
+                                           }};
+    struct Case {
+        const char* what;
+        std::vector<host::ScriptMethodDef> overrides;
+        Owned subscript;
+        const char* xData;
+        std::u16string name;
+    };
+    Case cases[] = {
+        {"Inherited", {}, row({1}), "1x2 double:4,5", u"Speed"},
+        {"CountsFromOne", {countsFromOne}, row({1}), "1x3 double:10,20,30", u"Time"},
+        {"OtherValues", {otherValues}, text("Speed"), "1x2 double:4,5", u"Speed"},
+        {"OtherNames", {otherNames}, text("Speed"), "1x2 double:4,5", u"Speed"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int events = 0;
+        const tlox::COSInterfacePtr object =
+            chartWith(makeSource(kTimeAndSpeed, sourceSubclass(c.what, std::move(c.overrides))), events);
+        set(object, "XVariable", c.subscript);
+        EXPECT_EQ(read(object, "XData"), c.xData);
+        EXPECT_EQ(displayNames(object, {u"X"}), (std::vector<std::u16string>{c.name}));
+    }
+}
+
+// A chart's own validateDataPropertyValue that deletes the new source while its channels are
+// resolved one by one: the next channel finds the source gone, and nothing changes.
+TEST_F(DataSourceLinks, ASourceDeletedWhileItsChannelsAreResolvedIsRefused) {
+    tlox::COSInterfacePtr doomed;
+    host::ScriptMethodDef deleting{"validateDataPropertyValue",
+                                   [&doomed](int& nlhs, zqArray* plhs[], int, zqArray* prhs[]) {
+                                       if (doomed) static_cast<tlox::COSObject*>(doomed.get())->destroy();
+                                       plhs[0] = zqCreateSharedDataCopy(prhs[1]);
+                                       nlhs = 1;
+                                   },
+                                   true};
+    const tlox::COSInterfacePtr first = makeSource(kTimeAndSpeed);
+    const tlox::COSInterfacePtr object = make(subclass("DeletingChart", {deleting}));
+    const Owned o = self(object), s = self(first);
+    call(chartClass, "setSourceData", 0, {o.get(), s.get()});
+    lib(object).setVariablePropertyValue("X", text("Time").get(), true);
+    lib(object).setVariablePropertyValue("Y", text("Speed").get(), true);
+    doomed = makeSource(kTimeAndSpeed);
+    EXPECT_MSGID(lib(object).setSourceData(doomed, false), "VEXTAL:gq:InvalidObjectHandle");
+    EXPECT_EQ(lib(object).sourceTable, first);
+    doomed = tlox::COSInterfacePtr();
+}
+
+// The name of a channel is what the source's subscriptToIndex selects when the name is asked
+// for; a subclass that then selects nothing leaves the name empty.
+TEST_F(DataSourceLinks, ADisplayNameIsEmptyWhenTheSubscriptNowSelectsNothing) {
+    int calls = 0;
+    const host::ScriptMethodDef onlyOnce{"subscriptToIndex",
+                                         [&calls](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
+                                             plhs[0] = (calls++ == 0 ? row({0}) : row({})).release();
+                                             nlhs = 1;
+                                         }};
+    int events = 0;
+    const tlox::COSInterfacePtr object =
+        chartWith(makeSource(kTimeAndSpeed, sourceSubclass("OnlyOnce", {onlyOnce})), events);
+    set(object, "XVariable", text("Time"));
+    EXPECT_EQ(read(object, "XData"), "1x3 double:10,20,30");
+    EXPECT_EQ(displayNames(object, {u"X"}), (std::vector<std::u16string>{u""}));
+    EXPECT_EQ(calls, 2);
+}
+
+// The host's tables: "tabular", "table" and the DataSource that wraps a table.
+class SourceTables : public DataSourceLinks {
+  protected:
+    void SetUp() override {
+        DataSourceLinks::SetUp();
+        defineTableClasses();
+    }
+    // The object that the property holds (a 1-by-1 object array), or none.
+    static tlox::COSInterfacePtr readObject(const tlox::COSInterfacePtr& object, const char* name) {
+        tlox::COSPropInfo* p = info(object, name);
+        const tlox::COSValue v = object->getProperty(COSGetPublicClient(), p);
+        const zqArray* a = v.isEmpty() ? nullptr : v.as<const zqArray>();
+        tlox::COSInterfacePtr held =
+            a && omIsTLOX(a) && zqGetNumberOfElements(a) == 1 ? objectIn(a) : tlox::COSInterfacePtr();
+        p->releaseValue(object.get(), v);
+        return held;
+    }
+    static std::string className(const tlox::COSInterfacePtr& object) {
+        return object ? object->getClass()->getName().str() : "none";
+    }
+};
+
+TEST_F(SourceTables, SettingATableWrapsItInANewDataSource) {
+    const tlox::COSInterfacePtr object = make(subclass("TableChart", {}));
+    const Owned table = makeTable(kTimeAndSpeed);
+    set(object, "SourceTable", table);
+    const tlox::COSInterfacePtr source = lib(object).sourceTable;
+    EXPECT_EQ(className(source), kDataSource);
+    EXPECT_EQ(textsOf(graphics::data::asAbstractDataSource(source)->getVarNames({0, 1}).get()),
+              (std::vector<std::u16string>{u"Time", u"Speed"}));
+    EXPECT_EQ(readObject(object, "SourceTable"), objectIn(table.get()));  // the DataSource's "Table"
+    set(object, "XVariable", text("Speed"));
+    EXPECT_EQ(read(object, "XData"), "1x2 double:4,5");
+    EXPECT_EQ(displayNames(object, {u"X"}), (std::vector<std::u16string>{u"Speed"}));
+
+    // A DataSource given as the source table is taken as it is.
+    const Owned wrapped = self(source);
+    set(object, "SourceTable", wrapped);
+    EXPECT_EQ(lib(object).sourceTable, source);
+}
+
+TEST_F(SourceTables, GetSourceDataMakesAnEmptyDataSourceWhenThereIsNone) {
+    int events = 0;
+    const tlox::COSInterfacePtr object = make(subclass("EmptyChart", {}, {dataAnnotatable()}));
+    countDataChanged(object, events);
+    const Owned o = self(object);
+    Outputs first = call(chartClass, "getSourceData", 1, {o.get()});
+    ASSERT_NE(first.values[0], nullptr);
+    const tlox::COSInterfacePtr made = objectIn(first.values[0].get());
+    EXPECT_EQ(className(made), kDataSource);
+    EXPECT_EQ(lib(object).sourceTable, made);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(graphics::data::asAbstractDataSource(made)->hasVariables());
+    EXPECT_EQ(objectIn(call(chartClass, "getSourceData", 1, {o.get()}).values[0].get()), made);
+    const tlox::COSInterfacePtr table = readObject(object, "SourceTable");
+    EXPECT_EQ(className(table), "table");
+    // A source without variables feeds no channel.
+    set(object, "YData", row({7, 8}));
+    set(object, "XVariable", text("Time"));
+    EXPECT_EQ(read(object, "XData"), "1x2 double:1,2");
+    EXPECT_FALSE(lib(object).isDataComingFromDataSource("X"));
+}
+
+// Without a DataSource to read the table from, SourceTable answers a new empty table each time.
+TEST_F(SourceTables, WithoutADataSourceEachReadOfSourceTableIsANewEmptyTable) {
+    for (const bool custom : {false, true}) {
+        SCOPED_TRACE(custom ? "a source that is no DataSource" : "no source");
+        int events = 0;
+        const tlox::COSInterfacePtr object =
+            custom ? chartWith(makeSource(kTimeAndSpeed), events) : make(subclass("NoSourceChart", {}));
+        const tlox::COSInterfacePtr first = readObject(object, "SourceTable");
+        const tlox::COSInterfacePtr second = readObject(object, "SourceTable");
+        EXPECT_EQ(className(first), "table");
+        EXPECT_EQ(className(second), "table");
+        EXPECT_NE(first, second);
+        const Owned firstArray = self(first);
+        EXPECT_TRUE(tableVariableNames(firstArray.get()).empty());
+    }
+}
+
+// A DataSource is saved as its table and comes back as a new DataSource around it; a source of
+// another class is not saved, but the subscripts are, so a channel that read it falls back to
+// its index data once loaded.
+TEST_F(SourceTables, SavingKeepsTheTableOfADataSourceAndTheSubscriptsOfAnySource) {
+    struct Case {
+        const char* what;
+        bool dataSource;
+        std::vector<std::string> fields;
+        const char* xDataAfterLoad;
+    };
+    const Case cases[] = {
+        {"DataSource",
+         true,
+         {"SourceTable", "VariablePropertyValues", "DataPropertyValues", "DataPropertyModes"},
+         "1x3 double:10,20,30"},
+        {"custom source",
+         false,
+         {"VariablePropertyValues", "DataPropertyValues", "DataPropertyModes"},
+         "1x2 double:1,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Owned table = makeTable(kTimeAndSpeed);
+        const tlox::COSInterfacePtr original = make(subclass("SavedChart", {}));
+        if (c.dataSource) {
+            set(original, "SourceTable", table);
+        } else {
+            const Owned o = self(original), s = self(makeSource(kTimeAndSpeed));
+            call(chartClass, "setSourceData", 0, {o.get(), s.get()});
+        }
+        set(original, "YData", row({7, 8}));
+        set(original, "XVariable", text("Time"));
+        EXPECT_EQ(read(original, "XData"), "1x3 double:10,20,30");
+
+        const Owned saved = save(original);
+        std::vector<std::string> fields;
+        for (int f = 0; f < zqGetNumberOfFields(saved.get()); ++f)
+            fields.push_back(zqGetFieldNameByNumber(saved.get(), f));
+        EXPECT_EQ(fields, c.fields);
+        if (c.dataSource) {
+            EXPECT_EQ(objectIn(zqGetField(saved.get(), 0, "SourceTable")), objectIn(table.get()));
+        }
+        EXPECT_EQ(describe(zqGetField(zqGetField(saved.get(), 0, "VariablePropertyValues"), 0, "X")),
+                  "1x4 char");
+        EXPECT_EQ(zqGetField(zqGetField(saved.get(), 0, "DataPropertyValues"), 0, "X"),
+                  nullptr);  // read again
+
+        const tlox::COSInterfacePtr restored = make(subclass("LoadedChart", {}));
+        load(restored, saved);
+        EXPECT_EQ(read(restored, "XVariable"), "1x4 char");
+        EXPECT_EQ(read(restored, "XData"), c.xDataAfterLoad);
+        EXPECT_EQ(lib(restored).isDataComingFromDataSource("X"), c.dataSource);
+        if (c.dataSource) {
+            EXPECT_EQ(className(lib(restored).sourceTable), kDataSource);
+            EXPECT_NE(lib(restored).sourceTable, lib(original).sourceTable);
+            EXPECT_EQ(readObject(restored, "SourceTable"), objectIn(table.get()));
+        } else {
+            EXPECT_FALSE(lib(restored).sourceTable);
+        }
+    }
 }
 
 }  // namespace
