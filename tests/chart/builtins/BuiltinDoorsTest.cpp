@@ -1,0 +1,78 @@
+// The doors of the built-ins against inputs the host does not make but a caller may: null input
+// slots. Each is refused with the built-in's own identifier before anything is read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/builtins/BubbleCloud.h"
+#include "chart/builtins/ContourEntryPoints.h"
+#include "chart/builtins/Isosurface.h"
+#include "host/zq/Gateway.h"
+
+namespace {
+
+using matrix::unique_array;
+
+std::string identifierOf(host::BuiltinFn fn, int nlhs, const std::vector<const zqArray*>& in) {
+    try {
+        host::callBuiltin(fn, nlhs, in);
+    } catch (const host::UserError& e) {
+        return e.identifier();
+    }
+    return "(no error)";
+}
+std::string identifierOf(host::OwningBuiltinFn fn, int nlhs, const std::vector<const zqArray*>& in) {
+    try {
+        host::callBuiltin(fn, nlhs, in);
+    } catch (const host::UserError& e) {
+        return e.identifier();
+    }
+    return "(no error)";
+}
+
+unique_array doubles(std::vector<zqIndex> dims, double fill = 0) {
+    unique_array a(zqCreateNumericArray(dims.size(), dims.data(), zqDOUBLE_CLASS, zqREAL));
+    for (std::size_t k = 0; k < zqGetNumberOfElements(a.get()); ++k) zqGetPr(a.get())[k] = fill + double(k);
+    return a;
+}
+unique_array scalar(double v) {
+    return unique_array(zqCreateDoubleScalar(v));
+}
+
+// The five inputs of isosurf with one slot replaced.
+std::vector<const zqArray*> isosurfInputs(const zqArray* volume, std::size_t slot, const zqArray* replacement) {
+    static const unique_array good = doubles({2, 2, 2}), none = doubles({0, 0}), half = scalar(0.5), zero = scalar(0);
+    std::vector<const zqArray*> in = {volume ? volume : good.get(), none.get(), half.get(), zero.get(), zero.get()};
+    if (slot < in.size()) in[slot] = replacement;
+    return in;
+}
+
+TEST(BuiltinDoors, NullInputsAreRefusedWithTheSlotsIdentifier) {
+    const unique_array grid = doubles({2, 2}), level = scalar(0.5), radii = doubles({1, 3}, 1), ratio = scalar(1);
+    struct Case {
+        const char* what;
+        std::string identifier;
+        std::string got;
+    };
+    const std::string iso = "VEXTAL:isosurf:", contour = "VEXTAL:contour:", bubbles = "VEXTAL:bubbleCloud:";
+    const Case cases[] = {
+        {"isosurf volume", iso + "InvalidVolume", identifierOf(isosurf, 1, isosurfInputs(nullptr, 0, nullptr))},
+        {"isosurf colours", iso + "InvalidColors", identifierOf(isosurf, 1, isosurfInputs(nullptr, 1, nullptr))},
+        {"isosurf isovalue", iso + "InvalidIsovalue", identifierOf(isosurf, 1, isosurfInputs(nullptr, 2, nullptr))},
+        {"isosurf noShare", iso + "InvalidNoShare", identifierOf(isosurf, 1, isosurfInputs(nullptr, 3, nullptr))},
+        {"isosurf verbose", iso + "InvalidVerbose", identifierOf(isosurf, 1, isosurfInputs(nullptr, 4, nullptr))},
+        {"bubble radii", bubbles + "InvalidRadii", identifierOf(layoutBubbleCloud, 1, {nullptr})},
+        {"bubble ratio", bubbles + "InvalidAspectRatio",
+         identifierOf(layoutBubbleCloud, 1, {radii.get(), nullptr})},
+        {"bubble start", bubbles + "InvalidStartPositions",
+         identifierOf(layoutBubbleCloud, 1, {radii.get(), ratio.get(), nullptr})},
+        {"contour Z", contour + "SizeMismatch",
+         identifierOf(generatecontourlevelImpl, 1, {grid.get(), grid.get(), nullptr, level.get()})},
+        {"contour level", contour + "InvalidLevel",
+         identifierOf(generatecontourlevelImpl, 1, {grid.get(), grid.get(), grid.get(), nullptr})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.identifier) << c.what;
+}
+
+}  // namespace
