@@ -36,7 +36,7 @@ void checkInputs(int nlhs, int nrhs, const zqArray* const prhs[]) {
     if (arrayDimensionCount(volume) != 3) raise(kWrongNumberOfDimensions);
     const std::size_t* dims = arrayDimensions(volume);
     if (dims[0] < 2 || dims[1] < 2 || dims[2] < 2) raise(kWrongDimensionSizes);
-    if (!isFullDouble(volume)) raise(kInvalidVolume);
+    if (!isFullDouble(volume) || !dimensionsMatchElementCount(volume)) raise(kInvalidVolume);
     const zqArray* colors = prhs[1];
     if (!colors) raise(kInvalidColors);
     if (arrayElementCount(colors) != 0 &&

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "host/util/Utf.h"
+#include "host/zq/zqErrors.h"
 
 namespace {
 
@@ -51,6 +52,31 @@ zqIndex product(const std::vector<zqIndex>& dims) {
     return n;
 }
 
+// The most elements an array may have: the host's limit of a variable's size.
+constexpr zqIndex kMaxElements = (zqIndex{1} << 48) - 1;
+
+[[noreturn]] void raiseSizeError() { zq::raise("VEXTAL", "pmaxsize"); }
+
+// The element count of new dimensions, or the host's size error when it passes the maximum (a
+// product that would wrap around passes it too). A zero dimension makes the count 0, however
+// large the others.
+zqIndex checkedElementCount(const std::vector<zqIndex>& dims) {
+    for (zqIndex d : dims)
+        if (d == 0) return 0;
+    zqIndex n = 1;
+    for (zqIndex d : dims)
+        if (__builtin_mul_overflow(n, d, &n) || n > kMaxElements) raiseSizeError();
+    return n;
+}
+
+// A count of further entries (struct fields, sparse column starts and stored elements), within
+// the maximum too.
+zqIndex checkedEntries(zqIndex count, zqIndex perElement) {
+    zqIndex n = 0;
+    if (__builtin_mul_overflow(count, perElement, &n) || n > kMaxElements) raiseSizeError();
+    return n;
+}
+
 void* zeroedBlock(std::size_t bytes) {
     if (bytes == 0) return nullptr;
     void* p = std::calloc(bytes, 1);
@@ -58,12 +84,15 @@ void* zeroedBlock(std::size_t bytes) {
     return p;
 }
 
+// Every creator starts here: dimensions the host cannot index make no record.
 zqArray* newRecord(zqClassID id, std::size_t ndim, const zqIndex* dims) {
-    zqArray* a = zqNewArrayRecord();
+    std::vector<zqIndex> d = normalisedDims(ndim, dims);
+    checkedElementCount(d);
+    std::unique_ptr<zqArray> a(zqNewArrayRecord());
     a->classId = id;
-    a->dims = normalisedDims(ndim, dims);
+    a->dims = std::move(d);
     a->storage = std::make_shared<zq::Storage>();
-    return a;
+    return a.release();
 }
 
 zqArray* newDataArray(zqClassID id, std::size_t ndim, const zqIndex* dims, bool complex) {
@@ -153,9 +182,11 @@ zqArray* zqCreateCellMatrix(zqIndex m, zqIndex n) {
 
 zqArray* zqCreateStructArray(std::size_t ndim, const zqIndex* dims, int nfields, const char** fieldNames) {
     zqArray* a = newRecord(zqSTRUCT_CLASS, ndim, dims);
+    std::unique_ptr<zqArray> owned(a);
+    const zqIndex slots = checkedEntries(product(a->dims), static_cast<zqIndex>(nfields < 0 ? 0 : nfields));
     for (int f = 0; f < nfields; ++f) a->storage->fieldNames.emplace_back(fieldNames[f]);
-    a->storage->elements.assign(product(a->dims) * static_cast<std::size_t>(nfields), nullptr);
-    return a;
+    a->storage->elements.assign(slots, nullptr);
+    return owned.release();
 }
 
 zqArray* zqCreateStructMatrix(zqIndex m, zqIndex n, int nfields, const char** fieldNames) {
@@ -165,6 +196,8 @@ zqArray* zqCreateStructMatrix(zqIndex m, zqIndex n, int nfields, const char** fi
 
 zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity complexity) {
     const zqIndex dims[2] = {m, n};
+    checkedEntries(n, 1);  // a column start per column, and the stored elements
+    checkedEntries(nzmax, 1);
     std::unique_ptr<zqArray> a(newRecord(zqDOUBLE_CLASS, 2, dims));
     a->sparse = true;
     a->complex = complexity == zqCOMPLEX;
@@ -178,6 +211,8 @@ zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity comple
 
 zqArray* zqCreateSparseLogicalMatrix(zqIndex m, zqIndex n, zqIndex nzmax) {
     const zqIndex dims[2] = {m, n};
+    checkedEntries(n, 1);
+    checkedEntries(nzmax, 1);
     std::unique_ptr<zqArray> a(newRecord(zqLOGICAL_CLASS, 2, dims));
     a->sparse = true;
     if (nzmax == 0) nzmax = 1;
@@ -390,6 +425,7 @@ bool zqAreMatricesEqualNanOptional(const zqArray* a, const zqArray* b, int nanEq
 
 void zqSetDimensions(zqArray* a, const zqIndex* dims, std::size_t ndim) {
     std::vector<zqIndex> d = normalisedDims(ndim, dims);
+    checkedElementCount(d);
     if (a->sparse) {
         if (d.size() != 2) throw std::invalid_argument("zqSetDimensions: sparse arrays are two-dimensional");
         a->storage->jc.resize(d[1] + 1, a->storage->jc.empty() ? 0 : a->storage->jc.back());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ForgedArrays.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace {
@@ -26,6 +27,26 @@ TEST(HostArrayRoutines, StoredElementCountOfSparse) {
     unique_array s(zqCreateSparse(4, 3, 5, zqREAL));
     zqGetJc(s.get())[3] = 2;
     EXPECT_EQ(chart::arrayStoredElementCount(s.get()), 2u);
+}
+
+TEST(HostArrayRoutines, DimensionsMatchTheElementCountUnlessTheyOverflow) {
+    constexpr zqIndex k40 = zqIndex{1} << 40;
+    const struct {
+        std::vector<zqIndex> made;
+        std::vector<zqIndex> forged;  // empty: as made
+        bool matches;
+    } cases[] = {
+        {{2, 3}, {}, true},
+        {{2, 3, 4}, {}, true},
+        {{k40, k40, 0}, {}, true},  // a zero dimension: no elements, however large the rest
+        {{4, 1}, {testing_support::halfWrap(2), 2}, false},
+        {{0, 0}, {k40, k40, 1 << 24}, false},
+    };
+    for (const auto& c : cases) {
+        unique_array a(zqCreateNumericArray(c.made.size(), c.made.data(), zqDOUBLE_CLASS, zqREAL));
+        if (!c.forged.empty()) testing_support::forgeDimensions(a.get(), c.forged);
+        EXPECT_EQ(chart::dimensionsMatchElementCount(a.get()), c.matches) << c.made.size() << " dimensions";
+    }
 }
 
 TEST(HostArrayRoutines, RealDataCopiesComplexAndBorrowsReal) {
