@@ -32,7 +32,7 @@ COSObject::~COSObject() {
 
 void* COSObject::getLibraryObject(COSInterned className) const {
     for (const Part& p : parts_)
-        if (p.className == className) return p.instance;
+        if (p.className() == className) return p.instance;
     return nullptr;
 }
 
@@ -43,8 +43,7 @@ void COSObject::allocateParts() {
         for (COSClass* cls : classes) {
             COSClassInfo* info = cls->getClassInfo();
             if (!info) continue;
-            if (void* instance = info->allocateInstance(this))
-                parts_.push_back({cls->getName(), info, instance});
+            if (void* instance = info->allocateInstance(this)) parts_.push_back({COSClassPtr(cls), instance});
         }
     } catch (...) {
         destroy();
@@ -57,14 +56,14 @@ void COSObject::destroy() {
     destroyed_ = true;
     beingDeleted_ = true;
     for (auto it = parts_.rbegin(); it != parts_.rend(); ++it)
-        it->info->deallocateInstance(this, it->instance);
+        it->info()->deallocateInstance(this, it->instance);
     parts_.clear();
     deleted_ = true;
 }
 
 bool COSObject::setLibraryObject(COSInterned className, void* instance) {
     for (Part& p : parts_)
-        if (p.className == className) {
+        if (p.className() == className) {
             p.instance = instance;
             return true;
         }

@@ -1,5 +1,6 @@
 // The host object of a class: one library object per class part that has one, two state flags
-// and a validity flag, events with listeners.
+// and a validity flag, events with listeners. The object holds counted references to its class
+// and to the class of every part, so dropping the context that registered them leaves it whole.
 #pragma once
 
 #include <cstddef>
@@ -53,10 +54,13 @@ class COSObject : public COSInterface {
     void notify(COSInterned event, COSClient* client, COSEventData* data);
 
   private:
+    // A part holds its class, and through it the class info that frees the instance: an object
+    // may outlive the context whose packages held its classes.
     struct Part {
-        COSInterned className;
-        COSClassInfo* info;
+        COSClassPtr cls;
         void* instance;
+        COSInterned className() const { return COSClassPtrHelper::getObject(cls)->getName(); }
+        COSClassInfo* info() const { return COSClassPtrHelper::getObject(cls)->getClassInfo(); }
     };
 
     COSClassPtr class_;
