@@ -1,6 +1,7 @@
 // The host's array record and its C-style API.
 #include "host/zq/zqArray.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -55,27 +56,8 @@ zqIndex product(const std::vector<zqIndex>& dims) {
 // The most elements an array may have: the host's limit of a variable's size.
 constexpr zqIndex kMaxElements = (zqIndex{1} << 48) - 1;
 
-[[noreturn]] void raiseSizeError() { zq::raise("VEXTAL", "pmaxsize"); }
-
-// The element count of new dimensions, or the host's size error when it passes the maximum (a
-// product that would wrap around passes it too). A zero dimension makes the count 0, however
-// large the others.
-zqIndex checkedElementCount(const std::vector<zqIndex>& dims) {
-    for (zqIndex d : dims)
-        if (d == 0) return 0;
-    zqIndex n = 1;
-    for (zqIndex d : dims)
-        if (__builtin_mul_overflow(n, d, &n) || n > kMaxElements) raiseSizeError();
-    return n;
-}
-
-// A count of further entries (struct fields, sparse column starts and stored elements), within
-// the maximum too.
-zqIndex checkedEntries(zqIndex count, zqIndex perElement) {
-    zqIndex n = 0;
-    if (__builtin_mul_overflow(count, perElement, &n) || n > kMaxElements) raiseSizeError();
-    return n;
-}
+// The maximum array size preference, in bytes; 0 for none.
+std::atomic<std::size_t> gMaximumArrayBytes{0};
 
 void* zeroedBlock(std::size_t bytes) {
     if (bytes == 0) return nullptr;
@@ -84,10 +66,11 @@ void* zeroedBlock(std::size_t bytes) {
     return p;
 }
 
-// Every creator starts here: dimensions the host cannot index make no record.
-zqArray* newRecord(zqClassID id, std::size_t ndim, const zqIndex* dims) {
+// Every creator starts here: dimensions the host cannot index, or elements (of
+// `bytesPerElement` each) past the size preference, make no record.
+zqArray* newRecord(zqClassID id, std::size_t ndim, const zqIndex* dims, std::size_t bytesPerElement) {
     std::vector<zqIndex> d = normalisedDims(ndim, dims);
-    checkedElementCount(d);
+    zq::checkedElementCount(d, bytesPerElement);
     std::unique_ptr<zqArray> a(zqNewArrayRecord());
     a->classId = id;
     a->dims = std::move(d);
@@ -96,11 +79,20 @@ zqArray* newRecord(zqClassID id, std::size_t ndim, const zqIndex* dims) {
 }
 
 zqArray* newDataArray(zqClassID id, std::size_t ndim, const zqIndex* dims, bool complex) {
-    std::unique_ptr<zqArray> a(newRecord(id, ndim, dims));
+    std::unique_ptr<zqArray> a(newRecord(id, ndim, dims, elementBytes(id) * (complex ? 2 : 1)));
     a->complex = complex;
     a->storage->dataBytes = product(a->dims) * elementBytes(id) * (complex ? 2 : 1);
     a->storage->data = zeroedBlock(a->storage->dataBytes);
     return a.release();
+}
+
+// A sparse array stores a column start per column and, for each stored element, its value and
+// its row.
+void checkSparseStorage(zqIndex columns, zqIndex nzmax, std::size_t valueBytes) {
+    const zqIndex starts[1] = {columns};
+    const zqIndex stored[1] = {nzmax};
+    zq::checkedElementCount(starts, sizeof(zqIndex));
+    zq::checkedElementCount(stored, valueBytes + sizeof(zqIndex));
 }
 
 void checkIndex(const zqArray* a, zqIndex i) {
@@ -110,6 +102,17 @@ void checkIndex(const zqArray* a, zqIndex i) {
 }  // namespace
 
 namespace zq {
+
+zqIndex checkedElementCount(std::span<const zqIndex> dims, std::size_t bytesPerElement) {
+    for (zqIndex d : dims)
+        if (d == 0) return 0;
+    zqIndex n = 1;
+    for (zqIndex d : dims)
+        if (__builtin_mul_overflow(n, d, &n) || n > kMaxElements) raise("VEXTAL", "pmaxsize");
+    const std::size_t limit = gMaximumArrayBytes.load(std::memory_order_relaxed);
+    if (limit != 0 && n * bytesPerElement > limit) raise("VEXTAL:array", "SizeLimitExceeded");
+    return n;
+}
 
 Storage::~Storage() {
     std::free(data);
@@ -121,6 +124,10 @@ Storage::~Storage() {
 zqArray_tag::~zqArray_tag() = default;
 
 zqArray* zqNewArrayRecord() { return new zqArray_tag(); }
+
+namespace host {
+void setMaximumArrayBytes(std::size_t bytes) { gMaximumArrayBytes.store(bytes, std::memory_order_relaxed); }
+}  // namespace host
 
 // --- creation ---
 
@@ -170,7 +177,7 @@ zqArray* zqCreateStringFromUtf16(std::u16string_view text) {
 zqArray* zqCreateString(const char* utf8) { return zqCreateStringFromUtf16(util::utf8ToUtf16(utf8 ? utf8 : "")); }
 
 zqArray* zqCreateCellArray(std::size_t ndim, const zqIndex* dims) {
-    zqArray* a = newRecord(zqCELL_CLASS, ndim, dims);
+    zqArray* a = newRecord(zqCELL_CLASS, ndim, dims, sizeof(zqArray*));
     a->storage->elements.assign(product(a->dims), nullptr);
     return a;
 }
@@ -181,9 +188,10 @@ zqArray* zqCreateCellMatrix(zqIndex m, zqIndex n) {
 }
 
 zqArray* zqCreateStructArray(std::size_t ndim, const zqIndex* dims, int nfields, const char** fieldNames) {
-    zqArray* a = newRecord(zqSTRUCT_CLASS, ndim, dims);
+    zqArray* a = newRecord(zqSTRUCT_CLASS, ndim, dims, 0);
     std::unique_ptr<zqArray> owned(a);
-    const zqIndex slots = checkedEntries(product(a->dims), static_cast<zqIndex>(nfields < 0 ? 0 : nfields));
+    const zqIndex fieldsOfEach[2] = {product(a->dims), static_cast<zqIndex>(nfields < 0 ? 0 : nfields)};
+    const zqIndex slots = zq::checkedElementCount(fieldsOfEach, sizeof(zqArray*));
     for (int f = 0; f < nfields; ++f) a->storage->fieldNames.emplace_back(fieldNames[f]);
     a->storage->elements.assign(slots, nullptr);
     return owned.release();
@@ -196,9 +204,8 @@ zqArray* zqCreateStructMatrix(zqIndex m, zqIndex n, int nfields, const char** fi
 
 zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity complexity) {
     const zqIndex dims[2] = {m, n};
-    checkedEntries(n, 1);  // a column start per column, and the stored elements
-    checkedEntries(nzmax, 1);
-    std::unique_ptr<zqArray> a(newRecord(zqDOUBLE_CLASS, 2, dims));
+    checkSparseStorage(n, nzmax, sizeof(double) * (complexity == zqCOMPLEX ? 2 : 1));
+    std::unique_ptr<zqArray> a(newRecord(zqDOUBLE_CLASS, 2, dims, 0));
     a->sparse = true;
     a->complex = complexity == zqCOMPLEX;
     if (nzmax == 0) nzmax = 1;
@@ -211,9 +218,8 @@ zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity comple
 
 zqArray* zqCreateSparseLogicalMatrix(zqIndex m, zqIndex n, zqIndex nzmax) {
     const zqIndex dims[2] = {m, n};
-    checkedEntries(n, 1);
-    checkedEntries(nzmax, 1);
-    std::unique_ptr<zqArray> a(newRecord(zqLOGICAL_CLASS, 2, dims));
+    checkSparseStorage(n, nzmax, 1);
+    std::unique_ptr<zqArray> a(newRecord(zqLOGICAL_CLASS, 2, dims, 0));
     a->sparse = true;
     if (nzmax == 0) nzmax = 1;
     a->storage->dataBytes = nzmax;
@@ -225,7 +231,7 @@ zqArray* zqCreateSparseLogicalMatrix(zqIndex m, zqIndex n, zqIndex nzmax) {
 
 zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className) {
     const zqIndex dims[2] = {m, n};
-    zqArray* a = newRecord(zqOBJECT_CLASS, 2, dims);
+    zqArray* a = newRecord(zqOBJECT_CLASS, 2, dims, sizeof(tlox::COSInterfacePtr));
     a->className = className;
     a->storage->objects.resize(m * n);
     return a;
@@ -233,7 +239,7 @@ zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className
 
 zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload) {
     const zqIndex dims[2] = {1, 1};
-    zqArray* a = newRecord(zqOPAQUE_CLASS, 2, dims);
+    zqArray* a = newRecord(zqOPAQUE_CLASS, 2, dims, 0);
     a->className = className;
     a->storage->opaque = std::move(payload);
     return a;
@@ -425,7 +431,7 @@ bool zqAreMatricesEqualNanOptional(const zqArray* a, const zqArray* b, int nanEq
 
 void zqSetDimensions(zqArray* a, const zqIndex* dims, std::size_t ndim) {
     std::vector<zqIndex> d = normalisedDims(ndim, dims);
-    checkedElementCount(d);
+    zq::checkedElementCount(d, a->sparse ? 0 : elementBytes(a->classId) * (a->complex ? 2 : 1));
     if (a->sparse) {
         if (d.size() != 2) throw std::invalid_argument("zqSetDimensions: sparse arrays are two-dimensional");
         a->storage->jc.resize(d[1] + 1, a->storage->jc.empty() ? 0 : a->storage->jc.back());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/foundation/Exception.h"
+#include "host/util/StringArray.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ TEST(ZqArray, CreatorsRefuseDimensionsPastTheMaximumElementCount) {
         {"sparse", [](zqIndex m, zqIndex n) { return zqCreateSparse(m, n, 1, zqREAL); }},
         {"sparse logical", [](zqIndex m, zqIndex n) { return zqCreateSparseLogicalMatrix(m, n, 1); }},
         {"object", [](zqIndex m, zqIndex n) { return zqCreateObjectMatrix(m, n, "demo.Thing"); }},
+        {"string", [](zqIndex m, zqIndex n) { const std::size_t d[2] = {m, n}; return Vantorium::String::createStringArray(d); }},
         {"three dimensions",
          [](zqIndex m, zqIndex n) { const zqIndex d[3] = {m, 1, n}; return zqCreateNumericArray(3, d, zqDOUBLE_CLASS, zqREAL); }},
     };
@@ -65,6 +67,32 @@ TEST(ZqArray, CreatorsRefuseDimensionsPastTheMaximumElementCount) {
     const zqIndex wrapping[2] = {kHalf + 2, 2};
     EXPECT_THROW(zqSetDimensions(empty.get(), wrapping, 2), foundation::core::except::IMsgIDException);
     EXPECT_EQ(zqGetNumberOfElements(empty.get()), 0u);
+}
+
+// With a maximum array size preference, arrays whose elements would take more bytes are refused
+// with the host's size-limit error; those within it, and empty ones however large, are made.
+TEST(ZqArray, CreatorsKeepToTheMaximumArraySizePreference) {
+    host::setMaximumArrayBytes(1024);
+    const std::size_t hundred[2] = {1, 100}, twoHundred[2] = {1, 200};
+    const auto identifierOf = [](const std::function<zqArray*()>& create) {
+        try {
+            unique_array made(create());
+        } catch (const foundation::core::except::IMsgIDException& e) {
+            return e.identifier();
+        }
+        return std::string("<none>");
+    };
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 128, zqREAL); }), "<none>");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 129, zqREAL); }), "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 64, zqCOMPLEX); }), "<none>");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 65, zqCOMPLEX); }), "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([] { return zqCreateCellMatrix(1, 200); }), "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([&] { return Vantorium::String::createStringArray(hundred); }), "<none>");
+    EXPECT_EQ(identifierOf([&] { return Vantorium::String::createStringArray(twoHundred); }),
+              "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(zqIndex{1} << 40, 0, zqREAL); }), "<none>");
+    host::setMaximumArrayBytes(0);
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 129, zqREAL); }), "<none>");
 }
 
 TEST(ZqArray, SharedDataCopySharesValuesDeepCopyDoesNot) {
