@@ -41,10 +41,14 @@ TEST(HostArrayRoutines, DimensionsMatchTheElementCountUnlessTheyOverflow) {
         {{k40, k40, 0}, {}, true},  // a zero dimension: no elements, however large the rest
         {{4, 1}, {testing_support::halfWrap(2), 2}, false},
         {{0, 0}, {k40, k40, 1 << 24}, false},
+        {{7, 1}, {testing_support::wrappingPair(7, 3).first, 3}, false},
+        {{3, 5}, {testing_support::wrappingPair(15, 3).first, testing_support::wrappingPair(15, 3).second}, false},
     };
     for (const auto& c : cases) {
         unique_array a(zqCreateNumericArray(c.made.size(), c.made.data(), zqDOUBLE_CLASS, zqREAL));
+        const zqIndex count = zqGetNumberOfElements(a.get());
         if (!c.forged.empty()) testing_support::forgeDimensions(a.get(), c.forged);
+        EXPECT_EQ(zqGetNumberOfElements(a.get()), count);  // forged dimensions wrap to the count held
         EXPECT_EQ(chart::dimensionsMatchElementCount(a.get()), c.matches) << c.made.size() << " dimensions";
     }
 }
