@@ -27,12 +27,15 @@ ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Concurrency|TwoTh
 fuzz_runs="${QVCHART_FUZZ_RUNS:-50000}"
 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQVCHART_SANITIZE=fuzzer -DQVCHART_FUZZ=ON -DQVCHART_BUILD_BENCH=OFF
 cmake --build build-fuzz
+# Inputs that crash or run slowly are kept under build-fuzz/artifacts, not in the source tree.
+mkdir -p build-fuzz/artifacts
 for target in build-fuzz/bin/fuzz_*; do
   name="$(basename "$target")"
   corpus="tests/fuzz/corpus/$name"
   work="$(mktemp -d)"
   cp -r "$corpus/." "$work/" 2>/dev/null || true
   echo "fuzzing $name for $fuzz_runs runs"
-  "$target" -runs="$fuzz_runs" -max_len=4096 -timeout=20 "$work" 2>&1 | tail -n 3
+  "$target" -runs="$fuzz_runs" -max_len=4096 -timeout=20 -artifact_prefix="build-fuzz/artifacts/$name-" "$work" 2>&1 |
+    tail -n 3
   rm -rf "$work"
 done

@@ -1,8 +1,16 @@
-// The host layer records every warning and legacy error call for drivers to inspect. A fuzz
-// target forgets them after each input: left to grow, they look like a leak to libFuzzer, which
-// then scans the whole heap after every input that raised an error.
+// The host layer records warnings, legacy error calls, hook calls, notices and host-language
+// calls for drivers to inspect. A fuzz target forgets them after each input: left to grow, they
+// look like a leak to libFuzzer, which then scans the whole heap after every input that raised
+// an error.
 #pragma once
 
+#include "host/foundation/diag/Diagnostics.h"
+#include "host/gqscene/NonNumericConversion.h"
+#include "host/gqutils/Mixin.h"
+#include "host/gqutils/WebPropertySetCheck.h"
+#include "host/interp/Interpreter.h"
+#include "host/tlox/COSPackage.h"
+#include "host/util/utUtil.h"
 #include "host/zq/Recorders.h"
 
 namespace fuzzing {
@@ -14,6 +22,14 @@ struct ForgetHostRecords {
     ~ForgetHostRecords() {
         host::warnings().clear();
         host::legacyErrors().clear();
+        host::mixinHookCalls().clear();
+        host::postSetNotices().clear();
+        host::webPropertySetChecks().clear();
+        host::nonNumericCalls().clear();
+        host::hostCalls().clear();
+        host::printed().clear();
+        host::failedChecks().clear();
+        host::classInfoAdditions().clear();
     }
 };
 

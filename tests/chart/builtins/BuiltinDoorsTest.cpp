@@ -18,15 +18,9 @@ using matrix::unique_array;
 using testing_support::forgeDimensions;
 using testing_support::halfWrap;
 
-std::string identifierOf(host::BuiltinFn fn, int nlhs, const std::vector<const zqArray*>& in) {
-    try {
-        host::callBuiltin(fn, nlhs, in);
-    } catch (const host::UserError& e) {
-        return e.identifier();
-    }
-    return "(no error)";
-}
-std::string identifierOf(host::OwningBuiltinFn fn, int nlhs, const std::vector<const zqArray*>& in) {
+// Either gateway form: plain or owning output slots.
+template <class Builtin>
+std::string identifierOf(Builtin fn, int nlhs, const std::vector<const zqArray*>& in) {
     try {
         host::callBuiltin(fn, nlhs, in);
     } catch (const host::UserError& e) {
