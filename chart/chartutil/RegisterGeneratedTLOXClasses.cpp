@@ -10,6 +10,8 @@
 #include "chart/mixins/DataAnnotatable.h"
 #include "chart/mixins/DataProperties.h"
 #include "chart/objects/AnnotationData.h"
+#include "chart/objects/DataPrimitives/Data2D.h"
+#include "chart/objects/DataPrimitives/Data3D.h"
 
 namespace chart {
 namespace {
@@ -55,6 +57,9 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &graphics::chart::eventdata::registerAnnotationDataClass,
     &graphics::chart::interaction::registerDataAnnotatableClass,
     &graphics::mixin::registerDataPropertiesClass,
+    // The data primitives, Data3D first.
+    &graphics::chart::primitive::registerData3DClass,
+    &graphics::chart::primitive::registerData2DClass,
 });
 
 }  // namespace

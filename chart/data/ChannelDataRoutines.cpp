@@ -7,15 +7,6 @@
 namespace chart::data {
 namespace {
 
-// A value made from a new empty row; the temporary owner is released once the value holds it.
-template <class V>
-V emptyRowValue() {
-    matrix::unique_array row = createEmptyDoubleRow();
-    V value(row.get());
-    releaseArray(row.release());
-    return value;
-}
-
 bool holdsNumericArray(const AnyData& data) {
     return data.getPtr() && zqIsNumeric(data.getPtr());
 }
@@ -61,6 +52,16 @@ void storeDataAndNumericCache(tlox::COSInterface* object, const AnyData& value, 
 matrix::unique_array createEmptyDoubleRow() {
     return createNumericMatrix(1, 0, zqDOUBLE_CLASS, zqREAL);
 }
+
+template <class V>
+V emptyRowValue() {
+    matrix::unique_array row = createEmptyDoubleRow();
+    V value(row.get());
+    releaseArray(row.release());  // the value holds the row now
+    return value;
+}
+template AnyData emptyRowValue<AnyData>();
+template VectorData emptyRowValue<VectorData>();
 
 graphics::primitive::Data* asDataObject(tlox::COSInterfacePtr object) {
     return static_cast<graphics::primitive::Data*>(

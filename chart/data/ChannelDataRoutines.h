@@ -37,6 +37,11 @@ void storeDataAndNumericCache(tlox::COSInterface* object, const AnyData& value, 
 
 // A new 1-by-0 real double: the empty channel value.
 matrix::unique_array createEmptyDoubleRow();
+// A value (AnyData or VectorData) that holds a new 1-by-0 real double.
+template <class V>
+V emptyRowValue();
+extern template AnyData emptyRowValue<AnyData>();
+extern template VectorData emptyRowValue<VectorData>();
 
 // The data primitive behind a live host object of the class "vextal.graphics.primitive.Data"
 // (or of a class derived from it), or null.

@@ -3,7 +3,7 @@
 #include "chart/data/MethodArguments.h"
 #include "chart/mixins/DataProperties.h"
 #include "host/gqscene/DataSpace.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/Group.h"
 #include "host/tlox/ObjectManager.h"
 
 namespace graphics::mixin {
@@ -40,9 +40,9 @@ tlox::COSInterfacePtr DataProperties::getRulerForDimension(const std::string& ch
         if (!cls) return {};
         if (cls->isA(dataSpaceName)) return rulerOfDataSpace(current, dimension);
         if (!cls->isA(sceneNodeName)) return {};
-        const gq::SceneNode* node = gq::asSceneNode(current);
+        const primitive::world::SceneNode* node = gq::asSceneNode(current);
         if (!node || !node->parent()) return {};
-        current = tlox::COSInterfacePtr(node->parent()->object());
+        current = node->parent()->getCOSReference();
     }
     return {};
 }

@@ -170,14 +170,14 @@ void DataProperties::notifyDataPropertyChange(const tlox::COSInterfacePtr& objec
     if (!object || object->isBeingDeleted()) return;
     tlox::COSClass* cls = object->getClass();
     if (cls && cls->isA(tlox::internal::makeInterned(gq::kSceneNodeClass))) {
-        if (gq::SceneNode* node = gq::asSceneNode(object)) {
+        if (primitive::world::SceneNode* node = gq::asSceneNode(object)) {
             const bool proxy =
                 cls->isA(tlox::internal::makeInterned("vextal.graphics.chart.internal.ChartBaseProxy"));
             const std::array<std::uint8_t, 4> bytes{0, 1, static_cast<std::uint8_t>(thirdFlag),
                                                     static_cast<std::uint8_t>(proxy)};
             std::uint32_t flags = 0;
             for (std::size_t k = 0; k < bytes.size(); ++k) flags |= std::uint32_t(bytes[k]) << (8 * k);
-            node->doPostSet(object.get(), nullptr, flags);
+            node->doPostSet(object, nullptr, static_cast<gqutils::DirtyFlags>(flags));
         }
     }
     if (!sendEvent) return;

@@ -21,7 +21,6 @@
 #include "chart/framework/Instance.h"
 #include "chart/framework/ObjectCtorMI.h"
 #include "chart/framework/props/PropertyKinds.h"
-#include "host/gqutils/Mixin.h"
 
 namespace chart::framework {
 
@@ -86,6 +85,9 @@ class ClassDef : public ClassDescription {
         creationComplete = [](void* p, tlox::COSInterfacePtr o) {
             self<T>(p).CreationComplete(std::move(o));
         };
+        // A class over a scene class: its library object stands for the scene parts it embeds.
+        if constexpr (requires(T & t, tlox::COSInterned name) { t.partFor(name); })
+            embeddedPart = [](void* p, tlox::COSInterned name) { return self<T>(p).partFor(name); };
     }
 
     // A superclass by the name its function gives when the class is defined; the first one
@@ -141,14 +143,16 @@ class ClassDef : public ClassDescription {
         r.name = name;
         r.cast = &castThunk<T>;
         r.classInstance = &framework::getClassInstance<T>;
-        if constexpr (std::is_base_of_v<graphics::mixin::Mixin, T>)
+        if constexpr (requires(T & t, tlox::COSPropInfo * info) {
+                          t.doPostSet(tlox::COSInterfacePtr(), info, true, true);
+                      })
             r.postSet = [](void* p, tlox::COSInterface* object, tlox::COSPropInfo* info, bool a, bool b) {
                 self<T>(p).doPostSet(tlox::COSInterfacePtr(object), info, a, b);
             };
         else
             static_assert(std::is_same_v<Kind, Dependent>,
-                          "stored properties notify through graphics::mixin::Mixin::doPostSet: the class "
-                          "must be a mixin");
+                          "stored properties notify through the host base's two-flag doPostSet: the "
+                          "class must be a mixin or a class over a scene class");
         Kind::template fill<T>(r);
         (tags.apply(r), ...);
         addProperty(std::move(r));
@@ -226,6 +230,15 @@ class ClassDef : public ClassDescription {
         detail::completeInputs(r, isStatic ? 0 : 1);
         addMethod(std::move(r));
         return std::move(*this);
+    }
+
+    // Rows that a function appends at this place (the seven rows of a data channel): `append`
+    // takes the definition and hands it back.
+    template <class Rows>
+    ClassDef&& rows(Rows&& append) && {
+        static_assert(std::is_invocable_r_v<ClassDef&&, Rows, ClassDef&&>,
+                      "rows() takes a function that appends rows to the definition and returns it");
+        return std::forward<Rows>(append)(std::move(*this));
     }
 
     // A group of properties that a function adds to the class when it is defined, at this

@@ -25,6 +25,8 @@ using SuperclassNameFn = tlox::COSInterned (*)();
 using HookFn = void (*)(void* instance, tlox::COSInterfacePtr object);
 using AllocateFn = void* (*)(tlox::COSInterface* object);
 using DeallocateFn = void (*)(void* instance);
+// The part of a host base class that the library object embeds, or null (see COSClassInfo).
+using EmbeddedPartFn = void* (*)(void* instance, tlox::COSInterned className);
 using PostSetFn = void (*)(void* instance, tlox::COSInterface* object, tlox::COSPropInfo* info, bool first,
                            bool second);
 using DefaultBuilder = tlox::COSValue (*)(tlox::COSDataType* type);
@@ -162,6 +164,7 @@ struct ClassDescription {
 
     AllocateFn allocate = nullptr;
     DeallocateFn deallocate = nullptr;
+    EmbeddedPartFn embeddedPart = nullptr;  // null: the library object embeds no host part
     HookFn setup = nullptr;
     HookFn setupFailed = nullptr;
     HookFn creationComplete = nullptr;

@@ -18,6 +18,9 @@ class GeneratedClassInfo : public gqutils::BaseObjectCOSInfo {
     void defineClass(tlox::COSClass* cls, tlox::COSValue value) override;
     void* allocateInstance(tlox::COSInterface* object) override;
     void deallocateInstance(tlox::COSInterface* object, void* instance) override;
+    void* embeddedPart(void* instance, tlox::COSInterned className) const override {
+        return description_.embeddedPart ? description_.embeddedPart(instance, className) : nullptr;
+    }
     bool classTraitA() const override { return description_.answers.classTraitA; }
     bool classTraitB() const override { return description_.answers.classTraitB; }
     bool isSealed() const override { return description_.answers.isSealed; }

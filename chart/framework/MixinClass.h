@@ -1,10 +1,7 @@
-// The base of a generated mixin: the library object derives from the host's mixin base, binds
-// its host object through the reference, fills its class cache when constructed, and forwards
-// each hook to the base hook of the same name.
+// The base of a generated mixin: a class over the host's mixin base (HostClass.h).
 #pragma once
 
-#include "chart/framework/ClassLookup.h"
-#include "chart/framework/FunctionTraceScope.h"
+#include "chart/framework/HostClass.h"
 #include "host/gqutils/Mixin.h"
 
 namespace chart::framework {
@@ -13,44 +10,6 @@ namespace chart::framework {
 tlox::COSInterned mixinSuperclassName();
 
 template <class T>
-class MixinClass : public graphics::mixin::Mixin {
-  public:
-    using COSInfo = ClassInfo<T>;
-    static constexpr bool kFillsClassCacheOnConstruction = true;
-
-    static tlox::COSClass* getClassInstance() { return framework::getClassInstance<T>(); }
-
-    void bindHost(tlox::COSInterface* object) { setCOSReference(tlox::COSInterfacePtr(object)); }
-
-    void Setup(tlox::COSInterfacePtr object) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.setup);
-        getClassInfo<T>();
-        Mixin::Setup(object);
-    }
-    void SetupFailed(tlox::COSInterfacePtr object) override { Mixin::SetupFailed(object); }
-    void CreationComplete(tlox::COSInterfacePtr object) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.creationComplete);
-        if (followUpAllowed(object)) Mixin::CreationComplete(object);
-    }
-    void ApplyingDefaults(tlox::COSInterfacePtr object) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.applyingDefaults);
-        if (followUpAllowed(object)) Mixin::ApplyingDefaults(object);
-    }
-    void DefaultsApplied(tlox::COSInterfacePtr object, bool value) override {
-        const FunctionTraceScope trace = traceOf(T::definition().traces.defaultsApplied);
-        if (followUpAllowed(object)) Mixin::DefaultsApplied(object, value);
-    }
-
-  protected:
-    static FunctionTraceScope traceOf(const TraceText& t) {
-        const ClassDescription& d = T::definition();
-        return FunctionTraceScope(*d.logger, t.signature, d.sourcePath, t.line);
-    }
-    // The base hooks run only for a set reference whose object is neither gone nor invalid (an
-    // object being torn down is invalid).
-    static bool followUpAllowed(const tlox::COSInterfacePtr& object) {
-        return object && !object->isDeleted() && !object->isBeingDeleted() && object->isValid();
-    }
-};
+class MixinClass : public HostClass<T, graphics::mixin::Mixin> {};
 
 }  // namespace chart::framework

@@ -6,22 +6,14 @@
 // process; the property infos are looked up in the class on every call.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 #include "chart/framework/ClassLookup.h"
+#include "chart/framework/PropertyName.h"
 #include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/gqutils/GQReference.h"
 
 namespace chart::framework {
-
-// A property name as a template argument: accessors<"XData">.
-template <std::size_t N>
-struct PropertyName {
-    char text[N];
-    constexpr PropertyName(const char (&s)[N]) { std::copy_n(s, N, text); }
-};
 
 template <PropertyName Name>
 tlox::COSInterned internedOnce() {

@@ -3,60 +3,27 @@
 // data. Registered as "Chartable" of the host's graphics mixin package.
 #pragma once
 
-#include "chart/mixins/XYDataChannels.h"
+#include "chart/mixins/ChartableChannels.h"
 
 namespace graphics::mixin {
 
-// X and Y convert as dimensions 0 and 1 on every object of the class.
-struct ChartableXYRule {
-    static bool dimensionsOf(tlox::COSInterface*, XYDimensions& out) {
-        out = {0, 1};
+// X, Y and Z convert as dimensions 0, 1 and 2 on every object of the class. XData and YData
+// answer nothing while a data primitive shows them renamed, so the typed getters of X and Y
+// read the companions; ZData has no rename rule and Z reads the public property.
+struct ChartableChannelRule {
+    static bool dimensionOf(tlox::COSInterface*, ::chart::data::Axis axis, int& dimension) {
+        dimension = static_cast<int>(axis);
         return true;
     }
-    // XData and YData answer nothing while a data primitive shows them renamed: the typed
-    // getters read the companions.
-    static constexpr bool kReadsCompanions = true;
+    static constexpr bool readsCompanion(::chart::data::Axis axis) { return axis != ::chart::data::Axis::Z; }
+    static constexpr bool kAutomaticX = true;
     static constexpr bool kYStoreEmptiesXCache = true;
 };
 
-class Chartable : public XYDataChannels<Chartable, ChartableXYRule> {
+class Chartable
+    : public ::chart::data::XYZDataChannels<Chartable, ChartableChannelRule, AutomaticXData<Chartable>> {
   public:
     static const ::chart::framework::ClassDescription& definition();
-
-    // Typed accessors of Z, as those of X and Y.
-    virtual void setZData(const AnyData& value, ClientEnum client);
-    virtual const AnyData& getZData() const;
-    virtual void setZDataCache(const VectorData& value, ClientEnum client);
-    virtual const VectorData& getZDataCache() const;
-    virtual void setZDataSource(const char* value, ClientEnum client);
-    virtual const char* getZDataSource() const { return ZDataSource_I; }
-
-    AutoManual getZDataMode() const { return ZDataMode; }
-    AutoManual getZDataSourceMode() const { return ZDataSourceMode; }
-    void setZDataMode(AutoManual mode);
-    void setZDataSourceMode(AutoManual mode);
-
-    // The stub accessors of Z: converted as dimension 2, with no automatic data.
-    tlox::COSValue getZDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object);
-    void setZDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object,
-                      tlox::COSValue value);
-    tlox::COSValue getZDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface* object);
-    void setZDataCacheImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                           tlox::COSValue value);
-
-    // Reads X, Y and Z (a pending automatic X is made, numeric values return to their
-    // non-numeric form), then empties the three caches and marks a data primitive not dirty.
-    void resetDataCacheProperties();
-
-    // The starting Z data: a 1-by-0 double.
-    static AnyData initialZData();
-
-    // Fields of Z, after those of X and Y.
-    AnyData ZData_I = initialZData();
-    AutoManual ZDataMode = datatype::kAuto;
-    VectorData ZDataCache;
-    char* ZDataSource_I = nullptr;
-    AutoManual ZDataSourceMode = datatype::kAuto;
 };
 
 // The Chartable part of a live host object of the class (or of a class derived from it), or null.

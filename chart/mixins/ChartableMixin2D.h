@@ -4,40 +4,39 @@
 // as dimension 0. Registered as "Chartable2D" of the host's graphics mixin package.
 #pragma once
 
-#include "chart/mixins/XYDataChannels.h"
+#include "chart/mixins/ChartableChannels.h"
 
 namespace graphics::mixin {
 
-// X and Y convert as dimensions 0 and 1, or 1 and 0 while ExchangeXY is on. The stub accessors
+// X and Y convert as dimensions 0 and 1, or 1 and 0 while ExchangeXY is on. The stub bodies
 // read ExchangeXY from the host object they are given; one that holds no Chartable2D gets an
-// empty value and stores nothing.
-struct Chartable2DXYRule {
-    static bool dimensionsOf(tlox::COSInterface* object, XYDimensions& out);
-    static constexpr bool kReadsCompanions = false;
+// empty value and stores nothing. The typed getters read the public properties.
+struct Chartable2DChannelRule {
+    static bool dimensionOf(tlox::COSInterface* object, ::chart::data::Axis axis, int& dimension);
+    static constexpr bool readsCompanion(::chart::data::Axis) { return false; }
+    static constexpr bool kAutomaticX = true;
     // A Y store leaves the X cache until the next X read rebuilds it.
     static constexpr bool kYStoreEmptiesXCache = false;
 };
 
-class Chartable2D : public XYDataChannels<Chartable2D, Chartable2DXYRule> {
+class Chartable2D
+    : public ::chart::data::XYDataChannels<Chartable2D, Chartable2DChannelRule, AutomaticXData<Chartable2D>> {
   public:
     static const ::chart::framework::ClassDescription& definition();
 
     // Typed accessors of ExchangeXY, as those of X and Y.
-    virtual void setExchangeXY(on_off value, ClientEnum client);
-    virtual on_off getExchangeXY() const { return ExchangeXY_I; }
+    virtual void setExchangeXY(datatype::on_off value, datatype::ClientEnum client);
+    virtual datatype::on_off getExchangeXY() const { return ExchangeXY_I; }
 
-    AutoManual getExchangeXYMode() const { return ExchangeXYMode; }
-    void setExchangeXYMode(AutoManual mode);
+    datatype::AutoManual getExchangeXYMode() const { return ExchangeXYMode; }
+    void setExchangeXYMode(datatype::AutoManual mode);
 
     // The class's own client (null while the class is not registered).
-    tlox::COSClient* getPrivateClient() const;
-
-    // Reads X and Y, then empties both caches and marks a data primitive not dirty.
-    void resetDataCacheProperties();
+    tlox::COSClient* getPrivateClient() const { return classClient(); }
 
     // Fields of ExchangeXY, after those of X and Y.
-    on_off ExchangeXY_I = datatype::kOff;
-    AutoManual ExchangeXYMode = datatype::kAuto;
+    datatype::on_off ExchangeXY_I = datatype::kOff;
+    datatype::AutoManual ExchangeXYMode = datatype::kAuto;
 };
 
 // The Chartable2D part of a live host object of the class (or of a class derived from it), or null.

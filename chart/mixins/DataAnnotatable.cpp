@@ -118,7 +118,7 @@ const ::chart::framework::ClassDescription& DataAnnotatable::definition() {
 DataAnnotatable::~DataAnnotatable() = default;
 
 void DataAnnotatable::Setup(tlox::COSInterfacePtr object) {
-    const ::chart::FunctionTraceScope trace = traceOf(definition().traces.setup);
+    const auto trace = traceOf(definition().traces.setup);
     fw::getClassInfo<DataAnnotatable>();
     Mixin::Setup(object);
     createDataAnnotatableImpl();

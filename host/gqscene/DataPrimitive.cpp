@@ -2,7 +2,7 @@
 #include "host/gqscene/DataPrimitive.h"
 
 #include "host/foundation/vrk/Detail.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/tlox/COSPackage.h"
 #include "host/tlox/SimpleClassInfo.h"
 
@@ -17,8 +17,9 @@ const char* describe(const char*) {
 
 }  // namespace
 
-void Data::setDirty(bool flag) {
-    if (gq::SceneNode* node = gq::asSceneNode(tlox::COSInterfacePtr(object_))) node->setDirty(flag);
+void* Data::partFor(tlox::COSInterned className) {
+    static const tlox::COSInterned own = makeInterned(kDataClass);
+    return className == own ? static_cast<void*>(this) : Group::partFor(className);
 }
 
 tlox::COSClass* Data::getClassInstance() {

@@ -1,23 +1,29 @@
-// The graphics core's data primitive: the host class "vextal.graphics.primitive.Data" (a Group
-// of the world scene), base of the host's chart objects. Its library object answers whether a
-// subclass renamed one of its properties and marks the object's scene node dirty.
+// The graphics core's data primitive graphics::primitive::Data: the host class
+// "vextal.graphics.primitive.Data", a Group of the world scene and the base that chart objects
+// extend. It answers which properties a subclass may show under another name and whether it
+// does, and the names of the dimensions of the data space it is drawn in.
 #pragma once
 
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "host/tlox/COSPropInfo.h"
+#include "host/gqscene/Group.h"
 
 namespace graphics::primitive {
 
 inline constexpr const char* kDataClass = "vextal.graphics.primitive.Data";
 
-class Data {
+class Data : public world::Group {
   public:
-    explicit Data(tlox::COSInterface* object) : object_(object) {}
-    Data(const Data&) = delete;
-    Data& operator=(const Data&) = delete;
+    Data() = default;
+    using Group::Group;
+
+    // The properties a subclass may show under another name: the list drivers set (none at
+    // first). Subclasses answer their own list, some followed by this one.
+    virtual std::vector<std::string> getRenamableProperties() const { return renamable_; }
+    void setRenamableProperties(std::vector<std::string> names) { renamable_ = std::move(names); }
 
     // A subclass that shows a property under another name reports it renamed; drivers say which.
     void renameProperty(const std::string& name) { renamed_.insert(name); }
@@ -30,15 +36,15 @@ class Data {
     // on Cartesian axes); drivers set others.
     std::array<std::string, 3> extractDimensionNames() const { return dimensionNames_; }
     void setDimensionNames(std::array<std::string, 3> names) { dimensionNames_ = std::move(names); }
-    // The scene node's setDirty on this object (recorded on its scene node part).
-    void setDirty(bool flag);
+
+    void* partFor(tlox::COSInterned className) override;
 
     // The class object, registering the class (and the world scene classes) on demand; null
     // when no package can be had.
     static tlox::COSClass* getClassInstance();
 
   private:
-    tlox::COSInterface* object_;
+    std::vector<std::string> renamable_;
     std::set<std::string> renamed_;
     std::array<std::string, 3> dimensionNames_{"X", "Y", "Z"};
 };

@@ -1,7 +1,8 @@
 // The data space of the axis system.
 #include "host/gqscene/DataSpace.h"
 
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
+#include "host/tlox/COSObject.h"
 #include "host/tlox/COSPackage.h"
 #include "host/tlox/SimpleClassInfo.h"
 #include "host/zq/zqErrors.h"
@@ -30,6 +31,11 @@ void DataSpace::setRuler(int dimension, tlox::COSInterfacePtr ruler) {
     rulers_[static_cast<std::size_t>(dimension)] = std::move(ruler);
 }
 
+void* DataSpace::partFor(tlox::COSInterned className) {
+    static const tlox::COSInterned own = makeInterned(kDataSpaceClass);
+    return className == own ? static_cast<void*>(this) : Group::partFor(className);
+}
+
 void registerDataSpaceClass() {
     gq::registerSceneClasses();
     const tlox::COSInterned name = makeInterned(kPackage);
@@ -50,8 +56,7 @@ tlox::COSInterfacePtr createDataSpace() {
 }
 
 DataSpace* asDataSpace(const tlox::COSInterfacePtr& object) {
-    if (!object || object->isDeleted()) return nullptr;
-    return static_cast<DataSpace*>(object->getLibraryObject(makeInterned(kDataSpaceClass)));
+    return static_cast<DataSpace*>(gq::partOfLiveObject(object, makeInterned(kDataSpaceClass)));
 }
 
 }  // namespace graphics::axis::dataspace

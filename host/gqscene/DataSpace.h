@@ -4,27 +4,25 @@
 
 #include <array>
 
-#include "host/tlox/COSObject.h"
+#include "host/gqscene/Group.h"
 
 namespace graphics::axis::dataspace {
 
 inline constexpr const char* kDataSpaceClass = "vextal.graphics.axis.dataspace.DataSpace";
 
-class DataSpace {
+class DataSpace : public primitive::world::Group {
   public:
-    explicit DataSpace(tlox::COSInterface* object) : object_(object) {}
-    DataSpace(const DataSpace&) = delete;
-    DataSpace& operator=(const DataSpace&) = delete;
+    using Group::Group;
 
-    tlox::COSInterface* object() const { return object_; }
     // The ruler of dimension 0 (X), 1 (Y) or 2 (Z); empty when the axis has none or the
     // dimension is out of range.
     tlox::COSInterfacePtr getRuler(int dimension) const;
     // Set by drivers: the axis system decides which object rules which dimension.
     void setRuler(int dimension, tlox::COSInterfacePtr ruler);
 
+    void* partFor(tlox::COSInterned className) override;
+
   private:
-    tlox::COSInterface* object_;
     std::array<tlox::COSInterfacePtr, 3> rulers_;
 };
 

@@ -1,51 +1,100 @@
-// Scene nodes of the graphics core.
+// The base of every object of the world scene.
 #include "host/gqscene/SceneNode.h"
 
-#include "host/tlox/COSPackage.h"
-#include "host/tlox/SimpleClassInfo.h"
-#include "host/zq/zqErrors.h"
-
-namespace gq {
+namespace graphics::primitive::world {
 namespace {
 
-using tlox::internal::makeInterned;
-
-const char* describe(const char*) {
-    return "World primitives";
+void recordHook(const tlox::COSInterfacePtr& object, const char* hook, bool value = false) {
+    host::sceneHookCalls().record({object.get(), hook, value});
 }
 
 }  // namespace
 
-void SceneNode::addChild(const tlox::COSInterfacePtr& child) {
-    SceneNode* node = asSceneNode(child);
-    if (!node || node->parent_) zq::raise("VEXTAL:gq", "InvalidChild");
-    // A node may not become a child of itself or of its own descendant: the tree stays a tree.
-    for (const SceneNode* up = this; up; up = up->parent_)
-        if (up == node) zq::raise("VEXTAL:gq", "InvalidChild");
-    node->parent_ = this;
-    children_.push_back(child);
+void SceneNode::Setup(tlox::COSInterfacePtr object) {
+    recordHook(object, "Setup");
+}
+void SceneNode::SetupFailed(tlox::COSInterfacePtr object) {
+    recordHook(object, "SetupFailed");
+}
+void SceneNode::CreationComplete(tlox::COSInterfacePtr object) {
+    recordHook(object, "CreationComplete");
+}
+void SceneNode::ApplyingDefaults(tlox::COSInterfacePtr object) {
+    recordHook(object, "ApplyingDefaults");
+}
+void SceneNode::DefaultsApplied(tlox::COSInterfacePtr object, bool value) {
+    recordHook(object, "DefaultsApplied", value);
 }
 
-void registerSceneClasses() {
-    const tlox::COSInterned name = makeInterned("vextal.graphics.primitive.world");
-    if (tlox::COSPackage::getNamespace(name)) return;
-    tlox::COSPackage* package = tlox::COSPackage::registerNamespace(name, describe, describe);
-    package->addClassInfo(new tlox::SimpleClassInfo<SceneNode>("SceneNode", "handle"));
-    package->addClassInfo(new tlox::SimpleClassInfo<void>("Group", kSceneNodeClass));
+bool SceneNode::isChildProperty(const char* name) const {
+    if (!name) return false;
+    for (const std::string& declared : childProperties_)
+        if (declared == name) return true;
+    return false;
 }
 
-tlox::COSInterfacePtr createSceneNode(const char* shortName) {
-    registerSceneClasses();
-    tlox::COSPackage* package =
-        tlox::COSPackage::getNamespace(makeInterned("vextal.graphics.primitive.world"));
-    tlox::COSClass* cls = tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned(shortName), 0));
-    if (!cls) zq::raise("VEXTAL:gq", "UnknownSceneClass");
-    return tlox::createObject(cls);
+void SceneNode::testDirty(const gq::PrepState&) {}
+std::uint32_t SceneNode::dependenciesConsumed(gq::UpdateState*) {
+    return 0;
+}
+void SceneNode::doUpdate(gq::SceneClient&, gq::UpdateState&) {}
+
+void SceneNode::setDirty(bool flag) {
+    dirty_ = true;
+    host::sceneNotices().record({cosObject(), host::SceneNotice::Form::setDirty, {}, 0, flag, false});
 }
 
-SceneNode* asSceneNode(const tlox::COSInterfacePtr& object) {
+void SceneNode::doPostSet(tlox::COSInterfacePtr, tlox::COSPropInfo* info, gqutils::DirtyFlags flags) {
+    dirty_ = true;
+    host::sceneNotices().record({cosObject(), host::SceneNotice::Form::dirtyFlags,
+                                 info ? info->getName().str() : std::string(),
+                                 static_cast<std::uint32_t>(flags), false, false});
+}
+
+void SceneNode::doPostSet(tlox::COSInterfacePtr, tlox::COSPropInfo* info, bool first, bool second) {
+    dirty_ = true;
+    host::sceneNotices().record({cosObject(), host::SceneNotice::Form::twoFlags,
+                                 info ? info->getName().str() : std::string(), 0, first, second});
+}
+
+void* SceneNode::partFor(tlox::COSInterned className) {
+    static const tlox::COSInterned own = tlox::internal::makeInterned(gq::kSceneNodeClass);
+    return className == own ? static_cast<void*>(this) : nullptr;
+}
+
+}  // namespace graphics::primitive::world
+
+namespace gq {
+
+void* partOfLiveObject(const tlox::COSInterfacePtr& object, tlox::COSInterned className) {
     if (!object || object->isDeleted()) return nullptr;
-    return static_cast<SceneNode*>(object->getLibraryObject(makeInterned(kSceneNodeClass)));
+    return object->getLibraryObject(className);
+}
+
+graphics::primitive::world::SceneNode* asSceneNode(const tlox::COSInterfacePtr& object) {
+    static const tlox::COSInterned name = tlox::internal::makeInterned(kSceneNodeClass);
+    return static_cast<graphics::primitive::world::SceneNode*>(partOfLiveObject(object, name));
 }
 
 }  // namespace gq
+
+namespace host {
+
+Recorder<SceneHookCall>& sceneHookCalls() {
+    static Recorder<SceneHookCall> r;
+    return r;
+}
+
+Recorder<SceneNotice>& sceneNotices() {
+    static Recorder<SceneNotice> r;
+    return r;
+}
+
+std::vector<SceneNotice> sceneNoticesOf(const tlox::COSInterface* object) {
+    std::vector<SceneNotice> out;
+    for (const SceneNotice& n : sceneNotices().items())
+        if (n.object == object) out.push_back(n);
+    return out;
+}
+
+}  // namespace host

@@ -1,64 +1,132 @@
-// Scene nodes of the graphics core: the host classes "vextal.graphics.primitive.world.SceneNode"
-// and "...Group" (a SceneNode), with parents, children, visibility, pickability and the data
-// extents a node contributes itself.
+// The base of every object of the graphics core's world scene,
+// graphics::primitive::world::SceneNode: the link to its host object, its parent, visibility,
+// pickability and the data extents it contributes itself; the lifecycle hooks, the update pass
+// and the change notices that the host drives, each recorded for drivers; and the class part
+// it answers for. The library object of a scene class is one C++ object that derives along the
+// chain SceneNode -> Group -> Data -> ..., and answers for every class part it embeds.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "host/tlox/COSObject.h"
+#include "host/gqutils/DirtyFlags.h"
+#include "host/gqutils/GQHandle.h"
+#include "host/tlox/COSPropInfo.h"
+#include "host/util/Recorder.h"
 
+namespace tlox {
+class COSClient;
+}  // namespace tlox
+
+// The states an update pass hands to the nodes it visits.
 namespace gq {
+class PrepState;
+class SceneClient;
+class UpdateState;
 
 // {xmin, xmax, ymin, ymax, zmin, zmax}
 using Extents = std::array<double, 6>;
 
-class SceneNode {
+inline constexpr const char* kSceneNodeClass = "vextal.graphics.primitive.world.SceneNode";
+}  // namespace gq
+
+namespace graphics::primitive::world {
+
+class Group;
+
+class SceneNode : public gqutils::GQHandle {
   public:
-    explicit SceneNode(tlox::COSInterface* object) : object_(object) {}
+    // A library object of a class over a scene class is bound to its host object after it is
+    // made; the host's own scene classes bind theirs at once.
+    SceneNode() = default;
+    explicit SceneNode(tlox::COSInterface* object) { setCOSReference(tlox::COSInterfacePtr(object)); }
     SceneNode(const SceneNode&) = delete;
     SceneNode& operator=(const SceneNode&) = delete;
+    ~SceneNode() override = default;
 
-    tlox::COSInterface* object() const { return object_; }
-    SceneNode* parent() const { return parent_; }
-    const std::vector<tlox::COSInterfacePtr>& children() const { return children_; }
+    // --- lifecycle hooks: the host's own steps, recorded (host::sceneHookCalls) ---
+    virtual void Setup(tlox::COSInterfacePtr object);
+    virtual void SetupFailed(tlox::COSInterfacePtr object);
+    virtual void CreationComplete(tlox::COSInterfacePtr object);
+    virtual void ApplyingDefaults(tlox::COSInterfacePtr object);
+    virtual void DefaultsApplied(tlox::COSInterfacePtr object, bool value);
+
+    // True when `name` is a property that holds a child of the node: the names drivers declare.
+    virtual bool isChildProperty(const char* name) const;
+    void declareChildProperty(std::string name) { childProperties_.push_back(std::move(name)); }
+    // The client the node's own writes go through; the host's nodes have none of their own.
+    virtual tlox::COSClient* getPrivateClient() const { return nullptr; }
+
+    // --- the update pass ---
+    // Asked of every node; a node that must redraw marks itself dirty here.
+    virtual void testDirty(const gq::PrepState& state);
+    // The dependency flags a dirty node consumed before its update; the host's nodes consume none.
+    virtual std::uint32_t dependenciesConsumed(gq::UpdateState* state);
+    // Refills what a dirty node draws; the host's nodes draw only what is set on them.
+    virtual void doUpdate(gq::SceneClient& client, gq::UpdateState& state);
+
+    // --- change notices: each marks the node dirty and is recorded (host::sceneNotices) ---
+    void setDirty(bool flag);
+    // After a stored property of the node's object changed, in the form its property chose.
+    virtual void doPostSet(tlox::COSInterfacePtr object, tlox::COSPropInfo* info, gqutils::DirtyFlags flags);
+    virtual void doPostSet(tlox::COSInterfacePtr object, tlox::COSPropInfo* info, bool first, bool second);
+    // New nodes are dirty; the update pass clears the mark before it updates a dirty node.
+    bool isDirty() const { return dirty_; }
+    void clearDirty() { dirty_ = false; }
+
+    // --- the tree ---
+    Group* parent() const { return parent_; }
     bool visible = true;
     bool pickable = false;
-    std::optional<Extents> ownExtents;  // none: the node draws nothing of its own
+    std::optional<gq::Extents> ownExtents;  // none: the node draws nothing of its own
 
-    // Marks the node for the next update pass; the flags of the calls are kept for drivers.
-    void setDirty(bool flag) { setDirtyCalls.push_back(flag); }
-    std::vector<bool> setDirtyCalls;
-    // The post-set step of a property set on the node's object: the dirty-flag bytes, recorded
-    // for drivers (byte k of `flags` is the k-th flag).
-    void doPostSet(tlox::COSInterface* object, const tlox::COSPropInfo* info, std::uint32_t flags) {
-        (void)object;
-        (void)info;
-        postSetFlags.push_back(flags);
-    }
-    std::vector<std::uint32_t> postSetFlags;
-
-    // Adopts `child`: a scene node without a parent that is neither this node nor one of its
-    // ancestors; anything else raises "VEXTAL:gq:InvalidChild".
-    void addChild(const tlox::COSInterfacePtr& child);
+    // The library object that stands for the class part `className` (an interned full name) of
+    // the node's host object, when this object embeds that part: each level of the chain
+    // answers for its own class and asks the level below. Null for any other class.
+    virtual void* partFor(tlox::COSInterned className);
 
   private:
-    tlox::COSInterface* object_;
-    SceneNode* parent_ = nullptr;
-    std::vector<tlox::COSInterfacePtr> children_;
+    friend class Group;  // a group sets and clears its children's parent
+    Group* parent_ = nullptr;
+    bool dirty_ = true;
+    std::vector<std::string> childProperties_;
 };
 
-inline constexpr const char* kSceneNodeClass = "vextal.graphics.primitive.world.SceneNode";
-inline constexpr const char* kGroupClass = "vextal.graphics.primitive.world.Group";
+}  // namespace graphics::primitive::world
 
-// Registers the package "vextal.graphics.primitive.world" with "SceneNode" and "Group" in the
-// current context (or the process) unless it is there already.
-void registerSceneClasses();
-// A new node of class "SceneNode" or "Group" (short names), registering the classes on demand.
-tlox::COSInterfacePtr createSceneNode(const char* shortName);
-// The node part of a host object, or null when it is not a live scene node.
-SceneNode* asSceneNode(const tlox::COSInterfacePtr& object);
-
+namespace gq {
+// The library object of the class part `className` of a live host object, or null.
+void* partOfLiveObject(const tlox::COSInterfacePtr& object, tlox::COSInterned className);
+// The scene-node part of a host object, or null when it is not a live scene node.
+graphics::primitive::world::SceneNode* asSceneNode(const tlox::COSInterfacePtr& object);
 }  // namespace gq
+
+namespace host {
+
+// One lifecycle hook that reached a scene node's own step.
+struct SceneHookCall {
+    const tlox::COSInterface* object;  // the object passed to the hook
+    std::string hook;                  // "Setup", "SetupFailed", "CreationComplete", ...
+    bool value;                        // DefaultsApplied's flag; false otherwise
+};
+
+// One change notice of a scene node.
+struct SceneNotice {
+    enum class Form { setDirty, dirtyFlags, twoFlags };
+    const tlox::COSInterface* object;  // the node's host object
+    Form form;
+    std::string property;     // the doPostSet forms: the property info's name ("" for none)
+    std::uint32_t flags = 0;  // dirtyFlags: the word
+    bool first = false;       // setDirty: its flag; twoFlags: the first flag
+    bool second = false;      // twoFlags: the second flag
+};
+
+Recorder<SceneHookCall>& sceneHookCalls();
+Recorder<SceneNotice>& sceneNotices();
+// The notices of one node's host object, in call order.
+std::vector<SceneNotice> sceneNoticesOf(const tlox::COSInterface* object);
+
+}  // namespace host

@@ -8,10 +8,13 @@
 namespace gq {
 namespace {
 
+using graphics::primitive::world::Group;
+using graphics::primitive::world::SceneNode;
+
 bool isExcluded(const SceneNode* node, const zqArray* excluded) {
     if (!excluded || zqGetClassID(excluded) != zqOBJECT_CLASS) return false;
     for (zqIndex i = 0; i < zqGetNumberOfElements(excluded); ++i)
-        if (zqGetObjectElement(excluded, i).get() == node->object()) return true;
+        if (zqGetObjectElement(excluded, i).get() == node->cosObject()) return true;
     return false;
 }
 
@@ -26,12 +29,16 @@ void unite(std::optional<Extents>& total, const Extents& e) {
     }
 }
 
-void collectChildren(const SceneNode& node, const zqArray* excluded, std::optional<Extents>& total) {
-    for (const tlox::COSInterfacePtr& ref : node.children()) {
+// A node that is not a group has no children to collect.
+void collectChildren(const tlox::COSInterfacePtr& node, const zqArray* excluded,
+                     std::optional<Extents>& total) {
+    const Group* group = asGroup(node);
+    if (!group) return;
+    for (const tlox::COSInterfacePtr& ref : group->children()) {
         const SceneNode* child = asSceneNode(ref);
         if (!child || !child->visible || isExcluded(child, excluded)) continue;
         if (child->ownExtents) unite(total, *child->ownExtents);
-        collectChildren(*child, excluded, total);
+        collectChildren(ref, excluded, total);
     }
 }
 
@@ -45,7 +52,8 @@ SceneNode& requireNode(const tlox::COSInterfacePtr& ref) {
 
 zqArray* getChildExtents(const tlox::COSInterfacePtr& ref, const zqArray* excluded) {
     std::optional<Extents> total;
-    collectChildren(requireNode(ref), excluded, total);
+    requireNode(ref);
+    collectChildren(ref, excluded, total);
     if (!total) return zqCreateDoubleMatrix(0, 0, zqREAL);
     zqArray* out = zqCreateDoubleMatrix(1, 6, zqREAL);
     std::copy(total->begin(), total->end(), zqGetPr(out));
@@ -53,8 +61,8 @@ zqArray* getChildExtents(const tlox::COSInterfacePtr& ref, const zqArray* exclud
 }
 
 tlox::COSInterfacePtr getPickableAncestor(const tlox::COSInterfacePtr& ref) {
-    for (SceneNode* node = requireNode(ref).parent(); node; node = node->parent())
-        if (node->pickable) return tlox::COSInterfacePtr(node->object());
+    for (const SceneNode* node = requireNode(ref).parent(); node; node = node->parent())
+        if (node->pickable) return node->getCOSReference();
     return tlox::COSInterfacePtr();
 }
 

@@ -2,7 +2,7 @@
 // node's nearest pickable ancestor.
 #pragma once
 
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/Group.h"
 #include "host/zq/zqArray.h"
 
 namespace gq {

@@ -1,14 +1,16 @@
-// The graphics utility library's handle services: adding a class to a package, applying
+// The graphics utility library's handle: the base of the host's scene objects (a library object
+// linked to its host object), with its services: adding a class to a package, applying
 // name-value pairs to an object, and the error raised where no Java machine runs.
 #pragma once
 
+#include "host/gqutils/GQReference.h"
 #include "host/tlox/COSInterface.h"
 #include "host/tlox/COSPackage.h"
 #include "host/zq/zqArray.h"
 
 namespace gqutils {
 
-class GQHandle {
+class GQHandle : public GQReference {
   public:
     // Adds the class that `info` provides to `package`; the package keeps the info. A null
     // package raises "VEXTAL:gq:NoPackage" (the info is freed).

@@ -15,6 +15,9 @@ class GQReference : public QVObject {
   public:
     void setCOSReference(const tlox::COSInterfacePtr& ref) { object_ = ref.get(); }
     tlox::COSInterfacePtr getCOSReference() const { return tlox::COSInterfacePtr(object_); }
+    // The host object without a counted reference: usable while the host object tears itself
+    // down, when a new counted reference would free it a second time.
+    tlox::COSInterface* cosObject() const { return object_; }
 
   private:
     tlox::COSInterface* object_ = nullptr;

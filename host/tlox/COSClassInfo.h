@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "host/tlox/COSValue.h"
+#include "host/tlox/Interned.h"
 
 namespace tlox {
 
@@ -29,6 +30,11 @@ class COSClassInfo {
     // The library object for a new host object, or null for a class without one.
     virtual void* allocateInstance(COSInterface* /*object*/) { return nullptr; }
     virtual void deallocateInstance(COSInterface* /*object*/, void* /*instance*/) {}
+    // The part that `instance`, this class's library object, holds for the class part
+    // `className` (an interned full name) of a base class, or null. A library object that
+    // derives from the library objects of its bases answers for them: one allocation serves
+    // every part it embeds, and the base classes allocate nothing of their own for it.
+    virtual void* embeddedPart(void* /*instance*/, COSInterned /*className*/) const { return nullptr; }
     virtual bool classTraitA() const { return false; }
     virtual bool classTraitB() const { return false; }
     virtual bool isOkToDestroy() const { return false; }

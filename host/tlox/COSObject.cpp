@@ -43,7 +43,10 @@ void COSObject::allocateParts() {
         for (COSClass* cls : classes) {
             COSClassInfo* info = cls->getClassInfo();
             if (!info) continue;
-            if (void* instance = info->allocateInstance(this)) parts_.push_back({COSClassPtr(cls), instance});
+            if (const auto [embedded, owner] = embeddedPart(cls->getName()); embedded)
+                parts_.push_back({COSClassPtr(cls), embedded, owner});
+            else if (void* instance = info->allocateInstance(this))
+                parts_.push_back({COSClassPtr(cls), instance, -1});
         }
     } catch (...) {
         destroy();
@@ -56,17 +59,30 @@ void COSObject::destroy() {
     destroyed_ = true;
     beingDeleted_ = true;
     for (auto it = parts_.rbegin(); it != parts_.rend(); ++it)
-        it->info()->deallocateInstance(this, it->instance);
+        if (it->owner < 0) it->info()->deallocateInstance(this, it->instance);
     parts_.clear();
     deleted_ = true;
 }
 
+std::pair<void*, int> COSObject::embeddedPart(COSInterned className) const {
+    for (std::size_t k = 0; k < parts_.size(); ++k)
+        if (const Part& p = parts_[k]; p.owner < 0)
+            if (void* embedded = p.info()->embeddedPart(p.instance, className))
+                return {embedded, static_cast<int>(k)};
+    return {nullptr, -1};
+}
+
 bool COSObject::setLibraryObject(COSInterned className, void* instance) {
-    for (Part& p : parts_)
-        if (p.className() == className) {
-            p.instance = instance;
-            return true;
-        }
+    for (std::size_t k = 0; k < parts_.size(); ++k) {
+        Part& p = parts_[k];
+        if (p.className() != className) continue;
+        const bool embeds = std::any_of(parts_.begin(), parts_.end(), [k](const Part& other) {
+            return other.owner == static_cast<int>(k);
+        });
+        if (p.owner >= 0 || embeds) return false;
+        p.instance = instance;
+        return true;
+    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/tlox/COSClass.h"
@@ -28,7 +29,8 @@ class COSObject : public COSInterface {
     bool isValid() const override { return valid_ && !beingDeleted_; }
 
     // Asks each class part (the class, then its ancestors depth first, each once) for its
-    // library object. If one raises, the parts made so far are freed and the error passes on.
+    // library object, unless a library object made already embeds that part. If one raises,
+    // the parts made so far are freed and the error passes on.
     void allocateParts();
     // Frees the library objects, newest first, and marks the object deleted. Runs once.
     void destroy();
@@ -42,7 +44,8 @@ class COSObject : public COSInterface {
     void setValid(bool valid) { valid_ = valid; }
 
     // Replaces the library object of the class part `className` (an interned full name); the
-    // part's class info frees the new one with the object. False when there is no such part.
+    // part's class info frees the new one with the object. False when there is no such part,
+    // or when it embeds other parts or is embedded in another's library object.
     bool setLibraryObject(COSInterned className, void* instance);
 
     // Adds a listener; the token removes it again.
@@ -59,9 +62,13 @@ class COSObject : public COSInterface {
     struct Part {
         COSClassPtr cls;
         void* instance;
+        int owner;  // the index of the part whose library object embeds this one; -1: its own
         COSInterned className() const { return COSClassPtrHelper::getObject(cls)->getName(); }
         COSClassInfo* info() const { return COSClassPtrHelper::getObject(cls)->getClassInfo(); }
     };
+    // The part that the library object of an earlier part embeds for `className`, with that
+    // earlier part's index; {null, -1} when none does.
+    std::pair<void*, int> embeddedPart(COSInterned className) const;
 
     COSClassPtr class_;
     std::vector<Part> parts_;

@@ -25,16 +25,18 @@ class ScriptMethodInfo final : public tlox::COSMethodInfo {
 
 class ScriptPropInfo final : public tlox::COSPropInfo {
   public:
-    explicit ScriptPropInfo(const ScriptPropertyDef& def) : name_(makeInterned(def.name)), get_(def.get) {}
+    explicit ScriptPropInfo(const ScriptPropertyDef& def) : name_(makeInterned(def.name)), def_(def) {}
     tlox::COSInterned getName() const override { return name_; }
     tlox::COSValue getValue(tlox::COSInterface* object) override {
-        return get_ ? get_(object) : tlox::COSValue();
+        return def_.get ? def_.get(object) : tlox::COSValue();
     }
-    void setValue(tlox::COSInterface*, tlox::COSValue) override {}
+    void setValue(tlox::COSInterface* object, tlox::COSValue value) override {
+        if (def_.set) def_.set(object, value);
+    }
 
   private:
     tlox::COSInterned name_;
-    std::function<tlox::COSValue(tlox::COSInterface*)> get_;
+    ScriptPropertyDef def_;
 };
 
 // The constructor: the first superclass's constructor with the same inputs.

@@ -18,10 +18,12 @@ struct ScriptMethodDef {
     bool isStatic = false;
 };
 
-// A property whose read is a C++ callable (a value without holder reads as empty).
+// A property whose read and write are C++ callables (without a getter it reads as empty,
+// without a setter a write does nothing).
 struct ScriptPropertyDef {
     std::string name;
     std::function<tlox::COSValue(tlox::COSInterface* object)> get;
+    std::function<void(tlox::COSInterface* object, tlox::COSValue value)> set = {};
 };
 
 struct ScriptClassDef {

@@ -1,5 +1,6 @@
 // The class info of a class that has one superclass and, unless `Instance` is void, keeps a
-// library object of type `Instance` for each host object.
+// library object of type `Instance` for each host object (made from the host object), which
+// may embed the parts of its base classes.
 #pragma once
 
 #include <type_traits>
@@ -27,6 +28,13 @@ class SimpleClassInfo final : public COSClassInfo {
     }
     void deallocateInstance(COSInterface*, void* instance) override {
         if constexpr (!std::is_void_v<Instance>) delete static_cast<Instance*>(instance);
+    }
+    // A library object that embeds the parts of its base classes says which (`partFor`).
+    void* embeddedPart(void* instance, COSInterned className) const override {
+        if constexpr (requires(Instance* i) { i->partFor(className); })
+            return static_cast<Instance*>(instance)->partFor(className);
+        else
+            return nullptr;
     }
 
   private:

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "host/foundation/Exception.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/zq/matrix.h"
@@ -58,9 +58,9 @@ bool runChartHelpersCommand() {
         gq::asSceneNode(figure)->pickable = true;
         gq::asSceneNode(line)->ownExtents = gq::Extents{0, 10, -1, 1, 0, 0};
         gq::asSceneNode(marker)->ownExtents = gq::Extents{2, 3, 4, 5, 0, 1};
-        gq::asSceneNode(figure)->addChild(line);
-        gq::asSceneNode(figure)->addChild(group);
-        gq::asSceneNode(group)->addChild(marker);
+        gq::asGroup(figure)->addChild(line);
+        gq::asGroup(figure)->addChild(group);
+        gq::asGroup(group)->addChild(marker);
 
         printArray("getChildExtents(figure)", callStatic(cls, "getChildExtents", figure).get());
         printArray("getPickableAncestor(marker)", callStatic(cls, "getPickableAncestor", marker).get());

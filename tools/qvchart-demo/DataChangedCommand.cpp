@@ -12,6 +12,7 @@
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
 #include "host/zq/matrix.h"
+#include "tools/qvchart-demo/DemoText.h"
 
 namespace demo {
 namespace {
@@ -32,17 +33,6 @@ unique_array callMethod(tlox::COSClass* cls, const tlox::COSInterfacePtr& chart,
     omCallMethod(cls, makeInterned(method), COSGetPublicClient(), nlhs, outputs,
                  static_cast<int>(arguments.size()), arguments.data(), false);
     return unique_array(outputs[0]);
-}
-
-std::string describeRow(const zqArray* a) {
-    if (!a || !zqIsDouble(a)) return "(none)";
-    std::string text = "[";
-    for (std::size_t k = 0; k < zqGetNumberOfElements(a); ++k) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%s%g", k ? " " : "", zqGetPr(a)[k]);
-        text += number;
-    }
-    return text + "]";
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 //                           ChartHelpers queries on a small scene, set the Y data of a
 //                           Chartable object and read its automatic X data, set the Y channel
 //                           of a DataProperties chart and print the DataChanged it sends,
-//                           terminate
+//                           construct, feed, reset and destroy a subclass of Data2D and of
+//                           Data3D, terminate
 //   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
 #include <dlfcn.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "tools/qvchart-demo/ChartableCommand.h"
 #include "tools/qvchart-demo/ContourCommand.h"
 #include "tools/qvchart-demo/DataChangedCommand.h"
+#include "tools/qvchart-demo/DataPrimitivesCommand.h"
 
 namespace {
 
@@ -106,7 +108,8 @@ int main(int argc, char** argv) {
     const bool helpersOk = demo::runChartHelpersCommand();
     const bool chartableOk = demo::runChartableCommand();
     const bool dataChangedOk = demo::runDataChangedCommand();
+    const bool dataPrimitivesOk = demo::runDataPrimitivesCommand();
     terminate();
     std::printf("terminated\n");
-    return helpersOk && chartableOk && dataChangedOk ? 0 : 1;
+    return helpersOk && chartableOk && dataChangedOk && dataPrimitivesOk ? 0 : 1;
 }

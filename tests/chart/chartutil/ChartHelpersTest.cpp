@@ -5,7 +5,7 @@
 #include "chart/chartutil/ChartHelpers.h"
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
 #include "host/foundation/log/DiagnosticLogger.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
@@ -36,9 +36,9 @@ class ChartHelpersTest : public HostFixture {
         c = gq::createSceneNode("SceneNode");
         gq::asSceneNode(a)->ownExtents = gq::Extents{0, 1, 0, 1, 0, 0};
         gq::asSceneNode(c)->ownExtents = gq::Extents{-2, 0, 3, 4, 0, 5};
-        gq::asSceneNode(root)->addChild(a);
-        gq::asSceneNode(root)->addChild(b);
-        gq::asSceneNode(b)->addChild(c);
+        gq::asGroup(root)->addChild(a);
+        gq::asGroup(root)->addChild(b);
+        gq::asGroup(b)->addChild(c);
     }
 
     // Calls a ChartHelpers method through the host as the host language would.

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "chart/data/ChannelDataRoutines.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"

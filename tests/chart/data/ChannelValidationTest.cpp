@@ -3,7 +3,7 @@
 
 #include "chart/data/ChannelValueConversion.h"
 #include "host/gqscene/DataSpace.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "tests/chart/data/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
@@ -77,7 +77,7 @@ TEST_F(ChannelValidation, WithoutADataSpaceThereIsNoRulerAndNoConverter) {
     gq::registerSceneClasses();
     const tlox::COSInterfacePtr object = make(subclass("NodeChart", {}, {gq::kSceneNodeClass}));
     const tlox::COSInterfacePtr group = gq::createSceneNode("Group");
-    gq::asSceneNode(group)->addChild(object);
+    gq::asGroup(group)->addChild(object);
     DataProperties& d = lib(object);
     EXPECT_FALSE(d.getRulerForDimension("W"));
     EXPECT_FALSE(d.getRulerForDimension("X"));
@@ -109,8 +109,8 @@ TEST_F(ChannelValidation, TheDataSpaceAboveTheObjectGivesTheRulerOfEachChannel) 
     const tlox::COSInterfacePtr object = make(subclass("SpacedChart", {}, {gq::kSceneNodeClass}));
     const tlox::COSInterfacePtr group = gq::createSceneNode("Group");
     const tlox::COSInterfacePtr space = graphics::axis::dataspace::createDataSpace();
-    gq::asSceneNode(space)->addChild(group);
-    gq::asSceneNode(group)->addChild(object);
+    gq::asGroup(space)->addChild(group);
+    gq::asGroup(group)->addChild(object);
     graphics::axis::dataspace::asDataSpace(space)->setRuler(0, xRuler);
     graphics::axis::dataspace::asDataSpace(space)->setRuler(1, yRuler);
 

@@ -5,9 +5,10 @@
 
 #include "chart/mixins/ChartableMixin.h"
 #include "host/gqscene/DataPrimitive.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "tests/chart/data/DataPropertiesFixture.h"
 #include "tests/support/MessageIdAssertions.h"
+#include "tests/support/SceneNotices.h"
 
 namespace testing_support {
 namespace {
@@ -105,26 +106,26 @@ TEST_F(ChannelValues, ModeSwitchesOfAManagedChannel) {
         make(subclass("NodeChart", {}, {dataAnnotatable(), gq::kSceneNodeClass}));
     int events = 0;
     countDataChanged(object, events);
-    const gq::SceneNode& node = *gq::asSceneNode(object);
+    ASSERT_NE(gq::asSceneNode(object), nullptr);
     DataProperties& d = lib(object);
     set(object, "YData", row({1, 2, 3}));
-    ASSERT_EQ(node.postSetFlags, std::vector<std::uint32_t>{0x0100});  // bytes 0, 1, 0, 0
+    ASSERT_EQ(dirtyFlagWords(object), std::vector<std::uint32_t>{0x0100});  // bytes 0, 1, 0, 0
     EXPECT_EQ(events, 1);
 
     set(object, "XData", row({7, 8, 9}));
     EXPECT_FALSE(d.dataPropertyAutoModes.at("X"));
     setMode(object, "XDataMode", 1);  // manual again: nothing
-    EXPECT_EQ(node.postSetFlags.size(), 2u);
+    EXPECT_EQ(dirtyFlagWords(object).size(), 2u);
     setMode(object, "XDataMode", 0);  // manual to auto: the index data are dropped, the node marked
-    EXPECT_EQ(node.postSetFlags.size(), 3u);
+    EXPECT_EQ(dirtyFlagWords(object).size(), 3u);
     EXPECT_EQ(d.dataPropertyValues.count("X"), 0u);
     setMode(object, "XDataMode", 0);  // already auto: nothing
-    EXPECT_EQ(node.postSetFlags.size(), 3u);
+    EXPECT_EQ(dirtyFlagWords(object).size(), 3u);
     EXPECT_EQ(events, 2);
     EXPECT_EQ(read(object, "XData"), "1x3 double:1,2,3");
 
     set(object, "ZVariable_I", text("Time"));  // a variable change carries the third flag
-    EXPECT_EQ(node.postSetFlags.back(), 0x010100u);
+    EXPECT_EQ(dirtyFlagWords(object).back(), 0x010100u);
 }
 
 // A replacement validation that answers nothing stores no array; the channel reads empty.

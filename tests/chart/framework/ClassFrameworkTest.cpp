@@ -7,7 +7,7 @@
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/PlainClass.h"
 #include "host/foundation/log/DiagnosticLogger.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/gqutils/GQHandle.h"
 #include "host/util/GraphicsState.h"
 #include "tests/chart/framework/TestChartableFixture.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/zq/Recorders.h"
 #include "tests/chart/framework/TestChartableFixture.h"
 #include "tests/support/MessageIdAssertions.h"

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "chart/mixins/ChartableMixin2D.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/util/GraphicsState.h"
 #include "tests/chart/mixins/DataMixinFixture.h"
 #include "tests/support/MessageIdAssertions.h"
+#include "tests/support/SceneNotices.h"
 
 namespace testing_support {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(Chartable2DTest, ResetEmptiesBothCachesAndMarksADataPrimitive) {
     EXPECT_EQ(c.XDataCache.getPtr(), nullptr);
     EXPECT_EQ(c.YDataCache.getPtr(), nullptr);
     EXPECT_EQ(describe(c.XData_I), "1x2 double:1,2");
-    EXPECT_EQ(gq::asSceneNode(chart)->setDirtyCalls, std::vector<bool>{false});
+    EXPECT_EQ(setDirtyFlags(chart), std::vector<bool>{false});
 }
 
 // An accessor asked about a host object that holds no Chartable2D reads no ExchangeXY: it

@@ -7,11 +7,12 @@
 #include "chart/data/ChannelDataRoutines.h"
 #include "chart/mixins/ChartableMixin.h"
 #include "chart/mixins/ChartableMixin2D.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/util/GraphicsState.h"
 #include "tests/chart/mixins/DataMixinFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 #include "tests/support/PropInfoAssertions.h"
+#include "tests/support/SceneNotices.h"
 
 namespace testing_support {
 namespace {
@@ -307,7 +308,7 @@ TEST_F(ChartableTest, ResetEmptiesTheCachesAndMarksADataPrimitive) {
     for (const VectorData* cache : {&c.XDataCache, &c.YDataCache, &c.ZDataCache})
         EXPECT_EQ(cache->getPtr(), nullptr);
     EXPECT_EQ(describe(c.XData_I), "1x2 double:1,2");  // the pending automatic X was made first
-    EXPECT_EQ(gq::asSceneNode(chart)->setDirtyCalls, std::vector<bool>{false});
+    EXPECT_EQ(setDirtyFlags(chart), std::vector<bool>{false});
 
     lib().setYData(doubles(1, 1, {1}), graphics::datatype::PrivateClient);
     matrix::unique_array plain(omCreateTLOXScalar(object));

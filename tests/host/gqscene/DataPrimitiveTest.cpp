@@ -3,10 +3,11 @@
 
 #include "host/gqscene/DataPrimitive.h"
 #include "host/gqscene/NonNumericConversion.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "tests/support/ContextFixture.h"
+#include "tests/support/SceneNotices.h"
 
 namespace testing_support {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(DataPrimitive, ObjectsAreGroupsWithRenamesAndDirtyMarks) {
     EXPECT_FALSE(data->propertyRenamed("YData"));
     EXPECT_FALSE(data->propertyRenamed(static_cast<const char*>(nullptr)));
     data->setDirty(false);
-    EXPECT_EQ(gq::asSceneNode(object)->setDirtyCalls, std::vector<bool>{false});
+    EXPECT_EQ(setDirtyFlags(object), std::vector<bool>{false});
 
     host::Context::clearCurrent();
     EXPECT_EQ(graphics::primitive::Data::getClassInstance(), nullptr);  // no context current

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/gqscene/SceneQueries.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/zq/matrix.h"
 #include "tests/support/HostFixture.h"
@@ -25,9 +26,9 @@ TEST_F(SceneQueries, ExtentsSkipHiddenAndExcludedSubtrees) {
     const auto underHidden = gq::createSceneNode("SceneNode");
     gq::asSceneNode(shown)->ownExtents = gq::Extents{1, 2, 1, 2, 1, 2};
     gq::asSceneNode(underHidden)->ownExtents = gq::Extents{-9, 9, -9, 9, -9, 9};
-    gq::asSceneNode(root)->addChild(shown);
-    gq::asSceneNode(root)->addChild(hidden);
-    gq::asSceneNode(hidden)->addChild(underHidden);
+    gq::asGroup(root)->addChild(shown);
+    gq::asGroup(root)->addChild(hidden);
+    gq::asGroup(hidden)->addChild(underHidden);
     EXPECT_EQ(extentsOf(root), (std::vector<double>{-9, 9, -9, 9, -9, 9}));
     gq::asSceneNode(hidden)->visible = false;
     EXPECT_EQ(extentsOf(root), (std::vector<double>{1, 2, 1, 2, 1, 2}));
@@ -41,8 +42,8 @@ TEST_F(SceneQueries, PickableAncestorStartsAtTheParent) {
     const auto root = gq::createSceneNode("Group");
     const auto mid = gq::createSceneNode("Group");
     const auto leaf = gq::createSceneNode("SceneNode");
-    gq::asSceneNode(root)->addChild(mid);
-    gq::asSceneNode(mid)->addChild(leaf);
+    gq::asGroup(root)->addChild(mid);
+    gq::asGroup(mid)->addChild(leaf);
     gq::asSceneNode(leaf)->pickable = true;
     EXPECT_TRUE(gq::getPickableAncestor(leaf).isEmpty());
     gq::asSceneNode(root)->pickable = true;
@@ -53,11 +54,11 @@ TEST_F(SceneQueries, PickableAncestorStartsAtTheParent) {
 
 TEST_F(SceneQueries, Refusals) {
     const auto root = gq::createSceneNode("Group");
-    const auto child = gq::createSceneNode("SceneNode");
-    gq::asSceneNode(root)->addChild(child);
-    EXPECT_MSGID(gq::asSceneNode(root)->addChild(child), "VEXTAL:gq:InvalidChild");
-    EXPECT_MSGID(gq::asSceneNode(root)->addChild(root), "VEXTAL:gq:InvalidChild");
-    EXPECT_MSGID(gq::asSceneNode(child)->addChild(root), "VEXTAL:gq:InvalidChild");  // no cycles
+    const auto child = gq::createSceneNode("Group");
+    gq::asGroup(root)->addChild(child);
+    EXPECT_MSGID(gq::asGroup(root)->addChild(child), "VEXTAL:gq:InvalidChild");
+    EXPECT_MSGID(gq::asGroup(root)->addChild(root), "VEXTAL:gq:InvalidChild");
+    EXPECT_MSGID(gq::asGroup(child)->addChild(root), "VEXTAL:gq:InvalidChild");  // no cycles
     EXPECT_MSGID(gq::getChildExtents(tlox::COSInterfacePtr(), nullptr), "VEXTAL:gq:InvalidSceneNode");
     EXPECT_MSGID(gq::createSceneNode("Nothing"), "VEXTAL:gq:UnknownSceneClass");
 }

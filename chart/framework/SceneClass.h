@@ -1,0 +1,33 @@
+// The base of a generated class over a host scene class (graphics::primitive::Data, the world
+// Group, SurfaceXYZData): a class over that host base (HostClass.h) whose library object is the
+// one C++ object of its host object. Deriving from the scene class, it embeds the parts of the
+// scene classes below it, and the class info answers for them (`partFor`); its stored
+// properties notify through the scene node's two-flag doPostSet, and its own client is its
+// class's.
+#pragma once
+
+#include <type_traits>
+
+#include "chart/framework/HostClass.h"
+#include "host/gqscene/SceneNode.h"
+
+namespace chart::framework {
+
+template <class T, class SceneBase>
+class SceneClass : public HostClass<T, SceneBase> {
+    static_assert(std::is_base_of_v<graphics::primitive::world::SceneNode, SceneBase>,
+                  "a scene class derives from a class of the scene chain");
+
+  public:
+    tlox::COSClient* getPrivateClient() const override { return this->classClient(); }
+};
+
+// The superclass name of a class over `SceneBase`: the name of the scene class's class object
+// (registered on demand), or none when no class can be had.
+template <class SceneBase>
+tlox::COSInterned sceneSuperclassName() {
+    tlox::COSClass* base = SceneBase::getClassInstance();
+    return base ? base->getName() : tlox::COSInterned();
+}
+
+}  // namespace chart::framework
