@@ -6,6 +6,7 @@
 
 #include "host/foundation/diag/Diagnostics.h"
 #include "host/gqscene/NonNumericConversion.h"
+#include "host/gqscene/SceneNode.h"
 #include "host/gqutils/Mixin.h"
 #include "host/gqutils/WebPropertySetCheck.h"
 #include "host/interp/Interpreter.h"
@@ -26,6 +27,8 @@ struct ForgetHostRecords {
         host::postSetNotices().clear();
         host::webPropertySetChecks().clear();
         host::nonNumericCalls().clear();
+        host::sceneHookCalls().clear();
+        host::sceneNotices().clear();
         host::hostCalls().clear();
         host::printed().clear();
         host::failedChecks().clear();

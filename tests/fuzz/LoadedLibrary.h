@@ -11,7 +11,7 @@
 
 namespace fuzzing {
 
-inline constexpr std::size_t kMaximumArrayBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaximumArrayBytes = std::size_t{1} << 20;
 
 inline void initializeLibraryInOwnContext() {
     static host::Context context;
