@@ -130,6 +130,7 @@ TEST(EveryClassPastItsContext, ObjectsOutliveTheirContext) {
             for (tlox::COSClass* cls : classesToConstruct()) {
                 kept.push_back(construct(cls));
                 names.push_back(cls->getName().str());
+                readProperties(kept.back(), propertyTable(cls));  // what is made on first read, too
             }
             QZTerminate_libqvchart();
         }
