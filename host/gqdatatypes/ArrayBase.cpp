@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/guiobj/AsyncDataProvider.h"
 #include "host/util/utUtil.h"
 
 namespace graphics::datatype {
@@ -55,7 +56,8 @@ std::string numberText(double v) {
 
 ArrayBase::ArrayBase(const zqArray* a) : array_(a ? zqCreateSharedDataCopy(a) : nullptr) {}
 
-ArrayBase::ArrayBase(const ArrayBase& o) : ArrayBase(o.getPtr()) {}
+ArrayBase::ArrayBase(const ArrayBase& o)
+    : array_(o.array_ ? zqCreateSharedDataCopy(o.array_.get()) : nullptr), provider_(o.provider_) {}
 
 ArrayBase& ArrayBase::operator=(const ArrayBase& o) {
     ArrayBase copy(o);
@@ -65,14 +67,26 @@ ArrayBase& ArrayBase::operator=(const ArrayBase& o) {
 
 ArrayBase::~ArrayBase() = default;
 
+void ArrayBase::setDataProvider(std::shared_ptr<gui_objects::ArrayDataProvider> provider) {
+    array_.reset();
+    provider_ = std::move(provider);
+}
+
+void ArrayBase::takeProviderArray() const {
+    const zqArray* a = provider_->getArray();
+    array_.reset(a ? zqCreateSharedDataCopy(a) : nullptr);
+    provider_.reset();
+}
+
 bool ArrayBase::operator==(const ArrayBase& o) const {
+    if (provider_ && provider_ == o.provider_) return true;
     if (!getPtr() || !o.getPtr()) return getPtr() == o.getPtr();
     return zqAreMatricesEqualNanOptional(getPtr(), o.getPtr(), 0);
 }
 
 gui_objects::AutoPtr<zqArray, gui_objects::ZqArrayDtor> ArrayBase::getSharedDataCopy() const {
-    return gui_objects::AutoPtr<zqArray, gui_objects::ZqArrayDtor>(
-        array_ ? zqCreateSharedDataCopy(array_.get()) : nullptr);
+    const zqArray* a = getPtr();
+    return gui_objects::AutoPtr<zqArray, gui_objects::ZqArrayDtor>(a ? zqCreateSharedDataCopy(a) : nullptr);
 }
 
 char* ArrayBase::convert_to_string() const {

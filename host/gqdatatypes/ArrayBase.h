@@ -1,6 +1,8 @@
 // The graphics datatype library's base of array-valued value types: it holds one host array
 // (a shared-data copy of the array it was made from; arrays are read-only by rule) or none.
 // Subclasses decide which arrays are acceptable through the validation hook `isValid`.
+// A value may instead hold a data provider (a running task's result): copies share the provider
+// without waiting, and the first read of the array waits for the task and takes its array.
 #pragma once
 
 #include <memory>
@@ -10,6 +12,10 @@
 #include "host/tlox/COSDataType.h"
 #include "host/tlox/JavaTypeConversion.h"
 #include "host/zq/matrix.h"
+
+namespace gui_objects {
+class ArrayDataProvider;
+}
 
 namespace graphics::datatype {
 
@@ -24,12 +30,23 @@ public:
     ArrayBase& operator=(const ArrayBase& o);
     virtual ~ArrayBase();
 
-    void swap(ArrayBase& o) noexcept { array_.swap(o.array_); }
-    // The held array, or null.
-    const zqArray* getPtr() const { return array_.get(); }
+    void swap(ArrayBase& o) noexcept {
+        array_.swap(o.array_);
+        provider_.swap(o.provider_);
+    }
+    // The held array, or null; with a data provider, waits for it and takes its array.
+    const zqArray* getPtr() const {
+        if (provider_) takeProviderArray();
+        return array_.get();
+    }
+    // From now on the value's array is the provider's (null: holds no array).
+    void setDataProvider(std::shared_ptr<gui_objects::ArrayDataProvider> provider);
+    // The provider whose array the value has not taken yet, or null.
+    const std::shared_ptr<gui_objects::ArrayDataProvider>& getDataProvider() const { return provider_; }
     // True for a null array and for one with no elements.
     static bool isEmpty(const zqArray* a) { return !a || zqIsEmpty(a); }
-    // Equal arrays (class, dimensions and values), or both holding none.
+    // Equal arrays (class, dimensions and values), or both holding none; two values waiting for
+    // the same provider are equal without waiting.
     bool operator==(const ArrayBase& o) const;
     // A new array over the held data, or null when none is held.
     gui_objects::AutoPtr<zqArray, gui_objects::ZqArrayDtor> getSharedDataCopy() const;
@@ -46,8 +63,12 @@ public:
 
 private:
     virtual bool isValid(const zqArray* a, qvboost::exception_ptr& error) const;
+    void takeProviderArray() const;
 
-    matrix::unique_array array_;
+    // Reading the array may take it from the provider, which a const reader may do (a value is
+    // read by one thread at a time; the provider itself may be shared between threads).
+    mutable matrix::unique_array array_;
+    mutable std::shared_ptr<gui_objects::ArrayDataProvider> provider_;
 };
 
 }  // namespace graphics::datatype

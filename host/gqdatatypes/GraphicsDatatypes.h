@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/gqdatatypes/ArrayBase.h"
+#include "host/gqdatatypes/MinMaxArrayBase.h"
 
 namespace graphics::datatype {
 
@@ -18,10 +19,10 @@ class AnyData : public ArrayBase {
 };
 
 // A numeric data value, the numeric form of a data channel. Same holding rules as AnyData.
-class VectorData : public ArrayBase {
+class VectorData : public MinMaxArrayBase {
   public:
     VectorData() = default;
-    explicit VectorData(const zqArray* a) : ArrayBase(a) {}
+    explicit VectorData(const zqArray* a) : MinMaxArrayBase(a) {}
 };
 
 // The auto/manual mode of a property: one byte.

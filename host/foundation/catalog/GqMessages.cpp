@@ -13,6 +13,7 @@ const foundation::catalog::Entry kEntries[] = {
     {"VEXTAL:gq:InvalidSceneNode", "The object is not a scene node."},
     {"VEXTAL:gq:InvalidDimension", "The dimension must be 0, 1 or 2."},
     {"VEXTAL:gq:UnknownSceneClass", "No such scene node class."},
+    {"VEXTAL:gq:InvalidTask", "The task is missing, has not run, or is not of the kind its reader expects."},
 };
 
 const foundation::catalog::Registrar r{kEntries};
