@@ -23,9 +23,9 @@ class COSClient;
 
 // The states an update pass hands to the nodes it visits.
 namespace gq {
-class PrepState;
+struct PrepState;
 class SceneClient;
-class UpdateState;
+struct UpdateState;
 
 // {xmin, xmax, ymin, ymax, zmin, zmax}
 using Extents = std::array<double, 6>;
