@@ -42,10 +42,10 @@ class HostClass : public HostBase {
   protected:
     // Nothing is traced for a class declared without a logger.
     static ClassTrace traceOf(const TraceText& t) { return ClassTrace(T::definition(), t); }
-    // The base hooks run only for a set reference whose object is neither gone nor invalid (an
-    // object being torn down is invalid).
+    // The base hooks run only for a set reference whose object is neither gone nor in its second
+    // state (torn down, or being loaded).
     static bool followUpAllowed(const tlox::COSInterfacePtr& object) {
-        return object && !object->isDeleted() && !object->isBeingDeleted() && object->isValid();
+        return object && !object->isDeleted() && !object->isBeingDeleted();
     }
     // The client of the class's own class info: null while the class is not registered.
     static tlox::COSClient* classClient() {

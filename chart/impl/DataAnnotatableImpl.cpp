@@ -299,7 +299,7 @@ zqArray* annotationTargetOf(const tlox::COSInterfacePtr& object) {
 
 void notifyDataChanged(const tlox::COSInterfacePtr& object) {
     const tlox::COSInterfacePtr sender = object;
-    if (!sender || sender->isDeleted() || !sender->isValid()) return;
+    if (!sender || sender->isDeleted() || sender->isBeingDeleted()) return;
     auto* host = dynamic_cast<tlox::COSObject*>(sender.get());
     if (!host) return;
     eventdata::AnnotationData data(sender.get(), "DataChanged");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/gqdatatypes/AutoManualConversion.h"
+#include "host/gqdatatypes/HostDatatypes.h"
 #include "host/gqdatatypes/ObjectHandleConversion.h"
 #include "host/gqdatatypes/Point2dDataType.h"
 #include "host/gqdatatypes/ValueConversions.h"
@@ -20,6 +21,7 @@ tlox::COSTypeConversion* graphicsConversion(tlox::COSInterned foreign, tlox::COS
     if (from == "any" && to == "asciiString") return textConversion();
     if (from == "any" && to == "vextal.graphics.datatype.Point2d") return point2dConversion();
     if (from == "double" && to == "vextal.graphics.datatype.COSInterface") return objectHandleConversion();
+    if (from == "any") return hostGraphicsConversion(to);
     return nullptr;
 }
 

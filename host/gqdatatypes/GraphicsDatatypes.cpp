@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+#include "host/gqdatatypes/HostDatatypes.h"
+#include "host/gqdatatypes/ValueDatatype.h"
+
 namespace graphics::datatype {
 namespace {
 
@@ -13,32 +16,6 @@ const zqArray* emptyRow() {
     static const matrix::unique_array row(zqCreateDoubleMatrix(1, 0, zqREAL));
     return row.get();
 }
-
-// A datatype whose values point at a value of type V (AnyData or VectorData).
-template <class V>
-class ArrayValueType final : public tlox::COSDataType {
-  public:
-    explicit ArrayValueType(const char* name) : name_(name) {}
-    const char* getName() const override { return name_; }
-    COSValue getDefaultValue() const override {
-        static const V empty(emptyRow());
-        return COSValue::fromPointer(&empty);
-    }
-    bool isEqual(COSValue a, COSValue b) const override {
-        const V* x = a.as<const V>();
-        const V* y = b.as<const V>();
-        if (!x || !y) return x == y;
-        return *x == *y;
-    }
-    COSValue copy(COSValue v) const override {
-        const V* value = v.as<const V>();
-        return COSValue::fromPointer(value ? new V(*value) : nullptr);
-    }
-    void destroy(COSValue v) const override { delete v.as<V>(); }
-
-  private:
-    const char* name_;
-};
 
 class AutoManualType final : public tlox::COSDataType {
   public:
@@ -62,12 +39,12 @@ class OnOffType final : public tlox::COSDataType {
 }  // namespace
 
 tlox::COSDataType* anyDataType() {
-    static ArrayValueType<AnyData> type("vextal.graphics.datatype.AnyData");
+    static ValueDatatype<AnyData> type("vextal.graphics.datatype.AnyData", AnyData(emptyRow()));
     return &type;
 }
 
 tlox::COSDataType* vectorDataType() {
-    static ArrayValueType<VectorData> type("vextal.graphics.datatype.VectorData");
+    static ValueDatatype<VectorData> type("vextal.graphics.datatype.VectorData", VectorData(emptyRow()));
     return &type;
 }
 
@@ -84,7 +61,7 @@ tlox::COSDataType* onOffType() {
 tlox::COSDataType* graphicsDatatype(tlox::COSInterned name) {
     for (tlox::COSDataType* type : {anyDataType(), vectorDataType(), autoManualType(), onOffType()})
         if (name.str() == type->getName()) return type;
-    return nullptr;
+    return hostGraphicsDatatype(name.str());
 }
 
 }  // namespace graphics::datatype

@@ -46,8 +46,9 @@ tlox::COSDataType* vectorDataType();  // "vextal.graphics.datatype.VectorData"
 tlox::COSDataType* autoManualType();  // "vextal.graphics.datatype.AutoManual"
 tlox::COSDataType* onOffType();       // "vextal.graphics.datatype.on_off"
 
-// The graphics datatype of that full name, or null; the type repository falls back on it, so
-// the types are found whenever a repository is asked.
+// The graphics datatype of that full name (these four, or one of host/gqdatatypes/HostDatatypes.h),
+// or null; the type repository falls back on it, so the types are found whenever a repository is
+// asked.
 tlox::COSDataType* graphicsDatatype(tlox::COSInterned name);
 
 }  // namespace graphics::datatype

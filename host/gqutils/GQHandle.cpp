@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/gqutils/BaseObjectCOSInfo.h"
+#include "host/gqutils/PropertyByName.h"
 #include "host/tlox/COSClass.h"
 #include "host/tlox/FundamentalTypes.h"
 #include "host/zq/zqErrors.h"
@@ -12,16 +13,6 @@
 namespace {
 
 std::atomic<bool> gSetPVPairsFails{false};
-
-class InvalidPropertyValue : public resource_core::BaseMsgID {
-  public:
-    explicit InvalidPropertyValue(const tlox::COSPropInfo& info) : BaseMsgID("VEXTAL:gq", "InvalidPropertyValue", 1) {
-        setArg(0, info.getName().str());
-    }
-};
-[[noreturn]] void raiseInvalidPropertyValue(const tlox::COSPropInfo& info) {
-    throw foundation::core::except::Exception<InvalidPropertyValue>(InvalidPropertyValue(info));
-}
 
 // The value a property takes for a host array, and how it is freed after the set.
 struct PropertyValue {
@@ -61,13 +52,13 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
         const tlox::COSInterned name = tlox::internal::makeInterned(zqGetUtf8String(args[i]));
         PropInfoPtr info = object->getClass() ? object->getClass()->findPropInfo(name) : PropInfoPtr();
         if (!info) zq::raise("VEXTAL:class", "InvalidProperty");
-        setPropertyValue(client, object, info.get(), args[i + 1]);
+        setPropertyFromArray(client, object, info.get(), args[i + 1]);
     }
 }
 
-void GQHandle::setPropertyValue(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
-                                const zqArray* value) {
-    if (!value) raiseInvalidPropertyValue(*info);
+void GQHandle::setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
+                                    const zqArray* value) {
+    if (!value) throwIncompatibleValue(info->getName().str());
     const tlox::COSDataTypePtr datatype = info->getDataType();
     const tlox::COSDataType* type = datatype.resolve();
     const tlox::COSInterned typeName =
@@ -76,11 +67,11 @@ void GQHandle::setPropertyValue(tlox::COSClient* client, tlox::COSInterface* obj
     if (tlox::COSTypeConversion* conversion =
             tlox::COSTypeRepository::getConversion(tlox::internal::makeInterned("any"), typeName)) {
         const PropertyValue converted(conversion->from(array), type);
-        if (converted.value.isEmpty()) raiseInvalidPropertyValue(*info);
+        if (converted.value.isEmpty()) throwIncompatibleValue(info->getName().str());
         object->setProperty(client, info, converted.value);
         return;
     }
-    if (type && type != tlox::anyType() && type != tlox::handleType()) raiseInvalidPropertyValue(*info);
+    if (type && type != tlox::anyType() && type != tlox::handleType()) throwIncompatibleValue(info->getName().str());
     object->setProperty(client, info, array);
 }
 

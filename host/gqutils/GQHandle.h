@@ -16,7 +16,7 @@ class GQHandle : public GQReference {
     // package raises "VEXTAL:gq:NoPackage" (the info is freed).
     static void addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info);
     // Sets each (name, value) pair of `args` on `object` with `client`, in order, as
-    // setPropertyValue does: names are char rows. An odd count raises
+    // setPropertyFromArray does: names are char rows. An odd count raises
     // "VEXTAL:gq:UnmatchedPVPairs", an unknown name "VEXTAL:class:InvalidProperty".
     static void setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, int nargs, zqArray* args[]);
     // Sets a host array as the value of a property, as every set from the host language does:
@@ -25,9 +25,15 @@ class GQHandle : public GQReference {
     // Properties of the fundamental array types ("any", "handle") and of type names that no
     // datatype answers to (such as "struct scalar") take the array itself. A null value, a
     // conversion that gives no value, and a datatype without a conversion from "any" raise
-    // "VEXTAL:gq:InvalidPropertyValue" with the property name.
-    static void setPropertyValue(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
-                                 const zqArray* value);
+    // "VEXTAL:gq:IncompatibleValue" with the property name.
+    static void setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
+                                     const zqArray* value);
+
+    // Whether fan-outs from `object` to its children honour the children's own modes (a child
+    // whose mode is manual keeps its value). Kept with the object; false until set
+    // (host/gqutils/HonorModes.cpp).
+    static bool shouldFanoutsHonorModes(const tlox::COSInterfacePtr& object);
+    static void setFanoutsHonorModes(const tlox::COSInterfacePtr& object, bool honor);
 };
 
 struct ErrorWithoutJVM {

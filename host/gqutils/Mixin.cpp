@@ -5,7 +5,24 @@
 #include "host/tlox/COSPackage.h"
 #include "host/tlox/SimpleClassInfo.h"
 
+namespace {
+
+host::MixinHookAction& hookAction() {
+    static host::MixinHookAction action;
+    return action;
+}
+
+}  // namespace
+
 namespace graphics::mixin {
+
+void Mixin::hookRan(const char* hook, const tlox::COSInterfacePtr& object, bool value) {
+    const host::MixinHookCall call{hook, value, recordedClassName()};
+    host::mixinHookCalls().record(call);
+    // A copy: the action may install another one.
+    if (const host::MixinHookAction action = hookAction()) action(call, object);
+}
+
 namespace {
 
 using tlox::internal::makeInterned;
@@ -31,22 +48,21 @@ tlox::COSClass* Mixin::getClassInstance() {
     return tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned("Mixin"), 0));
 }
 
-void Mixin::Setup(tlox::COSInterfacePtr) {
-    host::mixinHookCalls().record({"Setup", false});
+void Mixin::Setup(tlox::COSInterfacePtr object) {
+    hookRan("Setup", object, false);
 }
-void Mixin::SetupFailed(tlox::COSInterfacePtr) {
-    host::mixinHookCalls().record({"SetupFailed", false});
+void Mixin::SetupFailed(tlox::COSInterfacePtr object) {
+    hookRan("SetupFailed", object, false);
 }
-void Mixin::CreationComplete(tlox::COSInterfacePtr) {
-    host::mixinHookCalls().record({"CreationComplete", false});
+void Mixin::CreationComplete(tlox::COSInterfacePtr object) {
+    hookRan("CreationComplete", object, false);
 }
-void Mixin::ApplyingDefaults(tlox::COSInterfacePtr) {
-    host::mixinHookCalls().record({"ApplyingDefaults", false});
+void Mixin::ApplyingDefaults(tlox::COSInterfacePtr object) {
+    hookRan("ApplyingDefaults", object, false);
 }
-void Mixin::DefaultsApplied(tlox::COSInterfacePtr, bool value) {
-    host::mixinHookCalls().record({"DefaultsApplied", value});
+void Mixin::DefaultsApplied(tlox::COSInterfacePtr object, bool value) {
+    hookRan("DefaultsApplied", object, value);
 }
-void Mixin::applyDefaultProperties() {}
 void Mixin::doPostSet(gqutils::DirtyFlags) {
     host::postSetNotices().record({"", false, false});
 }
@@ -57,6 +73,10 @@ void Mixin::doPostSet(tlox::COSInterfacePtr, tlox::COSPropInfo* info, bool first
 }  // namespace graphics::mixin
 
 namespace host {
+
+void setMixinHookAction(MixinHookAction action) {
+    hookAction() = std::move(action);
+}
 
 Recorder<MixinHookCall>& mixinHookCalls() {
     static Recorder<MixinHookCall> r;

@@ -1,16 +1,20 @@
-// The web property-set check.
+// The web property checks.
 #include "host/gqutils/WebPropertySetCheck.h"
 
 namespace {
 
-gqutils::CheckWebPropertySetSupport defaultCheck() {
-    return [](tlox::COSInterfacePtr, std::string name, tlox::COSValue) {
-        host::webPropertySetChecks().record(std::move(name));
-    };
+// A check that accepts everything and records the name it was asked about in `names`.
+gqutils::CheckWebPropertySetSupport recordingCheck(host::Recorder<std::string>& names) {
+    return [&names](tlox::COSInterfacePtr, std::string name, tlox::COSValue) { names.record(std::move(name)); };
 }
 
 gqutils::CheckWebPropertySetSupport& installed() {
-    static gqutils::CheckWebPropertySetSupport check = defaultCheck();
+    static gqutils::CheckWebPropertySetSupport check = recordingCheck(host::webPropertySetChecks());
+    return check;
+}
+
+gqutils::CheckWebPropertyGetSupport& installedGet() {
+    static gqutils::CheckWebPropertyGetSupport check = recordingCheck(host::webPropertyGetChecks());
     return check;
 }
 
@@ -20,6 +24,9 @@ namespace gqutils {
 const CheckWebPropertySetSupport& getCheckWebPropertySetSupportFunctor() {
     return installed();
 }
+const CheckWebPropertyGetSupport& getCheckWebPropertyGetSupportFunctor() {
+    return installedGet();
+}
 }  // namespace gqutils
 
 namespace host {
@@ -27,9 +34,19 @@ void setCheckWebPropertySetSupportFunctor(gqutils::CheckWebPropertySetSupport ch
     installed() = std::move(check);
 }
 void resetCheckWebPropertySetSupportFunctor() {
-    installed() = defaultCheck();
+    installed() = recordingCheck(webPropertySetChecks());
 }
 Recorder<std::string>& webPropertySetChecks() {
+    static Recorder<std::string> r;
+    return r;
+}
+void setCheckWebPropertyGetSupportFunctor(gqutils::CheckWebPropertyGetSupport check) {
+    installedGet() = std::move(check);
+}
+void resetCheckWebPropertyGetSupportFunctor() {
+    installedGet() = recordingCheck(webPropertyGetChecks());
+}
+Recorder<std::string>& webPropertyGetChecks() {
     static Recorder<std::string> r;
     return r;
 }

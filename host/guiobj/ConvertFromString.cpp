@@ -1,12 +1,19 @@
 // The GUI object library's text-to-array parser.
 #include "host/guiobj/ConvertFromString.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace gui_objects::convert_from_string_utils {
 namespace {
+
+std::atomic<bool> gParsingFails{false};
+
+void failWhenAsked() {
+    if (gParsingFails) throw ParseException("the parser is told to fail");
+}
 
 using Rows = std::vector<std::vector<double>>;
 
@@ -65,12 +72,14 @@ void fill(zqArray* a, const Rows& rows) {
 }  // namespace
 
 ArrayDimensions parse_array_dimensions(const char* text) {
+    failWhenAsked();
     const Rows rows = readRows(text);
     if (rows.empty()) return {};
     return {rows.size(), rows.front().size()};
 }
 
 zqArray* parse_matrix(std::size_t rows, std::size_t columns, zqClassID classId, const char* text) {
+    failWhenAsked();
     const Rows parsed = readRows(text);
     const std::size_t m = parsed.size();
     const std::size_t n = parsed.empty() ? 0 : parsed.front().size();
@@ -85,3 +94,9 @@ zqArray* parse_matrix(std::size_t rows, std::size_t columns, zqClassID classId, 
 }
 
 }  // namespace gui_objects::convert_from_string_utils
+
+namespace host {
+void setTextParsingFails(bool fail) {
+    gui_objects::convert_from_string_utils::gParsingFails = fail;
+}
+}  // namespace host

@@ -30,3 +30,8 @@ ArrayDimensions parse_array_dimensions(const char* text);
 zqArray* parse_matrix(std::size_t rows, std::size_t columns, zqClassID classId, const char* text);
 
 }  // namespace gui_objects::convert_from_string_utils
+
+namespace host {
+// While on, both parsers raise ParseException for every text (to test callers' failure paths).
+void setTextParsingFails(bool fail);
+}  // namespace host

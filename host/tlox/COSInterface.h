@@ -1,6 +1,8 @@
 // A host object interface: reference counted, with the queries the class-object system answers
-// for every object (its class, its library objects, its state, its property get and set).
-// Classes and property infos are counted host objects too; they answer as objects of no class.
+// for every object (its class, its library objects, its two state queries, its property get and
+// set) and the services it offers (deletion and reset on behalf of a client, the interface a
+// client holds, per-object host state). Classes and property infos are counted host objects
+// too; they answer as objects of no class.
 #pragma once
 
 #include <atomic>
@@ -8,6 +10,7 @@
 #include "host/tlox/COSInterfacePtr.h"
 #include "host/tlox/COSValue.h"
 #include "host/tlox/Interned.h"
+#include "host/tlox/ObjectAttachments.h"
 
 namespace tlox {
 
@@ -29,20 +32,40 @@ public:
     // The library object that the class part `className` (an interned full name) allocated for
     // this object, or null.
     virtual void* getLibraryObject(COSInterned /*className*/) const { return nullptr; }
-    // First state query: true once the object is gone (deleted).
+    // The two state queries. The first: true once the object is gone (deleted). The second:
+    // true while the object is torn down or being loaded; a reference to such an object is not
+    // valid for lifecycle hooks, resets and child updates.
     virtual bool isDeleted() const { return false; }
-    // Second state query: true while the object is being torn down.
     virtual bool isBeingDeleted() const { return false; }
-    // Validity query: false once the host no longer counts the object as usable.
-    virtual bool isValid() const { return true; }
     // Property access through a property info: a set runs the info's setValue, then afterSet.
     virtual void setProperty(COSClient* client, COSPropInfo* info, COSValue value);
     virtual COSValue getProperty(COSClient* client, COSPropInfo* info);
+
+    // Deletes the object on behalf of `client`: its library objects are destroyed and it reads
+    // as deleted from then on. Interfaces that are not objects of a class ignore it.
+    virtual void deleteObject(COSClient* /*client*/) {}
+    // The host's reset of the object: every property whose info allows a reset and that stores
+    // a value of its own (not dependent) takes its default again.
+    virtual void reset() {}
+    // True for an interface that a client holds in place of the object itself; false for the
+    // object. A holder that is given the object asks it for the interface of its client.
+    virtual bool isClientInterface() const { return false; }
+    // The interface `client` holds for this object; an object of this host is its own interface
+    // for every client.
+    virtual COSInterfacePtr getInterfaceForClient(COSClient* /*client*/) { return COSInterfacePtr(this); }
+    // The state host services keep on this object, or null for interfaces that keep none.
+    virtual ObjectAttachments* attachments() { return nullptr; }
 
 private:
     friend void intrusive_ptr_add_ref(COSInterface* obj) noexcept;
     friend void intrusive_ptr_release(COSInterface* obj) noexcept;
     std::atomic<long> refs_{0};
 };
+
+template <class T>
+T* attachmentOf(COSInterface* object, bool create) {
+    ObjectAttachments* all = object ? object->attachments() : nullptr;
+    return all ? all->template get<T>(create) : nullptr;
+}
 
 }  // namespace tlox

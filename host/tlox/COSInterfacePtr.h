@@ -11,6 +11,10 @@ class COSInterface;
 void intrusive_ptr_add_ref(COSInterface* obj) noexcept;
 void intrusive_ptr_release(COSInterface* obj) noexcept;
 
+// What a holder says of the reference it keeps: a plain counted reference, or the link of a
+// parent to a child primitive (type 2). The type is a tag the host reads; counting is the same.
+enum class COSReferenceType : int { plain = 0, childLink = 2 };
+
 class COSInterfacePtr {
 public:
     COSInterfacePtr() = default;
@@ -23,10 +27,15 @@ public:
     explicit operator bool() const { return static_cast<bool>(ptr_); }
     void reset() { ptr_.reset(); }
 
+    // Copies keep the type; equality compares the objects only.
+    void setReferenceType(COSReferenceType type) { type_ = type; }
+    COSReferenceType getReferenceType() const { return type_; }
+
     friend bool operator==(const COSInterfacePtr& a, const COSInterfacePtr& b) { return a.ptr_ == b.ptr_; }
 
 private:
     boost::intrusive_ptr<COSInterface> ptr_;
+    COSReferenceType type_ = COSReferenceType::plain;
 };
 
 }  // namespace tlox

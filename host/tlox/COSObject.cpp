@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "host/tlox/COSClient.h"
+#include "host/tlox/COSPropInfo.h"
 #include "host/zq/zqErrors.h"
 
 namespace tlox {
@@ -61,7 +63,33 @@ void COSObject::destroy() {
     for (auto it = parts_.rbegin(); it != parts_.rend(); ++it)
         if (it->owner < 0) it->info()->deallocateInstance(this, it->instance);
     parts_.clear();
+    attachments_.clear();
     deleted_ = true;
+}
+
+void COSObject::deleteObject(COSClient* client) {
+    host::objectServiceCalls().record({"delete", this, client ? client->name() : std::string()});
+    destroy();
+}
+
+void COSObject::reset() {
+    host::objectServiceCalls().record({"reset", this, std::string()});
+    if (destroyed_) return;
+    std::vector<COSClass*> classes;
+    collectParts(getClass(), classes);
+    std::vector<COSInterned> done;
+    for (COSClass* cls : classes) {
+        for (COSPropInfo* info : cls->properties()) {
+            const COSInterned name = info->getName();
+            if (std::find(done.begin(), done.end(), name) != done.end()) continue;
+            done.push_back(name);
+            if (!info->isResetAllowed() || info->isDependent()) continue;
+            const COSValue value = info->getUserOrFactoryDefault();
+            if (value.isEmpty()) continue;
+            info->setValue(this, value);
+            info->afterSet(this);
+        }
+    }
 }
 
 std::pair<void*, int> COSObject::embeddedPart(COSInterned className) const {
@@ -115,3 +143,10 @@ void COSObject::notify(COSInterned event, COSClient*, COSEventData* data) {
 }
 
 }  // namespace tlox
+
+namespace host {
+Recorder<ObjectServiceCall>& objectServiceCalls() {
+    static Recorder<ObjectServiceCall> r;
+    return r;
+}
+}  // namespace host

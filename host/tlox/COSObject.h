@@ -1,16 +1,19 @@
-// The host object of a class: one library object per class part that has one, two state flags
-// and a validity flag, events with listeners. The object holds counted references to its class
-// and to the class of every part, so dropping the context that registered them leaves it whole.
+// The host object of a class: one library object per class part that has one, the two state
+// flags, events with listeners, and the attachments of host services. The object holds counted
+// references to its class and to the class of every part, so dropping the context that
+// registered them leaves it whole.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "host/tlox/COSClass.h"
 #include "host/tlox/COSEventData.h"
+#include "host/util/Recorder.h"
 
 namespace tlox {
 
@@ -25,23 +28,29 @@ class COSObject : public COSInterface {
     void* getLibraryObject(COSInterned className) const override;
     bool isDeleted() const override { return deleted_; }
     bool isBeingDeleted() const override { return beingDeleted_; }
-    // Invalid while a driver says so, and from the start of the teardown on.
-    bool isValid() const override { return valid_ && !beingDeleted_; }
 
     // Asks each class part (the class, then its ancestors depth first, each once) for its
     // library object, unless a library object made already embeds that part. If one raises,
     // the parts made so far are freed and the error passes on.
     void allocateParts();
-    // Frees the library objects, newest first, and marks the object deleted. Runs once.
+    // Frees the library objects, newest first, then the attachments, and marks the object
+    // deleted. Runs once.
     void destroy();
 
-    // Driver controls of the two state queries.
+    // Driver controls of the two state queries. Loading is the second state: a test that
+    // simulates the host loading the object sets it, and clears it when the load is over.
     void setStateFlags(bool deleted, bool beingDeleted) {
         deleted_ = deleted;
         beingDeleted_ = beingDeleted;
     }
+    void setBeingLoaded(bool loading) { beingDeleted_ = loading; }
 
-    void setValid(bool valid) { valid_ = valid; }
+    // Records the deletion (host::objectServiceCalls), then destroys the object.
+    void deleteObject(COSClient* client) override;
+    // Records the reset, then sets each resettable stored property to its default, the class's
+    // own properties first, then those of its ancestors (each name once).
+    void reset() override;
+    ObjectAttachments* attachments() override { return &attachments_; }
 
     // Replaces the library object of the class part `className` (an interned full name); the
     // part's class info frees the new one with the object. False when there is no such part,
@@ -79,7 +88,7 @@ class COSObject : public COSInterface {
     };
     std::vector<Entry> listeners_;
     std::size_t nextToken_ = 1;
-    bool valid_ = true;
+    ObjectAttachments attachments_;
     bool deleted_ = false;
     bool beingDeleted_ = false;
     bool destroyed_ = false;
@@ -90,3 +99,13 @@ class COSObject : public COSInterface {
 COSInterfacePtr createObject(COSClass* cls);
 
 }  // namespace tlox
+
+namespace host {
+// One deletion or reset that an object's interface was asked for.
+struct ObjectServiceCall {
+    std::string operation;  // "delete" or "reset"
+    const tlox::COSInterface* object;
+    std::string client;     // the client's name; "" for none (a reset has none)
+};
+Recorder<ObjectServiceCall>& objectServiceCalls();
+}  // namespace host

@@ -62,3 +62,21 @@ zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prh
     }
     return out.release();
 }
+
+tlox::COSInterfacePtr omConstructObjectWithOutConstructor(tlox::COSInterned className, int, zqArray*[],
+                                                          tlox::COSClient*) {
+    tlox::COSClass* cls = tlox::findClassByName(className);
+    if (!cls) zq::raise("VEXTAL:class", "UndefinedClass");
+    return tlox::createObject(cls);
+}
+
+void tloxConvertArrayToExternalInPlace(zqArray* a, bool) {
+    host::externalFormConversions().record(a);
+}
+
+namespace host {
+Recorder<const zqArray*>& externalFormConversions() {
+    static Recorder<const zqArray*> r;
+    return r;
+}
+}  // namespace host

@@ -1,8 +1,10 @@
-// The host's object manager: object arrays, method calls through the class hierarchy and the
-// construction of objects with a client.
+// The host's object manager: object arrays, method calls through the class hierarchy, the
+// construction of objects (with a client and its constructor method, or bare) and the external
+// form of object arrays.
 #pragma once
 
 #include "host/tlox/COSObject.h"
+#include "host/util/Recorder.h"
 #include "host/zq/zqArray.h"
 
 // True for an array of class-system objects.
@@ -28,3 +30,19 @@ void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient
 // the class's constructor method with the arguments. Returns a 1-by-1 object array the caller
 // owns. On failure the object is destroyed and the error passes on.
 zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prhs[], tlox::COSClient* client);
+
+// Makes an object of the class `className` (an interned full name) without running its
+// constructor method or any hook: the class is defined on demand and its library objects are
+// allocated, nothing else. The inputs are the host's and are not read. A class that is not
+// registered raises "VEXTAL:class:UndefinedClass".
+tlox::COSInterfacePtr omConstructObjectWithOutConstructor(tlox::COSInterned className, int nrhs, zqArray* prhs[],
+                                                          tlox::COSClient* client);
+
+// Turns the objects of an object array (and of the arrays it holds) into the form the host
+// language sees. Objects of this host are already in that form, so nothing changes; the call is
+// recorded (host::externalFormConversions).
+void tloxConvertArrayToExternalInPlace(zqArray* a, bool flag);
+
+namespace host {
+Recorder<const zqArray*>& externalFormConversions();
+}  // namespace host

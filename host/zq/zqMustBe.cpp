@@ -1,4 +1,4 @@
-// The host array API's class requirement.
+// The host array API's requirements.
 #include "host/zq/zqMustBe.h"
 
 #include <string>
@@ -10,6 +10,7 @@ namespace {
 
 const foundation::catalog::Entry kEntries[] = {
     {"VEXTAL:zq:MustBeClass", "Value of class {0} must be of class {1}."},
+    {"VEXTAL:zq:MustBeFull", "Value must be a full array, not a sparse one."},
 };
 const foundation::catalog::Registrar kRegister{kEntries};
 
@@ -35,4 +36,9 @@ std::string classNameOf(zqClassID classId) {
 const zqArray* zqMustBe(const zqArray* a, zqClassID classId) {
     if (a && zqGetClassID(a) == classId) return a;
     throw zq::HostError(MustBeClass(a ? zqGetClassName(a) : "none", classNameOf(classId)));
+}
+
+const zqArray* zqMustBeFull(const zqArray* a) {
+    if (a && !zqIsSparse(a)) return a;
+    zq::raise("VEXTAL:zq", "MustBeFull");
 }

@@ -5,12 +5,23 @@
 #pragma once
 
 #include "host/foundation/diag/Diagnostics.h"
+#include "host/gqdatatypes/PrimitiveFilters.h"
+#include "host/gqscene/ChildPeers.h"
+#include "host/gqscene/ForceUpdate.h"
 #include "host/gqscene/NonNumericConversion.h"
 #include "host/gqscene/SceneNode.h"
+#include "host/gqutils/DefaultProperties.h"
+#include "host/gqutils/FanoutProperty.h"
+#include "host/gqutils/HostMixin.h"
 #include "host/gqutils/Mixin.h"
+#include "host/gqutils/PropertyByName.h"
+#include "host/gqutils/Themes.h"
+#include "host/gqutils/UDDConverter.h"
 #include "host/gqutils/WebPropertySetCheck.h"
 #include "host/interp/Interpreter.h"
+#include "host/tlox/COSObject.h"
 #include "host/tlox/COSPackage.h"
+#include "host/tlox/ObjectManager.h"
 #include "host/util/utUtil.h"
 #include "host/zq/Recorders.h"
 
@@ -26,6 +37,18 @@ struct ForgetHostRecords {
         host::mixinHookCalls().clear();
         host::postSetNotices().clear();
         host::webPropertySetChecks().clear();
+        host::webPropertyGetChecks().clear();
+        host::uddConversions().clear();
+        host::fanoutCalls().clear();
+        host::defaultPropertyCalls().clear();
+        host::themeApplications().clear();
+        host::mixinCalls().clear();
+        host::propertySetsByName().clear();
+        host::childPeerCalls().clear();
+        host::forcedUpdates().clear();
+        host::externalFormConversions().clear();
+        host::objectServiceCalls().clear();
+        host::filterCalls().clear();
         host::nonNumericCalls().clear();
         host::sceneHookCalls().clear();
         host::sceneNotices().clear();

@@ -20,7 +20,7 @@ void ObjectPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) 
     tlox::COSInterface* designated =
         chart::valueToObjectProp(value.isEmpty() ? nullptr : value.as<const zqArray>());
     record_.objectSet(instance, designated, COSGetPublicClient());
-    if (!object->isDeleted() && object->isValid()) record_.postSet(instance, object, this, false, true);
+    if (!object->isDeleted() && !object->isBeingDeleted()) record_.postSet(instance, object, this, false, true);
 }
 
 void ObjectPropInfo::releaseValue(tlox::COSInterface*, tlox::COSValue value) {

@@ -102,7 +102,7 @@ TEST_F(EveryClass, ConstructorPairsAnswerAsASetAfterConstruction) {
                     raisedIdentifier([&] { constructed = construct(cls, {nameArray.get(), const_cast<zqArray*>(value)}); });
                 const tlox::COSInterfacePtr set = construct(cls);
                 const std::string bySet = raisedIdentifier(
-                    [&] { gqutils::GQHandle::setPropertyValue(COSGetPublicClient(), set.get(), info, value); });
+                    [&] { gqutils::GQHandle::setPropertyFromArray(COSGetPublicClient(), set.get(), info, value); });
                 EXPECT_EQ(byConstructor, bySet);
                 EXPECT_TRUE(byConstructor == "<none>" || byConstructor.rfind("VEXTAL:", 0) == 0) << byConstructor;
                 if (constructed && bySet == "<none>") {

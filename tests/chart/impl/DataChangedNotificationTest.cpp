@@ -47,9 +47,9 @@ TEST_F(DataChangedNotice, AGoneOrInvalidObjectSendsNothing) {
     Heard heard;
     listen(chart, heard);
     auto* host = static_cast<tlox::COSObject*>(chart.get());
-    host->setValid(false);
+    host->setBeingLoaded(true);
     lib(chart).sendDataChangedEvent();
-    host->setValid(true);
+    host->setBeingLoaded(false);
     graphics::chart::interaction::notifyDataChanged(tlox::COSInterfacePtr());
     EXPECT_EQ(heard.count, 0);
 }

@@ -293,8 +293,7 @@ TEST_F(DataAnnotatableLife, HooksReachTheMixinOnlyForALiveValidObjectButSetupAlw
     for (const Case& c : {Case{"live", false, true, true}, Case{"deleted", true, true, false},
                           Case{"invalid", false, false, false}}) {
         SCOPED_TRACE(c.state);
-        host->setStateFlags(c.deleted, false);
-        host->setValid(c.valid);
+        host->setStateFlags(c.deleted, !c.valid);
         host::mixinHookCalls().clear();
         const auto before = d.getOrCreateDataAnnotatableImpl();
         d.ApplyingDefaults(chart);
@@ -308,7 +307,6 @@ TEST_F(DataAnnotatableLife, HooksReachTheMixinOnlyForALiveValidObjectButSetupAlw
         EXPECT_NE(d.getOrCreateDataAnnotatableImpl(), before);  // a fresh implementation
     }
     host->setStateFlags(false, false);
-    host->setValid(true);
     host::mixinHookCalls().clear();
     d.SetupFailed(chart);
     EXPECT_EQ(hooks(), std::vector<std::string>{"SetupFailed"});
@@ -362,11 +360,11 @@ TEST_F(DataAnnotatableProperties, SetStoresTheObjectNotifiesAndBothPropertiesSho
     EXPECT_EQ(lib(chart).getDataTipTemplateProperty(), tip);
 
     // No post-set notice for an object that the host reports invalid.
-    static_cast<tlox::COSObject*>(chart.get())->setValid(false);
+    static_cast<tlox::COSObject*>(chart.get())->setBeingLoaded(true);
     host::postSetNotices().clear();
     chart->setProperty(COSGetPublicClient(), shown, tlox::COSValue::fromPointer(value.get()));
     EXPECT_TRUE(host::postSetNotices().items().empty());
-    static_cast<tlox::COSObject*>(chart.get())->setValid(true);
+    static_cast<tlox::COSObject*>(chart.get())->setBeingLoaded(false);
 }
 
 TEST_F(DataAnnotatableProperties, TypedSettersChooseTheClientAndAnEmptyValueClearsTheTemplate) {

@@ -55,7 +55,7 @@ struct OpaqueType final : tlox::COSDataType {
     COSValue getDefaultValue() const override { return COSValue::fromBits(0); }
 };
 
-class SetPropertyValue : public HostFixture {
+class SetPropertyFromArray : public HostFixture {
   protected:
     // The identifier the set raises ("<none>" when it succeeds); what the property saw.
     std::string set(const char* datatype, const zqArray* value, bool fails = false) {
@@ -63,7 +63,7 @@ class SetPropertyValue : public HostFixture {
         auto& p = static_cast<RecordingProp&>(*prop);
         p.given = value;
         p.fails = fails;
-        return raisedIdentifier([&] { gqutils::GQHandle::setPropertyValue(COSGetPublicClient(), &object, &p, value); });
+        return raisedIdentifier([&] { gqutils::GQHandle::setPropertyFromArray(COSGetPublicClient(), &object, &p, value); });
     }
     std::string seen() const { return static_cast<const RecordingProp&>(*prop).seen; }
 
@@ -71,7 +71,7 @@ class SetPropertyValue : public HostFixture {
     tlox::COSInterfacePtr prop;
 };
 
-TEST_F(SetPropertyValue, ArraysGoThroughTheirPropertysConversion) {
+TEST_F(SetPropertyFromArray, ArraysGoThroughTheirPropertysConversion) {
     const matrix::unique_array number(zqCreateDoubleScalar(1)), text(zqCreateString("abc"));
     const char* fields[1] = {"a"};
     const matrix::unique_array record(zqCreateStructMatrix(1, 1, 1, fields));
@@ -88,20 +88,20 @@ TEST_F(SetPropertyValue, ArraysGoThroughTheirPropertysConversion) {
     EXPECT_EQ(set("vextal.graphics.datatype.AnyData", text.get(), true), "<other>");  // freed all the same
 }
 
-TEST_F(SetPropertyValue, ValuesNoDatatypeTakesAreRefusedWithThePropertyName) {
+TEST_F(SetPropertyFromArray, ValuesNoDatatypeTakesAreRefusedWithThePropertyName) {
     tlox::COSTypeRepository::addType(makeInterned("test.Opaque"), std::make_unique<OpaqueType>());
     const matrix::unique_array number(zqCreateDoubleScalar(2)), sideways(zqCreateString("sideways"));
     EXPECT_EQ(set("vextal.graphics.datatype.on_off", number.get()), "VEXTAL:gq:dt_conv:Matrix_to_on_off:BadValue");
-    EXPECT_EQ(set("vextal.graphics.datatype.AutoManual", sideways.get()), "VEXTAL:gq:InvalidPropertyValue");
-    EXPECT_EQ(set("test.Opaque", number.get()), "VEXTAL:gq:InvalidPropertyValue");
-    EXPECT_EQ(set("any", nullptr), "VEXTAL:gq:InvalidPropertyValue");
+    EXPECT_EQ(set("vextal.graphics.datatype.AutoManual", sideways.get()), "VEXTAL:gq:IncompatibleValue");
+    EXPECT_EQ(set("test.Opaque", number.get()), "VEXTAL:gq:IncompatibleValue");
+    EXPECT_EQ(set("any", nullptr), "VEXTAL:gq:IncompatibleValue");
     EXPECT_TRUE(seen().empty());
     try {
-        gqutils::GQHandle::setPropertyValue(COSGetPublicClient(), &object, static_cast<tlox::COSPropInfo*>(prop.get()),
+        gqutils::GQHandle::setPropertyFromArray(COSGetPublicClient(), &object, static_cast<tlox::COSPropInfo*>(prop.get()),
                                             nullptr);
         ADD_FAILURE() << "a null value was set";
     } catch (const foundation::core::except::IMsgIDException& e) {
-        EXPECT_EQ(e.messageText(), "The value cannot be set as the property 'Prop'.");
+        EXPECT_EQ(e.messageText(), "The value cannot be given to the property 'Prop' of this object.");
     }
 }
 

@@ -80,15 +80,14 @@ TEST_F(EventListeners, EventDataMayNotBeDestroyedWhileADeliveryRuns) {
     EXPECT_TRUE(data.isOkToDestroy());
 }
 
-TEST_F(EventListeners, AnObjectIsInvalidWhileADriverSaysSoAndDuringItsTeardown) {
+TEST_F(EventListeners, TheSecondStateHoldsWhileADriverLoadsTheObjectAndDuringItsTeardown) {
     auto* host = static_cast<tlox::COSObject*>(object.get());
-    EXPECT_TRUE(host->isValid());
-    host->setValid(false);
-    EXPECT_FALSE(host->isValid());
-    host->setValid(true);
-    host->setStateFlags(false, true);
-    EXPECT_FALSE(host->isValid());
-    host->setStateFlags(false, false);
+    EXPECT_FALSE(host->isBeingDeleted());
+    host->setBeingLoaded(true);
+    EXPECT_TRUE(host->isBeingDeleted());
+    EXPECT_FALSE(host->isDeleted());
+    host->setBeingLoaded(false);
+    EXPECT_FALSE(host->isBeingDeleted());
 }
 
 }  // namespace

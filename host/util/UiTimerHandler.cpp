@@ -1,0 +1,30 @@
+// The timer handler of the host's user-interface bridge.
+#include "host/util/UiTimerHandler.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<int> gMade{0};
+std::atomic<int> gLive{0};
+}  // namespace
+
+cduTimerHandler::cduTimerHandler() {
+    ++gMade;
+    ++gLive;
+}
+
+cduTimerHandler::~cduTimerHandler() {
+    --gLive;
+}
+
+namespace host {
+int timerHandlersMade() {
+    return gMade.load();
+}
+int liveTimerHandlers() {
+    return gLive.load();
+}
+void resetTimerHandlerCount() {
+    gMade = 0;
+}
+}  // namespace host

@@ -1,0 +1,97 @@
+// The normals of a surface: unit face normals from the quads' diagonals for vector and matrix
+// coordinates of any numeric class, vertex normals from the quads around each vertex, and the
+// shape error for arrays that give no surface.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/gqscene/SurfaceNormals.h"
+#include "host/guiobj/InvalidArrayException.h"
+#include "tests/chart/datatypes/DatatypeTestSupport.h"
+
+namespace datatype_tests {
+namespace {
+
+using gq::surface_utils::createSurfaceFaceNormals;
+using gq::surface_utils::createSurfaceVertexNormals;
+
+// Component c of item k of a normals array of `count` items.
+double component(const zqArray* normals, std::size_t k, int c) {
+    const std::size_t count = zqGetNumberOfElements(normals) / 3;
+    return zqGetPr(normals)[k + c * count];
+}
+
+void expectNormal(const zqArray* normals, std::size_t k, double x, double y, double z) {
+    EXPECT_NEAR(component(normals, k, 0), x, 1e-12) << "item " << k;
+    EXPECT_NEAR(component(normals, k, 1), y, 1e-12) << "item " << k;
+    EXPECT_NEAR(component(normals, k, 2), z, 1e-12) << "item " << k;
+}
+
+TEST(SurfaceNormals, AFlatGridFacesUpAndASlopeTiltsItsNormals) {
+    // 2 rows, 3 columns; X along the columns, Y along the rows.
+    const matrix::unique_array x = doubles(1, 3, {0, 1, 2});
+    const matrix::unique_array y = doubles(2, 1, {0, 1});
+    const matrix::unique_array flat = doubles(2, 3);
+    const matrix::unique_array faces(createSurfaceFaceNormals(x.get(), y.get(), flat.get()));
+    ASSERT_EQ(zqGetNumberOfDimensions(faces.get()), 3u);
+    EXPECT_EQ(zqGetDimensions(faces.get())[0], 1u);
+    EXPECT_EQ(zqGetDimensions(faces.get())[1], 2u);
+    expectNormal(faces.get(), 0, 0, 0, 1);
+    expectNormal(faces.get(), 1, 0, 0, 1);
+
+    // z = x as int16 matrices of X and Y: every quad faces (-1, 0, 1)/sqrt(2).
+    const matrix::unique_array xm = numeric<std::int16_t>(2, 3, {0, 0, 1, 1, 2, 2});
+    const matrix::unique_array ym = numeric<std::int16_t>(2, 3, {0, 1, 0, 1, 0, 1});
+    const matrix::unique_array slope = doubles(2, 3, {0, 0, 1, 1, 2, 2});
+    const matrix::unique_array tilted(createSurfaceFaceNormals(xm.get(), ym.get(), slope.get()));
+    const double r = 1 / std::sqrt(2.0);
+    expectNormal(tilted.get(), 0, -r, 0, r);
+    expectNormal(tilted.get(), 1, -r, 0, r);
+
+    // Quads collapsed to a point have no direction: a zero normal, not a division by zero.
+    const matrix::unique_array same = doubles(1, 3, {1, 1, 1});
+    const matrix::unique_array collapsed(createSurfaceFaceNormals(same.get(), doubles(2, 1, {1, 1}).get(), flat.get()));
+    expectNormal(collapsed.get(), 0, 0, 0, 0);
+}
+
+TEST(SurfaceNormals, VertexNormalsAreTheUnitSumsOfTheQuadsAroundEachVertex) {
+    // Two quads side by side, one flat (+Z), one facing +X: the shared vertices lean between.
+    const matrix::unique_array z = doubles(2, 3);
+    matrix::unique_array faces(createSurfaceFaceNormals(doubles(1, 3, {0, 1, 2}).get(), doubles(2, 1, {0, 1}).get(), z.get()));
+    double* f = zqGetPr(faces.get());
+    f[1 + 0 * 2] = 1;  // quad 1, x (two quads per plane)
+    f[1 + 2 * 2] = 0;  // quad 1, z
+    const matrix::unique_array vertices(createSurfaceVertexNormals(faces.get(), z.get()));
+    EXPECT_EQ(zqGetNumberOfElements(vertices.get()), 18u);
+    const double r = 1 / std::sqrt(2.0);
+    expectNormal(vertices.get(), 0, 0, 0, 1);  // (0, 0): quad 0 only
+    expectNormal(vertices.get(), 2, r, 0, r);  // (0, 1): both quads
+    expectNormal(vertices.get(), 5, 1, 0, 0);  // (1, 2): quad 1 only
+}
+
+TEST(SurfaceNormals, ArraysThatGiveNoSurfaceRaiseTheShapeError) {
+    const matrix::unique_array z = doubles(2, 3);
+    const matrix::unique_array row = doubles(1, 3);
+    const matrix::unique_array column = doubles(2, 1);
+    struct Case {
+        const char* what;
+        const zqArray* x;
+        const zqArray* y;
+        const zqArray* z;
+    };
+    const matrix::unique_array tooShort = doubles(1, 2);
+    const matrix::unique_array single = doubles(1, 1);
+    for (const Case& c : {Case{"one row of Z", row.get(), column.get(), row.get()},
+                          Case{"X of the wrong length", tooShort.get(), column.get(), z.get()},
+                          Case{"Y of the wrong length", row.get(), single.get(), z.get()},
+                          Case{"no X", nullptr, column.get(), z.get()}, Case{"no Z", row.get(), column.get(), nullptr}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(createSurfaceFaceNormals(c.x, c.y, c.z), gui_objects::InvalidArrayShapeException);
+    }
+    EXPECT_THROW(createSurfaceVertexNormals(z.get(), z.get()), gui_objects::InvalidArrayShapeException);
+    EXPECT_THROW(createSurfaceFaceNormals(row.get(), column.get(), matrix::unique_array(zqCreateLogicalMatrix(2, 3)).get()),
+                 gui_objects::InvalidArrayClassException);
+}
+
+}  // namespace
+}  // namespace datatype_tests
