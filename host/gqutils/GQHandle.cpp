@@ -8,11 +8,13 @@
 #include "host/gqutils/PropertyByName.h"
 #include "host/tlox/COSClass.h"
 #include "host/tlox/FundamentalTypes.h"
+#include "host/util/TestReset.h"
 #include "host/zq/zqErrors.h"
 
 namespace {
 
 std::atomic<bool> gSetPVPairsFails{false};
+const host::TestReset kReset{[] { gSetPVPairsFails = false; }};
 
 // The value a property takes for a host array, and how it is freed after the set.
 struct PropertyValue {

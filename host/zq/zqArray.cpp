@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "host/util/TestReset.h"
 #include "host/util/Utf.h"
 #include "host/zq/zqErrors.h"
 
@@ -58,6 +59,7 @@ constexpr zqIndex kMaxElements = (zqIndex{1} << 48) - 1;
 
 // The maximum array size preference, in bytes; 0 for none.
 std::atomic<std::size_t> gMaximumArrayBytes{0};
+const host::TestReset kReset{[] { gMaximumArrayBytes = 0; }};
 
 void* zeroedBlock(std::size_t bytes) {
     if (bytes == 0) return nullptr;
