@@ -26,15 +26,25 @@ namespace testing_support {
 inline std::string describeArray(const zqArray* a) {
     if (!a) return "null";
     std::string out = zqGetClassName(a);
-    for (std::size_t k = 0; k < zqGetNumberOfDimensions(a); ++k) out += (k ? "x" : " ") + std::to_string(zqGetDimensions(a)[k]);
+    for (std::size_t k = 0; k < zqGetNumberOfDimensions(a); ++k) {
+        out += k ? 'x' : ' ';
+        out += std::to_string(zqGetDimensions(a)[k]);
+    }
     if (zqIsComplex(a)) out += " complex";
     if (zqIsSparse(a)) return out + " sparse";
     out += " [";
     const std::size_t n = zqGetNumberOfElements(a);
     if (Vantorium::String::isString(a)) {
         const Vantorium::String::StringArray& s = *Vantorium::String::getString(a);
-        for (std::size_t k = 0; k < s.getNumberOfElements(); ++k)
-            out += s.element(k) ? "\"" + util::utf16ToUtf8(s.element(k)->text()) + "\" " : "<missing> ";
+        for (std::size_t k = 0; k < s.getNumberOfElements(); ++k) {
+            if (!s.element(k)) {
+                out += "<missing> ";
+                continue;
+            }
+            out += '"';
+            out += util::utf16ToUtf8(s.element(k)->text());
+            out += "\" ";
+        }
     } else if (zqIsChar(a)) {
         out += zqGetUtf8String(a);
     } else if (zqIsCell(a)) {
