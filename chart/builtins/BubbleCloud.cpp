@@ -12,7 +12,7 @@ namespace chart::bubblecloud {
 namespace {
 
 bool isRealFullDouble(const zqArray* a) {
-    return zqIsDouble(a) && !zqIsComplex(a) && !zqIsSparse(a);
+    return a && zqIsDouble(a) && !zqIsComplex(a) && !zqIsSparse(a);
 }
 
 void checkInputs(int nrhs, const zqArray* const prhs[]) {

@@ -18,7 +18,7 @@ constexpr int kInputs = 5;
 constexpr int kMaxOutputs = 3;
 
 bool isFullDouble(const zqArray* a) {
-    return zqIsDouble(a) && !zqIsSparse(a);
+    return a && zqIsDouble(a) && !zqIsSparse(a);
 }
 
 // A flag read as a 32-bit integer, truncated toward zero. NaN and values outside the 32-bit
@@ -32,11 +32,13 @@ void checkInputs(int nlhs, int nrhs, const zqArray* const prhs[]) {
     if (nrhs != kInputs) raise(kWrongNumberOfInputs);
     if (nlhs > kMaxOutputs) raise(kWrongNumberOfOutputs);
     const zqArray* volume = prhs[0];
+    if (!volume) raise(kInvalidVolume);
     if (arrayDimensionCount(volume) != 3) raise(kWrongNumberOfDimensions);
     const std::size_t* dims = arrayDimensions(volume);
     if (dims[0] < 2 || dims[1] < 2 || dims[2] < 2) raise(kWrongDimensionSizes);
-    if (!isFullDouble(volume)) raise(kInvalidVolume);
+    if (!isFullDouble(volume) || !dimensionsMatchElementCount(volume)) raise(kInvalidVolume);
     const zqArray* colors = prhs[1];
+    if (!colors) raise(kInvalidColors);
     if (arrayElementCount(colors) != 0 &&
         (!isFullDouble(colors) || arrayElementCount(colors) < arrayElementCount(volume)))
         raise(kInvalidColors);

@@ -2,14 +2,16 @@
 #include "chart/builtins/TwoDInputArray.h"
 
 #include "chart/builtins/ContourErrors.h"
+#include "chart/framework/HostArrayRoutines.h"
 
 namespace chart::contour_utils {
 namespace {
 
-// Tested in this order: numeric, real, not empty, two dimensions, at least 2-by-2.
+// Tested in this order: numeric, real, not empty, two dimensions, at least 2-by-2, and M·N the
+// element count the array holds.
 bool isNumericMatrix(const zqArray* a) {
     return zqIsNumeric(a) && !zqIsComplex(a) && !zqIsEmpty(a) && zqGetNumberOfDimensions(a) == 2 &&
-           zqGetM(a) >= 2 && zqGetN(a) >= 2;
+           zqGetM(a) >= 2 && zqGetN(a) >= 2 && ::chart::dimensionsMatchElementCount(a);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ zqArray* emptyDouble() {
 // The checks of one scene-node argument, in the order the host reports them.
 template <class NonScalar, class NonHandle, class NotSceneNode>
 void checkSceneNode(const zqArray* a) {
-    if (!zqIsScalar(a)) ::chart::throwLegacy(NonScalar());
+    if (!a || !zqIsScalar(a)) ::chart::throwLegacy(NonScalar());  // a null input holds no element
     if (!omIsTLOX(a)) ::chart::throwLegacy(NonHandle());
     if (!zqIsA(a, kSceneNodeClass)) ::chart::throwLegacy(NotSceneNode());
 }
@@ -74,13 +74,13 @@ const ::chart::framework::ClassDescription& ChartHelpers::definition() {
 }
 
 zqArray* ChartHelpers::getChildExtentsImpl(const zqArray* object) {
-    if (zqIsEmpty(object)) return emptyDouble();
+    if (object && zqIsEmpty(object)) return emptyDouble();
     checkExtentsObject(object);
     return gq::getChildExtents(omGetArrayElement(object, 0), nullptr);
 }
 
 zqArray* ChartHelpers::getChildExtentsWithExclusionImpl(const zqArray* object, const zqArray* excluded) {
-    if (zqIsEmpty(object)) return emptyDouble();
+    if (object && zqIsEmpty(object)) return emptyDouble();
     checkExtentsObject(object);
     checkSceneNode<msg::getChildExtentsInvalidNonScalarExcludedObject,
                    msg::getChildExtentsInvalidNonHandleExcludedObject,
@@ -89,7 +89,7 @@ zqArray* ChartHelpers::getChildExtentsWithExclusionImpl(const zqArray* object, c
 }
 
 zqArray* ChartHelpers::getPickableAncestorImpl(const zqArray* object) {
-    if (zqIsEmpty(object)) return emptyDouble();
+    if (object && zqIsEmpty(object)) return emptyDouble();
     checkSceneNode<msg::getPickableAncestorInvalidNonScalarObject,
                    msg::getPickableAncestorInvalidNonHandleObject, msg::getPickableAncestorInvalidObject>(
         object);

@@ -351,7 +351,7 @@ void invokeSubscriptToIndex(fw::GeneratedMethodInfo& info, tlox::COSClient*, int
                             int nrhs, zqArray* prhs[]) {
     AbstractDataSource& source = sourceOf(info, nrhs, prhs);
     const zqArray* subscript = nrhs >= 2 ? prhs[1] : nullptr;
-    const bool allowZero = nrhs == 3 ? zqIsLogicalScalarTrue(prhs[2]) : true;
+    const bool allowZero = nrhs == 3 ? prhs[2] && zqIsLogicalScalarTrue(prhs[2]) : true;
     returnFirst(nlhs, plhs, source.subscriptToIndex(subscript, allowZero));
 }
 

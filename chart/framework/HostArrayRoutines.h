@@ -2,6 +2,7 @@
 // creation and release, interned names and text arguments.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -27,6 +28,18 @@ inline zqClassID arrayClassId(const zqArray* a) {
 }
 inline bool arrayIsComplex(const zqArray* a) { return zqIsComplex(a); }
 inline void* arrayData(const zqArray* a) { return zqGetData(a); }
+// The product of the dimensions, multiplied with overflow checks, is the element count. An
+// array is trusted only as far as its element count: this holds for every array the host makes,
+// and a record that fails it must not be read by its dimensions.
+inline bool dimensionsMatchElementCount(const zqArray* a) {
+    const std::size_t* dims = arrayDimensions(a);
+    const std::size_t* end = dims + arrayDimensionCount(a);
+    if (std::find(dims, end, 0) != end) return arrayElementCount(a) == 0;
+    std::size_t product = 1;
+    for (const std::size_t* d = dims; d != end; ++d)
+        if (__builtin_mul_overflow(product, *d, &product)) return false;
+    return product == arrayElementCount(a);
+}
 // Stored elements: the column-start entry past the last column for sparse arrays.
 inline std::size_t arrayStoredElementCount(const zqArray* a) {
     return zqIsSparse(a) ? zqGetJc(a)[zqGetN(a)] : arrayElementCount(a);

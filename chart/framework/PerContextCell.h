@@ -1,6 +1,7 @@
 // A value of type T per context of the host's per-context store, made on first use.
 #pragma once
 
+#include <memory>
 #include <typeinfo>
 
 #include "host/foundation/vrk/Detail.h"
@@ -16,10 +17,11 @@ public:
     // The current context's value, made when missing. Requires a current context.
     static T& get() {
         if (void* found = foundation::vrk::Detail::find(id(), typeid(T))) return *static_cast<T*>(found);
-        T* fresh = new T();
-        const foundation::vrk::CellOwner owner{fresh, &deleteValue};
+        // Held until the store keeps it: the insert throws when no context is current.
+        auto fresh = std::make_unique<T>();
+        const foundation::vrk::CellOwner owner{fresh.get(), &deleteValue};
         void* winner = foundation::vrk::Detail::findOrInsert(id(), typeid(T), owner);
-        if (winner != fresh) delete fresh;
+        if (winner == fresh.get()) fresh.release();
         return *static_cast<T*>(winner);
     }
 

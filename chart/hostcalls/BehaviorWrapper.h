@@ -13,7 +13,7 @@ class BehaviorWrapper {
     virtual int call(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) = 0;
 };
 
-// The installed implementation, else the production one (made on first use, never freed).
+// The installed implementation, else the production one (made on first use, freed with the library).
 BehaviorWrapper* getBehaviorWrapper();
 // Installs `wrapper` (the caller keeps it alive while installed); null returns to production.
 void setBehaviorWrapper(BehaviorWrapper* wrapper);

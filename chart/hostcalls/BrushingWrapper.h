@@ -14,7 +14,7 @@ class BrushingWrapper {
     virtual int translateToContainer(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) = 0;
 };
 
-// The installed implementation, else the production one (made on first use, never freed).
+// The installed implementation, else the production one (made on first use, freed with the library).
 BrushingWrapper* getBrushingWrapper();
 // Installs `wrapper` (the caller keeps it alive while installed); null returns to production.
 void setBrushingWrapper(BrushingWrapper* wrapper);

@@ -43,7 +43,7 @@ class LineHelperWrapperBase : public LineHelperWrapper {
                              const char* functionName) = 0;
 };
 
-// The installed implementation, else the production one (made on first use, never freed).
+// The installed implementation, else the production one (made on first use, freed with the library).
 LineHelperWrapper* getLineHelperWrapper();
 // Installs `wrapper` (the caller keeps it alive while installed); null returns to production.
 void setLineHelperWrapper(LineHelperWrapper* wrapper);

@@ -6,21 +6,22 @@
 
 namespace chart::q_interface::detail {
 
-// Plain statics without a lock: installing and the first use assume one calling thread, as
-// every caller of the wrappers runs on the host's calling thread.
+// The installed pointer is a plain static without a lock: installing assumes one calling
+// thread, as every caller of the wrappers runs on the host's calling thread. The production
+// instance is made on first use and destroyed with the library's statics, so that unloading
+// the library leaves nothing of it behind.
 template <class Interface, class Production>
 class WrapperSlot {
   public:
     static Interface* get() {
         if (installed_) return installed_;
-        if (!production_) production_ = new Production();  // lives until the process ends
-        return production_;
+        static Production production;
+        return &production;
     }
     static void install(Interface* wrapper) { installed_ = wrapper; }
 
   private:
     static inline Interface* installed_ = nullptr;
-    static inline Interface* production_ = nullptr;
 };
 
 // The first `nlhs` output slots become null; the inputs are not read.

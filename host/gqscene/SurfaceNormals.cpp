@@ -15,11 +15,21 @@
 namespace gq::surface_utils {
 namespace {
 
+// The dimensions multiply, without overflow, to the element count the array holds: arrays are
+// read by their dimensions here, so a record that says more than it holds is a shape error.
+bool holdsItsDimensions(const zqArray* a) {
+    zqIndex count = 1;
+    for (std::size_t k = 0; k < zqGetNumberOfDimensions(a); ++k)
+        if (__builtin_mul_overflow(count, zqGetDimensions(a)[k], &count)) return false;
+    return count == zqGetNumberOfElements(a);
+}
+
 // A real numeric array read as contiguous doubles (converted once when it is not double).
 class Doubles {
   public:
     explicit Doubles(const zqArray* a) {
         if (!a || !zqIsNumeric(a) || zqIsComplex(a) || zqIsSparse(a)) throw gui_objects::InvalidArrayClassException();
+        if (!holdsItsDimensions(a)) throw gui_objects::InvalidArrayShapeException();
         converted_ = matrix::convert_if_needed(a, zqDOUBLE_CLASS);
         data_ = static_cast<const double*>(zqGetData(converted_ ? converted_.get() : a));
         count_ = zqGetNumberOfElements(a);
@@ -43,7 +53,7 @@ bool isVector(const zqArray* a, zqIndex length) {
 
 // The grid size of Z: m-by-n with m, n >= 2.
 void surfaceSize(const zqArray* z, zqIndex& m, zqIndex& n) {
-    if (!z || zqGetNumberOfDimensions(z) != 2 || zqGetM(z) < 2 || zqGetN(z) < 2)
+    if (!z || zqGetNumberOfDimensions(z) != 2 || zqGetM(z) < 2 || zqGetN(z) < 2 || !holdsItsDimensions(z))
         throw gui_objects::InvalidArrayShapeException();
     m = zqGetM(z);
     n = zqGetN(z);

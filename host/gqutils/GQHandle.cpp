@@ -5,13 +5,30 @@
 #include <memory>
 
 #include "host/gqutils/BaseObjectCOSInfo.h"
+#include "host/gqutils/PropertyByName.h"
 #include "host/tlox/COSClass.h"
+#include "host/tlox/FundamentalTypes.h"
 #include "host/util/TestReset.h"
 #include "host/zq/zqErrors.h"
 
 namespace {
+
 std::atomic<bool> gSetPVPairsFails{false};
 const host::TestReset kReset{[] { gSetPVPairsFails = false; }};
+
+// The value a property takes for a host array, and how it is freed after the set.
+struct PropertyValue {
+    tlox::COSValue value;
+    const tlox::COSDataType* owner = nullptr;  // frees a converted value; null for the array itself
+
+    PropertyValue(tlox::COSValue v, const tlox::COSDataType* type) : value(v), owner(type) {}
+    PropertyValue(const PropertyValue&) = delete;
+    PropertyValue& operator=(const PropertyValue&) = delete;
+    ~PropertyValue() {
+        if (owner) owner->destroy(value);
+    }
+};
+
 }  // namespace
 
 namespace gqutils {
@@ -37,13 +54,27 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
         const tlox::COSInterned name = tlox::internal::makeInterned(zqGetUtf8String(args[i]));
         PropInfoPtr info = object->getClass() ? object->getClass()->findPropInfo(name) : PropInfoPtr();
         if (!info) zq::raise("VEXTAL:class", "InvalidProperty");
-        tlox::COSValue value = tlox::COSValue::fromPointer(args[i + 1]);
-        const tlox::COSDataTypePtr type = info->getDataType();
-        if (tlox::COSTypeConversion* conversion =
-                tlox::COSTypeRepository::getConversion(tlox::internal::makeInterned("any"), type.name()))
-            value = conversion->from(value);
-        object->setProperty(client, info.get(), value);
+        setPropertyFromArray(client, object, info.get(), args[i + 1]);
     }
+}
+
+void GQHandle::setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
+                                    const zqArray* value) {
+    if (!value) throwIncompatibleValue(info->getName().str());
+    const tlox::COSDataTypePtr datatype = info->getDataType();
+    const tlox::COSDataType* type = datatype.resolve();
+    const tlox::COSInterned typeName =
+        datatype.name().isEmpty() && type ? tlox::internal::makeInterned(type->getName()) : datatype.name();
+    const tlox::COSValue array = tlox::COSValue::fromPointer(value);
+    if (tlox::COSTypeConversion* conversion =
+            tlox::COSTypeRepository::getConversion(tlox::internal::makeInterned("any"), typeName)) {
+        const PropertyValue converted(conversion->from(array), type);
+        if (converted.value.isEmpty()) throwIncompatibleValue(info->getName().str());
+        object->setProperty(client, info, converted.value);
+        return;
+    }
+    if (type && type != tlox::anyType() && type != tlox::handleType()) throwIncompatibleValue(info->getName().str());
+    object->setProperty(client, info, array);
 }
 
 }  // namespace gqutils

@@ -15,11 +15,19 @@ class GQHandle : public GQReference {
     // Adds the class that `info` provides to `package`; the package keeps the info. A null
     // package raises "VEXTAL:gq:NoPackage" (the info is freed).
     static void addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info);
-    // Sets each (name, value) pair of `args` on `object` through its property set with `client`:
-    // names are char rows, values go through the ("any", datatype) conversion when the type
-    // repository has one, else as the array itself. An odd count raises
+    // Sets each (name, value) pair of `args` on `object` with `client`, in order, as
+    // setPropertyFromArray does: names are char rows. An odd count raises
     // "VEXTAL:gq:UnmatchedPVPairs", an unknown name "VEXTAL:class:InvalidProperty".
     static void setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, int nargs, zqArray* args[]);
+    // Sets a host array as the value of a property, as every set from the host language does:
+    // through the ("any", datatype) conversion of the property's datatype, whose error passes
+    // on, then the object's property set with `client`; the converted value is freed after.
+    // Properties of the fundamental array types ("any", "handle") and of type names that no
+    // datatype answers to (such as "struct scalar") take the array itself. A null value, a
+    // conversion that gives no value, and a datatype without a conversion from "any" raise
+    // "VEXTAL:gq:IncompatibleValue" with the property name.
+    static void setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
+                                     const zqArray* value);
 
     // Whether fan-outs from `object` to its children honour the children's own modes (a child
     // whose mode is manual keeps its value). Kept with the object; false until set

@@ -6,6 +6,7 @@
 
 #include "host/foundation/Exception.h"
 #include "host/gqutils/BaseObjectCOSInfo.h"
+#include "host/gqutils/GQHandle.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/FundamentalTypes.h"
 #include "host/zq/matrix.h"
@@ -43,13 +44,17 @@ matrix::unique_array asArray(tlox::COSValue value, const tlox::COSDataType* type
         return nullptr;
     }
     tlox::COSTypeConversion* to = anyConversion(type);
-    if (!to) throw foundation::core::except::Exception<IncompatibleValue>(IncompatibleValue(name));
+    if (!to) throwIncompatibleValue(name);
     matrix::unique_array made(to->to(value).as<zqArray>());
     array = made.get();
     return made;
 }
 
 }  // namespace
+
+void throwIncompatibleValue(std::string_view property) {
+    throw foundation::core::except::Exception<IncompatibleValue>(IncompatibleValue(property));
+}
 
 tlox::COSClient* classClientOf(const tlox::COSClass* cls) {
     if (const auto* info = cls ? dynamic_cast<const BaseObjectCOSInfo*>(cls->getClassInfo()) : nullptr)
@@ -76,23 +81,9 @@ void setPropertyValue(const tlox::COSInterfacePtr& object, tlox::COSPropInfo* in
         object->setProperty(client, info, value);
         return;
     }
-    const std::string& name = info->getName().str();
     const zqArray* array = nullptr;
-    const matrix::unique_array owned = asArray(value, type, name, array);
-    if (sameType(target, tlox::anyType())) {
-        object->setProperty(client, info, tlox::COSValue::fromPointer(array));
-        return;
-    }
-    tlox::COSTypeConversion* from = anyConversion(target);
-    if (!from) throw foundation::core::except::Exception<IncompatibleValue>(IncompatibleValue(name));
-    const tlox::COSValue converted = from->from(tlox::COSValue::fromPointer(array));
-    try {
-        object->setProperty(client, info, converted);
-    } catch (...) {
-        target->destroy(converted);
-        throw;
-    }
-    target->destroy(converted);
+    const matrix::unique_array owned = asArray(value, type, info->getName().str(), array);
+    GQHandle::setPropertyFromArray(client, object.get(), info, array);
 }
 
 void setPropertyAsClass(const tlox::COSInterfacePtr& object, std::string_view name, tlox::COSValue value,

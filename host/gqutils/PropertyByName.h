@@ -22,10 +22,14 @@ tlox::COSClient* classClientOf(const tlox::COSClass* cls);
 // The byte that `object`'s property "<name>Mode" holds, or none when it has no such property.
 std::optional<std::uint8_t> modeOf(const tlox::COSInterfacePtr& object, std::string_view name);
 
+// Raises "VEXTAL:gq:IncompatibleValue" with the property's name: no conversion carries a value
+// across to the property's datatype.
+[[noreturn]] void throwIncompatibleValue(std::string_view property);
+
 // Sets `info` of `object` to `value`, a value of `type`, as `client`. When the property takes
 // another datatype, the value crosses over as a host array: `type`'s conversion to "any", then
-// the property's conversion from "any" (both freed afterwards); "VEXTAL:gq:IncompatibleValue"
-// (the property's name as argument) when no conversion carries it across.
+// the set of that array as GQHandle::setPropertyFromArray makes it (both freed afterwards);
+// "VEXTAL:gq:IncompatibleValue" when no conversion carries it across.
 void setPropertyValue(const tlox::COSInterfacePtr& object, tlox::COSPropInfo* info, tlox::COSValue value,
                       const tlox::COSDataType* type, tlox::COSClient* client);
 

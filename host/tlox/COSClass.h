@@ -29,7 +29,8 @@ class COSClass : public COSInterface {
 
     COSInterned getName() const { return name_; }  // interned full name
     COSInterned getShortName() const { return shortName_; }
-    COSPackage* getPackage() const { return package_; }
+    COSPackage* getPackage() const { return package_; }  // null once the package is gone
+    void detachFromPackage() { package_ = nullptr; }
     COSClassInfo* getClassInfo() const { return info_; }
 
     // Runs the class info's definition once, on first need, handing it the class's own client

@@ -34,7 +34,7 @@ COSObject::~COSObject() {
 
 void* COSObject::getLibraryObject(COSInterned className) const {
     for (const Part& p : parts_)
-        if (p.className == className) return p.instance;
+        if (p.className() == className) return p.instance;
     return nullptr;
 }
 
@@ -46,9 +46,9 @@ void COSObject::allocateParts() {
             COSClassInfo* info = cls->getClassInfo();
             if (!info) continue;
             if (const auto [embedded, owner] = embeddedPart(cls->getName()); embedded)
-                parts_.push_back({cls->getName(), info, embedded, owner});
+                parts_.push_back({COSClassPtr(cls), embedded, owner});
             else if (void* instance = info->allocateInstance(this))
-                parts_.push_back({cls->getName(), info, instance, -1});
+                parts_.push_back({COSClassPtr(cls), instance, -1});
         }
     } catch (...) {
         destroy();
@@ -61,7 +61,7 @@ void COSObject::destroy() {
     destroyed_ = true;
     beingDeleted_ = true;
     for (auto it = parts_.rbegin(); it != parts_.rend(); ++it)
-        if (it->owner < 0) it->info->deallocateInstance(this, it->instance);
+        if (it->owner < 0) it->info()->deallocateInstance(this, it->instance);
     parts_.clear();
     attachments_.clear();
     deleted_ = true;
@@ -95,7 +95,7 @@ void COSObject::reset() {
 std::pair<void*, int> COSObject::embeddedPart(COSInterned className) const {
     for (std::size_t k = 0; k < parts_.size(); ++k)
         if (const Part& p = parts_[k]; p.owner < 0)
-            if (void* embedded = p.info->embeddedPart(p.instance, className))
+            if (void* embedded = p.info()->embeddedPart(p.instance, className))
                 return {embedded, static_cast<int>(k)};
     return {nullptr, -1};
 }
@@ -103,7 +103,7 @@ std::pair<void*, int> COSObject::embeddedPart(COSInterned className) const {
 bool COSObject::setLibraryObject(COSInterned className, void* instance) {
     for (std::size_t k = 0; k < parts_.size(); ++k) {
         Part& p = parts_[k];
-        if (p.className != className) continue;
+        if (p.className() != className) continue;
         const bool embeds = std::any_of(parts_.begin(), parts_.end(), [k](const Part& other) {
             return other.owner == static_cast<int>(k);
         });

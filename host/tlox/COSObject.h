@@ -1,5 +1,7 @@
 // The host object of a class: one library object per class part that has one, the two state
-// flags, events with listeners, and the attachments of host services.
+// flags, events with listeners, and the attachments of host services. The object holds counted
+// references to its class and to the class of every part, so dropping the context that
+// registered them leaves it whole.
 #pragma once
 
 #include <cstddef>
@@ -64,11 +66,14 @@ class COSObject : public COSInterface {
     void notify(COSInterned event, COSClient* client, COSEventData* data);
 
   private:
+    // A part holds its class, and through it the class info that frees the instance: an object
+    // may outlive the context whose packages held its classes.
     struct Part {
-        COSInterned className;
-        COSClassInfo* info;
+        COSClassPtr cls;
         void* instance;
         int owner;  // the index of the part whose library object embeds this one; -1: its own
+        COSInterned className() const { return COSClassPtrHelper::getObject(cls)->getName(); }
+        COSClassInfo* info() const { return COSClassPtrHelper::getObject(cls)->getClassInfo(); }
     };
     // The part that the library object of an earlier part embeds for `className`, with that
     // earlier part's index; {null, -1} when none does.

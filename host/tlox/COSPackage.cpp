@@ -15,6 +15,10 @@ struct PackageRegistry {
 // The registry of the current context when class objects live per context, else the process's.
 static PackageRegistry* registry(bool create) { return host::classObjectStore<PackageRegistry>(create); }
 
+COSPackage::~COSPackage() {
+    for (const auto& entry : classes_) COSClassPtrHelper::getObject(entry.second)->detachFromPackage();
+}
+
 COSInterfacePtr COSPackage::findClass(COSInterned shortName, int) const {
     std::lock_guard lock(mutex_);
     for (const auto& [name, cls] : classes_)

@@ -23,6 +23,8 @@ public:
         : name_(name), describe_(describe), details_(details) {}
     COSPackage(const COSPackage&) = delete;
     COSPackage& operator=(const COSPackage&) = delete;
+    // Classes that outlive their package (held by live objects) answer no package from then on.
+    ~COSPackage();
 
     COSInterned getName() const { return name_; }
     // The texts the package's callbacks give for its name ("" without a callback).

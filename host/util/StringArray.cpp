@@ -60,11 +60,16 @@ bool isCharVector(const zqArray* a) {
            (zqGetM(a) == 1 || (zqGetM(a) == 0 && zqGetN(a) == 0));
 }
 
-// One string per row of a two-dimensional char array, as an m-by-1 string array.
+// One string per row of a two-dimensional char array, as an m-by-1 string array. The rows are
+// read by the dimensions, so a record whose dimensions multiply past its element count is
+// refused like any other array that holds no rows of text.
 zqArray* stringsOfCharRows(const zqArray* a) {
     if (zqGetNumberOfDimensions(a) != 2) zq::raise("VEXTAL:string", "MustBeString");
     if (isCharVector(a)) return createStringScalar(zqGetUtf16String(a));
     const zqIndex m = zqGetM(a), n = zqGetN(a);
+    zqIndex count = 0;
+    if (__builtin_mul_overflow(m, n, &count) || count != zqGetNumberOfElements(a))
+        zq::raise("VEXTAL:string", "MustBeString");
     const std::size_t dims[2] = {m, 1};
     zqArray* out = createStringArray(dims);
     const zqChar* chars = zqGetChars(a);

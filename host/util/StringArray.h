@@ -99,10 +99,9 @@ public:
         ++this->dims_[0];
     }
 
+    // Dimensions past the host's array size limits raise its size errors, as every creator does.
     void resize(std::span<const std::size_t> dims) {
-        std::size_t count = 1;
-        for (std::size_t d : dims) count *= d;
-        elements_.resize(count);
+        elements_.resize(zq::checkedElementCount(dims, sizeof(ElementRef)));
         this->storeDimensions(dims);
     }
 

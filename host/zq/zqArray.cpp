@@ -1,13 +1,16 @@
 // The host's array record and its C-style API.
 #include "host/zq/zqArray.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 
+#include "host/util/TestReset.h"
 #include "host/util/Utf.h"
+#include "host/zq/zqErrors.h"
 
 namespace {
 
@@ -51,6 +54,13 @@ zqIndex product(const std::vector<zqIndex>& dims) {
     return n;
 }
 
+// The most elements an array may have: the host's limit of a variable's size.
+constexpr zqIndex kMaxElements = (zqIndex{1} << 48) - 1;
+
+// The maximum array size preference, in bytes; 0 for none.
+std::atomic<std::size_t> gMaximumArrayBytes{0};
+const host::TestReset kReset{[] { gMaximumArrayBytes = 0; }};
+
 void* zeroedBlock(std::size_t bytes) {
     if (bytes == 0) return nullptr;
     void* p = std::calloc(bytes, 1);
@@ -58,20 +68,33 @@ void* zeroedBlock(std::size_t bytes) {
     return p;
 }
 
-zqArray* newRecord(zqClassID id, std::size_t ndim, const zqIndex* dims) {
-    zqArray* a = zqNewArrayRecord();
+// Every creator starts here: dimensions the host cannot index, or elements (of
+// `bytesPerElement` each) past the size preference, make no record.
+zqArray* newRecord(zqClassID id, std::size_t ndim, const zqIndex* dims, std::size_t bytesPerElement) {
+    std::vector<zqIndex> d = normalisedDims(ndim, dims);
+    zq::checkedElementCount(d, bytesPerElement);
+    std::unique_ptr<zqArray> a(zqNewArrayRecord());
     a->classId = id;
-    a->dims = normalisedDims(ndim, dims);
+    a->dims = std::move(d);
     a->storage = std::make_shared<zq::Storage>();
-    return a;
+    return a.release();
 }
 
 zqArray* newDataArray(zqClassID id, std::size_t ndim, const zqIndex* dims, bool complex) {
-    std::unique_ptr<zqArray> a(newRecord(id, ndim, dims));
+    std::unique_ptr<zqArray> a(newRecord(id, ndim, dims, elementBytes(id) * (complex ? 2 : 1)));
     a->complex = complex;
     a->storage->dataBytes = product(a->dims) * elementBytes(id) * (complex ? 2 : 1);
     a->storage->data = zeroedBlock(a->storage->dataBytes);
     return a.release();
+}
+
+// A sparse array stores a column start per column and, for each stored element, its value and
+// its row.
+void checkSparseStorage(zqIndex columns, zqIndex nzmax, std::size_t valueBytes) {
+    const zqIndex starts[1] = {columns};
+    const zqIndex stored[1] = {nzmax};
+    zq::checkedElementCount(starts, sizeof(zqIndex));
+    zq::checkedElementCount(stored, valueBytes + sizeof(zqIndex));
 }
 
 void checkIndex(const zqArray* a, zqIndex i) {
@@ -81,6 +104,17 @@ void checkIndex(const zqArray* a, zqIndex i) {
 }  // namespace
 
 namespace zq {
+
+zqIndex checkedElementCount(std::span<const zqIndex> dims, std::size_t bytesPerElement) {
+    for (zqIndex d : dims)
+        if (d == 0) return 0;
+    zqIndex n = 1;
+    for (zqIndex d : dims)
+        if (__builtin_mul_overflow(n, d, &n) || n > kMaxElements) raise("VEXTAL", "pmaxsize");
+    const std::size_t limit = gMaximumArrayBytes.load(std::memory_order_relaxed);
+    if (limit != 0 && n * bytesPerElement > limit) raise("VEXTAL:array", "SizeLimitExceeded");
+    return n;
+}
 
 Storage::~Storage() {
     std::free(data);
@@ -92,6 +126,10 @@ Storage::~Storage() {
 zqArray_tag::~zqArray_tag() = default;
 
 zqArray* zqNewArrayRecord() { return new zqArray_tag(); }
+
+namespace host {
+void setMaximumArrayBytes(std::size_t bytes) { gMaximumArrayBytes.store(bytes, std::memory_order_relaxed); }
+}  // namespace host
 
 // --- creation ---
 
@@ -141,7 +179,7 @@ zqArray* zqCreateStringFromUtf16(std::u16string_view text) {
 zqArray* zqCreateString(const char* utf8) { return zqCreateStringFromUtf16(util::utf8ToUtf16(utf8 ? utf8 : "")); }
 
 zqArray* zqCreateCellArray(std::size_t ndim, const zqIndex* dims) {
-    zqArray* a = newRecord(zqCELL_CLASS, ndim, dims);
+    zqArray* a = newRecord(zqCELL_CLASS, ndim, dims, sizeof(zqArray*));
     a->storage->elements.assign(product(a->dims), nullptr);
     return a;
 }
@@ -152,10 +190,13 @@ zqArray* zqCreateCellMatrix(zqIndex m, zqIndex n) {
 }
 
 zqArray* zqCreateStructArray(std::size_t ndim, const zqIndex* dims, int nfields, const char** fieldNames) {
-    zqArray* a = newRecord(zqSTRUCT_CLASS, ndim, dims);
+    zqArray* a = newRecord(zqSTRUCT_CLASS, ndim, dims, 0);
+    std::unique_ptr<zqArray> owned(a);
+    const zqIndex fieldsOfEach[2] = {product(a->dims), static_cast<zqIndex>(nfields < 0 ? 0 : nfields)};
+    const zqIndex slots = zq::checkedElementCount(fieldsOfEach, sizeof(zqArray*));
     for (int f = 0; f < nfields; ++f) a->storage->fieldNames.emplace_back(fieldNames[f]);
-    a->storage->elements.assign(product(a->dims) * static_cast<std::size_t>(nfields), nullptr);
-    return a;
+    a->storage->elements.assign(slots, nullptr);
+    return owned.release();
 }
 
 zqArray* zqCreateStructMatrix(zqIndex m, zqIndex n, int nfields, const char** fieldNames) {
@@ -165,7 +206,8 @@ zqArray* zqCreateStructMatrix(zqIndex m, zqIndex n, int nfields, const char** fi
 
 zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity complexity) {
     const zqIndex dims[2] = {m, n};
-    std::unique_ptr<zqArray> a(newRecord(zqDOUBLE_CLASS, 2, dims));
+    checkSparseStorage(n, nzmax, sizeof(double) * (complexity == zqCOMPLEX ? 2 : 1));
+    std::unique_ptr<zqArray> a(newRecord(zqDOUBLE_CLASS, 2, dims, 0));
     a->sparse = true;
     a->complex = complexity == zqCOMPLEX;
     if (nzmax == 0) nzmax = 1;
@@ -178,7 +220,8 @@ zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity comple
 
 zqArray* zqCreateSparseLogicalMatrix(zqIndex m, zqIndex n, zqIndex nzmax) {
     const zqIndex dims[2] = {m, n};
-    std::unique_ptr<zqArray> a(newRecord(zqLOGICAL_CLASS, 2, dims));
+    checkSparseStorage(n, nzmax, 1);
+    std::unique_ptr<zqArray> a(newRecord(zqLOGICAL_CLASS, 2, dims, 0));
     a->sparse = true;
     if (nzmax == 0) nzmax = 1;
     a->storage->dataBytes = nzmax;
@@ -190,7 +233,7 @@ zqArray* zqCreateSparseLogicalMatrix(zqIndex m, zqIndex n, zqIndex nzmax) {
 
 zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className) {
     const zqIndex dims[2] = {m, n};
-    zqArray* a = newRecord(zqOBJECT_CLASS, 2, dims);
+    zqArray* a = newRecord(zqOBJECT_CLASS, 2, dims, sizeof(tlox::COSInterfacePtr));
     a->className = className;
     a->storage->objects.resize(m * n);
     return a;
@@ -198,7 +241,7 @@ zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className
 
 zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload) {
     const zqIndex dims[2] = {1, 1};
-    zqArray* a = newRecord(zqOPAQUE_CLASS, 2, dims);
+    zqArray* a = newRecord(zqOPAQUE_CLASS, 2, dims, 0);
     a->className = className;
     a->storage->opaque = std::move(payload);
     return a;
@@ -390,6 +433,7 @@ bool zqAreMatricesEqualNanOptional(const zqArray* a, const zqArray* b, int nanEq
 
 void zqSetDimensions(zqArray* a, const zqIndex* dims, std::size_t ndim) {
     std::vector<zqIndex> d = normalisedDims(ndim, dims);
+    zq::checkedElementCount(d, a->sparse ? 0 : elementBytes(a->classId) * (a->complex ? 2 : 1));
     if (a->sparse) {
         if (d.size() != 2) throw std::invalid_argument("zqSetDimensions: sparse arrays are two-dimensional");
         a->storage->jc.resize(d[1] + 1, a->storage->jc.empty() ? 0 : a->storage->jc.back());

@@ -26,6 +26,8 @@ const foundation::catalog::Entry kHostMessages[] = {
     {"VEXTAL:maxlhs", "Too many output arguments."},
     {"VEXTAL:maxrhs", "Too many input arguments."},
     {"VEXTAL:minrhs", "Not enough input arguments."},
+    {"VEXTAL:pmaxsize", "Maximum variable size allowed by the program is exceeded."},
+    {"VEXTAL:array:SizeLimitExceeded", "The requested array exceeds the maximum array size preference."},
     {"VEXTAL:zq:UnsupportedClass", "Arrays of class {0} cannot be read as {1}."},
     {"VEXTAL:zq:InvalidArrayShape", "The array cannot be read as {0}: it is null, complex or sparse, or of another class."},
     {"VEXTAL:zq:InvalidClassId", "Invalid class identifier {0}."},

@@ -1,5 +1,6 @@
 // Turns fuzzer bytes into host arrays of every class, shape and special value, so that each
-// fuzz target can hand a built-in or a conversion the inputs a user could give it.
+// fuzz target can hand a built-in or a conversion the inputs a user could give it, and those a
+// careless caller could: null arrays and records whose dimensions overflow.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 
 #include "host/util/StringArray.h"
 #include "host/zq/matrix.h"
+#include "tests/support/ForgedArrays.h"
 
 namespace fuzzing {
 
@@ -49,15 +51,40 @@ private:
     std::size_t pos_ = 0;
 };
 
-// One array from the stream: a class, a shape of up to three dimensions of up to `maxDim`
-// each, real or complex, sometimes sparse, then its values; sometimes null when `mayBeNull`
-// (the host never passes a null input to a built-in, but library callers may).
+// How an array's dimensions are made: small (up to `maxDim` each); huge around a zero one (no
+// elements, so no data to hold); or forged once the data is made, multiplying past 2^64 to the
+// element count the record holds, as a host trusted only that far could hand an array over.
+enum class Shape { small, hugeEmpty, forged };
+
+// Huge dimensions (below 2^47) with a zero among the first two, which every creator reads.
+inline void makeHugeEmpty(ByteStream& in, std::vector<zqIndex>& dims) {
+    for (auto& d : dims) d = (in.bits() & ((zqIndex{1} << 47) - 1)) | 1;
+    dims[in.byte() % 2] = 0;
+}
+
+// Dimensions that wrap around to the array's element count; the last one is never 1.
+inline void forgeWrappingDimensions(ByteStream& in, zqArray* a) {
+    const std::uint8_t choice = in.byte();
+    const auto [huge, factor] = testing_support::wrappingPair(zqGetNumberOfElements(a), 3 + 2 * (choice % 4));
+    std::vector<zqIndex> dims(zqGetNumberOfDimensions(a), 1);
+    const bool hugeLast = choice & 0x10;
+    dims.back() = hugeLast ? huge : factor;
+    dims[(choice >> 5) % (dims.size() - 1)] = hugeLast ? factor : huge;
+    testing_support::forgeDimensions(a, std::move(dims));
+}
+
+// One array from the stream: a class, a shape of two or three dimensions, real or complex,
+// sometimes sparse, then its values; sometimes null when `mayBeNull` (the host never passes a
+// null input to a built-in, but library callers may).
 inline matrix::unique_array nextArray(ByteStream& in, std::size_t maxDim = 12, bool mayBeNull = true) {
     const std::uint8_t kind = in.byte();
     if (mayBeNull && kind % 29 == 28) return nullptr;
-    const std::size_t ndim = 2 + (in.byte() % 3 == 2 ? 1 : 0);
+    const std::uint8_t dimByte = in.byte();
+    const std::size_t ndim = 2 + (dimByte % 3 == 2 ? 1 : 0);
+    const Shape shape = dimByte < 0xF0 ? Shape::small : (dimByte & 1) ? Shape::forged : Shape::hugeEmpty;
     std::vector<zqIndex> dims(ndim);
     for (auto& d : dims) d = in.byte() % (maxDim + 1);
+    if (shape == Shape::hugeEmpty) makeHugeEmpty(in, dims);
     const bool complex = in.byte() % 7 == 0;
     const int selector = kind % 16;
     matrix::unique_array a;
@@ -87,7 +114,7 @@ inline matrix::unique_array nextArray(ByteStream& in, std::size_t maxDim = 12, b
         a.reset(zqCreateCellArray(ndim, dims.data()));
         if (zqGetNumberOfElements(a.get()) > 0) zqSetCell(a.get(), 0, nextArray(in, 4, false).release());
     } else if (selector == 13) {
-        const std::size_t m = dims[0], n = dims[1];
+        const std::size_t m = dims[0], n = shape == Shape::hugeEmpty ? 0 : dims[1];  // n + 1 column starts
         a.reset(zqCreateSparse(m, n, m * n, complex ? zqCOMPLEX : zqREAL));
         zqIndex stored = 0;
         for (zqIndex j = 0; j < n; ++j) {
@@ -104,6 +131,8 @@ inline matrix::unique_array nextArray(ByteStream& in, std::size_t maxDim = 12, b
     } else {
         a.reset(zqCreateDoubleMatrix(0, 0, zqREAL));
     }
+    // Sparse and string arrays keep structure by their dimensions; only dense records are forged.
+    if (shape == Shape::forged && selector <= 12) forgeWrappingDimensions(in, a.get());
     return a;
 }
 

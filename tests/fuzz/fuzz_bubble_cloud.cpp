@@ -1,4 +1,5 @@
-// Fuzzes layoutBubbleCloud with radii, ratios and start positions of every class and shape.
+// Fuzzes layoutBubbleCloud with radii, ratios and start positions of every class and shape,
+// null and overflowing ones included.
 #include <cmath>
 
 #include "chart/builtins/BubbleCloud.h"
@@ -11,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::ByteStream in(data, size);
     const int nlhs = in.byte() % 3;
     const int nrhs = in.byte() % 5;
-    const fuzzing::Arrays inputs = fuzzing::nextArrays(in, nrhs, 24, false);
+    const fuzzing::Arrays inputs = fuzzing::nextArrays(in, nrhs, 24);
     const std::vector<const zqArray*>& raw = inputs.raw;
     // Layouts of up to 1000 circles (most of them zero radii past the end of the input) run
     // in milliseconds; more would only slow the runs down.
-    if (!raw.empty() && zqGetNumberOfElements(raw[0]) > 1000) return 0;
+    if (!raw.empty() && raw[0] && zqGetNumberOfElements(raw[0]) > 1000) return 0;
     try {
         auto outputs = host::callBuiltin(&layoutBubbleCloud, nlhs, raw);
         // One centre per radius.

@@ -1,4 +1,5 @@
-// Fuzzes isosurf with inputs of every class, shape, NaN/Inf and size through the host gateway.
+// Fuzzes isosurf with inputs of every class, shape, NaN/Inf and size through the host gateway,
+// null and overflowing ones included.
 #include "chart/builtins/Isosurface.h"
 #include "host/zq/Gateway.h"
 #include "tests/fuzz/FuzzedArrays.h"
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int nlhs = in.byte() % 5;
     const std::uint8_t shape = in.byte();
     const int nrhs = shape % 4 == 0 ? shape % 7 : 5;  // mostly the five inputs it takes
-    const fuzzing::Arrays inputs = fuzzing::nextArrays(in, nrhs, 9, false);
+    const fuzzing::Arrays inputs = fuzzing::nextArrays(in, nrhs, 9);
     try {
         auto outputs = host::callBuiltin(&isosurf, nlhs, inputs.raw);
         // The faces must name vertices that exist.

@@ -2,6 +2,7 @@
 // per context when class objects live per context, else one for the process.
 #pragma once
 
+#include <memory>
 #include <typeinfo>
 
 #include "host/foundation/vrk/Detail.h"
@@ -21,10 +22,10 @@ T* classObjectStore(bool create) {
     static const std::size_t id = Detail::getNextID(typeid(T));
     if (void* found = Detail::find(id, typeid(T))) return static_cast<T*>(found);
     if (!create || !Detail::isRequiredContextActive()) return nullptr;
-    T* fresh = new T();
-    const foundation::vrk::CellOwner owner{fresh, [](void* p) { delete static_cast<T*>(p); }};
+    auto fresh = std::make_unique<T>();  // freed unless the store keeps it (the insert may throw)
+    const foundation::vrk::CellOwner owner{fresh.get(), [](void* p) { delete static_cast<T*>(p); }};
     void* winner = Detail::findOrInsert(id, typeid(T), owner);
-    if (winner != fresh) delete fresh;
+    if (winner == fresh.get()) fresh.release();
     return static_cast<T*>(winner);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "chart/framework/HostArrayRoutines.h"
 #include "host/foundation/diag/Diagnostics.h"
 #include "host/gqscene/MetaDataRegistry.h"
@@ -173,6 +175,15 @@ TEST_P(ChartAppContexts, EachContextCountsOnItsOwn) {
 INSTANTIATE_TEST_SUITE_P(ClassObjects, ChartAppContexts,
                          ::testing::Values(ContextsCase{true, 1, 2}, ContextsCase{false, 1, 0}),
                          [](const auto& info) { return info.param.perContext ? "PerContext" : "ProcessWide"; });
+
+// The entry points need a current context: without one they raise, and what they made for the
+// missing context's record is freed (the leak check of the sanitizer run sees the rest).
+TEST(ChartAppWithoutContext, EntryPointsRaiseAndKeepNothing) {
+    host::Context::clearCurrent();
+    EXPECT_THROW(QZInitialize_libqvchart(), std::logic_error);
+    EXPECT_THROW(QZTerminate_libqvchart(), std::logic_error);
+    EXPECT_EQ(host::gqutilsInitializeCalls(), 0);
+}
 
 TEST_F(ChartApp, UnmatchedTerminateReportsAndKeepsCountAtZero) {
     const std::size_t events = host::metaDataEvents().size();

@@ -148,6 +148,11 @@ TEST_F(ChartHelpersTest, ArgumentFaultsInOrder) {
         {"getPickableAncestor", {pair.get()}, p + "getPickableAncestorInvalidNonScalarObject"},
         {"getPickableAncestor", {number.get()}, p + "getPickableAncestorInvalidNonHandleObject"},
         {"getPickableAncestor", {helpers.get()}, p + "getPickableAncestorInvalidObject"},
+        // A null input holds no single element.
+        {"getChildExtents", {nullptr}, p + "getChildExtentsInvalidNonScalarObject"},
+        {"getChildExtentsWithExclusion", {nullptr, node.get()}, p + "getChildExtentsInvalidNonScalarObject"},
+        {"getChildExtentsWithExclusion", {node.get(), nullptr}, p + "getChildExtentsInvalidNonScalarExcludedObject"},
+        {"getPickableAncestor", {nullptr}, p + "getPickableAncestorInvalidNonScalarObject"},
     };
     for (const Case& k : cases) {
         host::legacyErrors().clear();

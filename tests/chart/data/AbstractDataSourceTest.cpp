@@ -537,6 +537,19 @@ TEST_F(DataSourceObjects, MethodsRefuseAnInputThatHoldsNoSource) {
     EXPECT_TRUE(host::legacyErrors().items().empty());  // raised at once
 }
 
+// A null input is no array: a null subscript selects as none does, a null allowZero is not a
+// logical true, and a null data argument is not a cell.
+TEST_F(DataSourceObjects, NullInputsAreReadAsNoValue) {
+    const unique_array object = makeSource({threeValues().get()});
+    const unique_array first = numbers({0});
+    EXPECT_EQ(valuesOf(call(object.get(), "subscriptToIndex", {nullptr}).first.get()),
+              (std::vector<double>{0, 1, 2}));
+    EXPECT_MSGID(call(object.get(), "subscriptToIndex", {first.get(), nullptr}), kInvalidValue);
+    EXPECT_EQ(zqGetNumberOfElements(call(object.get(), "getData", {nullptr}).first.get()), 3u);
+    EXPECT_MSGID(call(object.get(), "setData", {nullptr}, 0), "VEXTAL:zq:MustBeClass");
+    EXPECT_EQ(sourceOf(object.get()).variableCount(), 3u);
+}
+
 // --- host-language subclasses ---
 
 class Subclasses : public DataSourceObjects {

@@ -275,8 +275,8 @@ TEST_F(Construction, PairsAreSetThroughTheProperties) {
     const matrix::unique_array value(zqCreateDoubleScalar(0));
     zqArray* pairs[2] = {name.get(), value.get()};
     matrix::unique_array made(omConstructObjectWithClient(cls, 2, pairs, COSGetPublicClient()));
-    // No ("any", on_off) conversion is registered: the array itself is the value, nonzero.
-    EXPECT_EQ(fw::castTo<TestChartable>(omGetArrayElement(made.get(), 0).get())->RecomputeNeeded, 1);
+    // The value goes through the ("any", on_off) conversion: the double 0 is off.
+    EXPECT_EQ(fw::castTo<TestChartable>(omGetArrayElement(made.get(), 0).get())->RecomputeNeeded, 0);
 }
 
 using Hooks = TestChartableFixture;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ForgedArrays.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace {
@@ -26,6 +27,30 @@ TEST(HostArrayRoutines, StoredElementCountOfSparse) {
     unique_array s(zqCreateSparse(4, 3, 5, zqREAL));
     zqGetJc(s.get())[3] = 2;
     EXPECT_EQ(chart::arrayStoredElementCount(s.get()), 2u);
+}
+
+TEST(HostArrayRoutines, DimensionsMatchTheElementCountUnlessTheyOverflow) {
+    constexpr zqIndex k40 = zqIndex{1} << 40;
+    const struct {
+        std::vector<zqIndex> made;
+        std::vector<zqIndex> forged;  // empty: as made
+        bool matches;
+    } cases[] = {
+        {{2, 3}, {}, true},
+        {{2, 3, 4}, {}, true},
+        {{k40, k40, 0}, {}, true},  // a zero dimension: no elements, however large the rest
+        {{4, 1}, {testing_support::halfWrap(2), 2}, false},
+        {{0, 0}, {k40, k40, 1 << 24}, false},
+        {{7, 1}, {testing_support::wrappingPair(7, 3).first, 3}, false},
+        {{3, 5}, {testing_support::wrappingPair(15, 3).first, testing_support::wrappingPair(15, 3).second}, false},
+    };
+    for (const auto& c : cases) {
+        unique_array a(zqCreateNumericArray(c.made.size(), c.made.data(), zqDOUBLE_CLASS, zqREAL));
+        const zqIndex count = zqGetNumberOfElements(a.get());
+        if (!c.forged.empty()) testing_support::forgeDimensions(a.get(), c.forged);
+        EXPECT_EQ(zqGetNumberOfElements(a.get()), count);  // forged dimensions wrap to the count held
+        EXPECT_EQ(chart::dimensionsMatchElementCount(a.get()), c.matches) << c.made.size() << " dimensions";
+    }
 }
 
 TEST(HostArrayRoutines, RealDataCopiesComplexAndBorrowsReal) {

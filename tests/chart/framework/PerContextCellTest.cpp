@@ -2,6 +2,7 @@
 #include "chart/framework/PerContextCell.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -30,6 +31,15 @@ TEST(PerContextCell, OneValuePerContextFreedWithTheContext) {
         EXPECT_EQ(chart::PerContextCell<Counted>::get().value, 0);
         EXPECT_EQ(Counted::alive, 2);
     }
+    EXPECT_EQ(Counted::alive, 0);
+}
+
+// Without a current context there is no cell to fill: the request fails and makes nothing
+// that outlives it.
+TEST(PerContextCell, WithoutACurrentContextTheRequestFailsAndKeepsNothing) {
+    host::Context::clearCurrent();
+    EXPECT_THROW(chart::PerContextCell<Counted>::get(), std::logic_error);
+    EXPECT_EQ(chart::PerContextCell<Counted>::find(), nullptr);
     EXPECT_EQ(Counted::alive, 0);
 }
 

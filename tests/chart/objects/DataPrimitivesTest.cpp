@@ -4,7 +4,6 @@
 // constructor method, and a driver-defined subclass from construction to destruction.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <stdexcept>
 
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
@@ -53,36 +52,6 @@ struct Data3DCase {
     static inline const std::vector<std::string> renamable{"XData",       "XDataMode", "XDataSource", "YData",
                                                            "YDataSource", "ZData",     "ZDataSource"};
 };
-
-// Conversions of constructor pairs (host arrays) to the data and text datatypes, as the host
-// language converts them; the values they make live as long as the conversion.
-template <class V>
-class ArrayToValue final : public tlox::COSTypeConversion {
-  public:
-    COSValue to(COSValue) const override { return {}; }
-    COSValue from(COSValue value) const override {
-        return COSValue::fromPointer(&made_.emplace_back(value.as<const zqArray>()));
-    }
-
-  private:
-    mutable std::deque<V> made_;
-};
-class ArrayToText final : public tlox::COSTypeConversion {
-  public:
-    COSValue to(COSValue) const override { return {}; }
-    COSValue from(COSValue value) const override {
-        return COSValue::fromPointer(made_.emplace_back(zqGetUtf8String(value.as<const zqArray>())).c_str());
-    }
-
-  private:
-    mutable std::deque<std::string> made_;
-};
-void acceptArrayPairs() {
-    const tlox::COSInterned any = makeInterned("any");
-    tlox::COSTypeRepository::addConversion(any, makeInterned("vextal.graphics.datatype.AnyData"),
-                                           std::make_unique<ArrayToValue<AnyData>>());
-    tlox::COSTypeRepository::addConversion(any, makeInterned("asciiString"), std::make_unique<ArrayToText>());
-}
 
 template <class Case>
 class DataPrimitives : public DataMixinFixture<typename Case::Class> {
@@ -538,7 +507,6 @@ TYPED_TEST(DataPrimitives, ConstructorAppliesPairsWithTheCallingClientOrRunsSetu
                                      const auto* a = v.template as<const zqArray>();
                                      parentSets.push_back(int(zqGetM(a) * 10 + zqGetN(a)));
                                  }}});
-    acceptArrayPairs();
     const matrix::unique_array name(zqCreateString("YData"));
     const matrix::unique_array value(zqCreateDoubleScalar(7));
     zqArray* pairs[2] = {name.get(), value.get()};
@@ -606,7 +574,6 @@ TYPED_TEST(DataPrimitives, DriverSubclassLivesAndGoesWithNothingLeft) {
         arrays.emplace_back(zqCreateString(("tbl." + channel).c_str()));
     }
     for (const auto& a : arrays) pairs.push_back(a.get());
-    acceptArrayPairs();
     tlox::COSClass* concrete = this->concreteSubclass();
     matrix::unique_array made(omConstructObjectWithClient(concrete, static_cast<int>(pairs.size()),
                                                           pairs.data(), COSGetPublicClient()));

@@ -8,6 +8,7 @@
 #include "host/gqscene/SurfaceNormals.h"
 #include "host/guiobj/InvalidArrayException.h"
 #include "tests/chart/datatypes/DatatypeTestSupport.h"
+#include "tests/support/ForgedArrays.h"
 
 namespace datatype_tests {
 namespace {
@@ -81,10 +82,17 @@ TEST(SurfaceNormals, ArraysThatGiveNoSurfaceRaiseTheShapeError) {
     };
     const matrix::unique_array tooShort = doubles(1, 2);
     const matrix::unique_array single = doubles(1, 1);
+    // 4 values whose dimensions say 2^63 + 2 by 2: a double Z, and an int8 X that is converted.
+    const matrix::unique_array overflowing = doubles(4, 1);
+    const matrix::unique_array overflowingInt8(zqCreateNumericMatrix(4, 1, zqINT8_CLASS, zqREAL));
+    for (const zqArray* a : {overflowing.get(), overflowingInt8.get()})
+        testing_support::forgeDimensions(const_cast<zqArray*>(a), {testing_support::halfWrap(2), 2});
     for (const Case& c : {Case{"one row of Z", row.get(), column.get(), row.get()},
                           Case{"X of the wrong length", tooShort.get(), column.get(), z.get()},
                           Case{"Y of the wrong length", row.get(), single.get(), z.get()},
-                          Case{"no X", nullptr, column.get(), z.get()}, Case{"no Z", row.get(), column.get(), nullptr}}) {
+                          Case{"no X", nullptr, column.get(), z.get()}, Case{"no Z", row.get(), column.get(), nullptr},
+                          Case{"Z multiplying past its elements", row.get(), column.get(), overflowing.get()},
+                          Case{"X multiplying past its elements", overflowingInt8.get(), column.get(), z.get()}}) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(createSurfaceFaceNormals(c.x, c.y, c.z), gui_objects::InvalidArrayShapeException);
     }

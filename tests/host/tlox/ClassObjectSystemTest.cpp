@@ -181,6 +181,32 @@ TEST_F(ClassObjectSystem, ObjectsHoldOnePartPerClassAndFreeThemOnce) {
     CountingInfo::failAllocation = false;
 }
 
+// Dropping a context while one of its objects is still held is allowed: the object keeps the
+// classes of its parts, and with them their providers, until it goes itself.
+TEST_F(ClassObjectSystem, AnObjectOutlivesItsContextAndFreesItsClassesLast) {
+    CountingInfo::liveObjects = 0;
+    const long infosBefore = host::liveClassInfos();
+    tlox::COSInterfacePtr kept;
+    tlox::COSInterned countingName;
+    {
+        host::Context other;
+        other.makeCurrent();
+        tlox::COSPackage* package = tlox::COSPackage::registerNamespace(makeInterned("test.pkg"), nullptr, nullptr);
+        countingName = tlox::COSClassPtrHelper::getObject(package->addClassInfo(new CountingInfo()))->getName();
+        auto* sub = host::defineScriptClass({"test.pkg", "Sub", {"test.pkg.Counting"}, {}, {"Changed"}});
+        matrix::unique_array made(omConstructObjectWithClient(sub, 0, nullptr, COSGetPublicClient()));
+        kept = omGetArrayElement(made.get(), 0);
+    }
+    context().makeCurrent();
+    EXPECT_EQ(CountingInfo::liveObjects, 1);
+    EXPECT_EQ(kept->getClass()->getName().str(), "test.pkg.Sub");
+    EXPECT_EQ(kept->getClass()->getPackage(), nullptr);  // its package went with the context
+    EXPECT_EQ(*static_cast<int*>(kept->getLibraryObject(countingName)), 7);
+    kept.reset();
+    EXPECT_EQ(CountingInfo::liveObjects, 0);
+    EXPECT_EQ(host::liveClassInfos(), infosBefore);  // the classes and their providers went with it
+}
+
 TEST_F(ClassObjectSystem, EventsReachListenersOnlyWhenDeclared) {
     tlox::COSPackage* package = tlox::COSPackage::getNamespace(makeInterned("test.pkg"));
     auto* cls = tlox::COSClassPtrHelper::getObject(package->addClassInfo(new CountingInfo()));

@@ -6,6 +6,7 @@
 
 #include "host/util/StringArray.h"
 #include "host/zq/matrix.h"
+#include "tests/support/ForgedArrays.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace {
@@ -72,6 +73,12 @@ TEST(MustBeStringRefusals, ValuesThatAreNoText) {
         [] { return cellOfTwo(zqCreateString("x"), zqCreateDoubleScalar(2)); },
         [] { return cellOfTwo(zqCreateString("x"), nullptr); },
         [] { return cellOfTwo(zqCreateString("x"), charMatrix(2, 1, u"ab").release()); },
+        [] {  // three chars in 5 rows of so many columns that the product wraps around to 3
+            unique_array forged = charMatrix(3, 1, u"abc");
+            const auto [columns, rows] = testing_support::wrappingPair(3, 5);
+            testing_support::forgeDimensions(forged.get(), {rows, columns});
+            return forged;
+        },
     };
     for (std::size_t k = 0; k < refused.size(); ++k) {
         SCOPED_TRACE(k);

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "host/foundation/Exception.h"
+#include "host/util/StringArray.h"
+
 namespace {
 
 using matrix::unique_array;
@@ -20,6 +26,73 @@ TEST(ZqArray, DimensionsKeepTwoAndDropTrailingSingletons) {
         EXPECT_EQ(std::vector<zqIndex>(zqGetDimensions(a.get()), zqGetDimensions(a.get()) + zqGetNumberOfDimensions(a.get())),
                   c.stored);
     }
+}
+
+// Dimensions whose element count passes the host's maximum (2^48 - 1), or wraps around, make no
+// array: every creator raises the host's size error. Counts of zero stay fine however large
+// the other dimensions are.
+TEST(ZqArray, CreatorsRefuseDimensionsPastTheMaximumElementCount) {
+    constexpr zqIndex kHalf = zqIndex{1} << 63, k32 = zqIndex{1} << 32, k48 = zqIndex{1} << 48;
+    using Creator = std::function<zqArray*(zqIndex, zqIndex)>;
+    const char* fields[1] = {"f"};
+    const std::pair<const char*, Creator> creators[] = {
+        {"numeric", [](zqIndex m, zqIndex n) { return zqCreateNumericMatrix(m, n, zqINT8_CLASS, zqREAL); }},
+        {"complex", [](zqIndex m, zqIndex n) { return zqCreateDoubleMatrix(m, n, zqCOMPLEX); }},
+        {"logical", [](zqIndex m, zqIndex n) { return zqCreateLogicalMatrix(m, n); }},
+        {"char", [](zqIndex m, zqIndex n) { const zqIndex d[2] = {m, n}; return zqCreateCharArray(2, d); }},
+        {"cell", [](zqIndex m, zqIndex n) { return zqCreateCellMatrix(m, n); }},
+        {"struct", [&](zqIndex m, zqIndex n) { return zqCreateStructMatrix(m, n, 1, fields); }},
+        {"sparse", [](zqIndex m, zqIndex n) { return zqCreateSparse(m, n, 1, zqREAL); }},
+        {"sparse logical", [](zqIndex m, zqIndex n) { return zqCreateSparseLogicalMatrix(m, n, 1); }},
+        {"object", [](zqIndex m, zqIndex n) { return zqCreateObjectMatrix(m, n, "demo.Thing"); }},
+        {"string", [](zqIndex m, zqIndex n) { const std::size_t d[2] = {m, n}; return Vantorium::String::createStringArray(d); }},
+        {"three dimensions",
+         [](zqIndex m, zqIndex n) { const zqIndex d[3] = {m, 1, n}; return zqCreateNumericArray(3, d, zqDOUBLE_CLASS, zqREAL); }},
+    };
+    const std::pair<zqIndex, zqIndex> refused[] = {{kHalf + 2, 2}, {k32, k32}, {k48, 1}, {1, ~zqIndex{0}}};
+    for (const auto& [what, create] : creators) {
+        for (const auto& [m, n] : refused) {
+            std::string id = "<none>";
+            try {
+                unique_array made(create(m, n));
+            } catch (const foundation::core::except::IMsgIDException& e) {
+                id = e.identifier();
+            }
+            EXPECT_EQ(id, "VEXTAL:pmaxsize") << what << " " << m << "x" << n;
+        }
+        unique_array none(create(kHalf, 0));
+        EXPECT_EQ(zqGetNumberOfElements(none.get()), 0u) << what;
+    }
+    unique_array empty(zqCreateDoubleMatrix(0, 0, zqREAL));
+    const zqIndex wrapping[2] = {kHalf + 2, 2};
+    EXPECT_THROW(zqSetDimensions(empty.get(), wrapping, 2), foundation::core::except::IMsgIDException);
+    EXPECT_EQ(zqGetNumberOfElements(empty.get()), 0u);
+}
+
+// With a maximum array size preference, arrays whose elements would take more bytes are refused
+// with the host's size-limit error; those within it, and empty ones however large, are made.
+TEST(ZqArray, CreatorsKeepToTheMaximumArraySizePreference) {
+    host::setMaximumArrayBytes(1024);
+    const std::size_t hundred[2] = {1, 100}, twoHundred[2] = {1, 200};
+    const auto identifierOf = [](const std::function<zqArray*()>& create) {
+        try {
+            unique_array made(create());
+        } catch (const foundation::core::except::IMsgIDException& e) {
+            return e.identifier();
+        }
+        return std::string("<none>");
+    };
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 128, zqREAL); }), "<none>");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 129, zqREAL); }), "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 64, zqCOMPLEX); }), "<none>");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 65, zqCOMPLEX); }), "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([] { return zqCreateCellMatrix(1, 200); }), "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([&] { return Vantorium::String::createStringArray(hundred); }), "<none>");
+    EXPECT_EQ(identifierOf([&] { return Vantorium::String::createStringArray(twoHundred); }),
+              "VEXTAL:array:SizeLimitExceeded");
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(zqIndex{1} << 40, 0, zqREAL); }), "<none>");
+    host::setMaximumArrayBytes(0);
+    EXPECT_EQ(identifierOf([] { return zqCreateDoubleMatrix(1, 129, zqREAL); }), "<none>");
 }
 
 TEST(ZqArray, SharedDataCopySharesValuesDeepCopyDoesNot) {
