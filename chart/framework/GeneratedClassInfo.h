@@ -23,7 +23,8 @@ class GeneratedClassInfo : public gqutils::BaseObjectCOSInfo {
     }
     bool classTraitA() const override { return description_.answers.classTraitA; }
     bool classTraitB() const override { return description_.answers.classTraitB; }
-    bool isSealed() const override { return description_.answers.isSealed; }
+    bool isHidden() const override { return description_.answers.isHidden; }
+    bool isSealed() const override;
     bool isConstructedOnLoad() const override { return description_.answers.isConstructedOnLoad; }
     bool arePropertiesCaseInsensitive() const override {
         return description_.answers.arePropertiesCaseInsensitive;
