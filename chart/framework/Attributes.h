@@ -177,24 +177,47 @@ struct optionalInputs {
     int count;
     void apply(MethodRecord& r) const { r.optionalInputs = count; }
 };
+// The inputs of a host-level method with their names, the object's included.
+struct namedInputs {
+    std::vector<MethodInput> list;
+    namedInputs(std::initializer_list<MethodInput> l) : list(l) {}
+    void apply(MethodRecord& r) const { r.inputs = list; }
+};
+// The outputs of a host-level method with their names: {name, type} pairs.
+struct namedOutputs {
+    std::vector<MethodInput> list;
+    namedOutputs(std::initializer_list<MethodInput> l) : list(l) {}
+    void apply(MethodRecord& r) const;
+};
+// A method declared for subclasses to implement.
+inline constexpr struct abstractMethod_t {
+    void apply(MethodRecord& r) const { r.abstract = true; }
+} abstractMethod{};
 
 // --- class attributes ---
-// The questions after canThisClassContainOtherClass and areChildrenSaved, and the one after
-// isOkToDestroy.
+// The questions after canThisClassContainOtherClass and areChildrenSaved.
 struct traits {
     bool classTraitA;
     bool classTraitB;
-    bool isHidden = false;
     void apply(ClassDescription& d) const {
         d.answers.classTraitA = classTraitA;
         d.answers.classTraitB = classTraitB;
-        d.answers.isHidden = isHidden;
     }
 };
 // A class that is sealed exactly while graphics classes are (the switch read at each question).
 inline constexpr struct sealedWhileGraphicsSealed_t {
     void apply(ClassDescription& d) const { d.answers.sealedWhileGraphicsSealed = true; }
 } sealedWhileGraphicsSealed{};
+// The further answers of a host-level class.
+inline constexpr struct okToDestroy_t {
+    void apply(ClassDescription& d) const { d.answers.isOkToDestroy = true; }
+} okToDestroy{};
+inline constexpr struct hiddenClass_t {
+    void apply(ClassDescription& d) const { d.answers.isHidden = true; }
+} hiddenClass{};
+inline constexpr struct handleCompatible_t {
+    void apply(ClassDescription& d) const { d.answers.isHandleCompatible = true; }
+} handleCompatible{};
 
 template <class Tag, class Record>
 concept AttributeOf = requires(const Tag& tag, Record& r) {

@@ -91,11 +91,13 @@ struct TraceTexts {
 struct ClassAnswers {
     bool classTraitA = false;
     bool classTraitB = false;
-    bool isHidden = false;  // the question after isOkToDestroy
     bool isSealed = false;
     bool sealedWhileGraphicsSealed = false;  // isSealed answers the host's switch when asked
-    bool isConstructedOnLoad = true;
+    bool isConstructedOnLoad = true;  // a host-level class answers false, the host's own default
     bool arePropertiesCaseInsensitive = false;
+    bool isOkToDestroy = false;
+    bool isHidden = false;
+    bool isHandleCompatible = false;
 };
 
 struct SuperclassRecord {
@@ -227,6 +229,7 @@ struct ClassDescription {
     std::vector<EventRecord> events;
     std::vector<DatatypeFieldRecord> datatypeFields;
     tlox::MemberAccess constructorAccess = 0;
+    bool ownConstructor = false;  // a host-level class declares its constructor among its methods
 
     AllocateFn allocate = nullptr;
     DeallocateFn deallocate = nullptr;

@@ -3,9 +3,12 @@
 
 #include <atomic>
 
+#include "host/util/TestReset.h"
+
 namespace {
 
 std::atomic<bool> gCopies{false};
+const host::TestReset kReset{[] { gCopies = false; }};
 
 zqArray* converted(zqArray* a) {
     return gCopies && a ? zqDuplicateArray(a) : a;
