@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "chart/framework/ClassDescription.h"
+#include "chart/framework/children/FanoutFilter.h"
+#include "chart/framework/props/ValueWord.h"
 
 namespace chart::framework {
 
@@ -27,20 +30,97 @@ struct setAccess {
     tlox::MemberAccess value;
     void apply(PropertyRecord& r) const { r.setAccess = value; }
 };
-// The default builder of a stub or internal property (the datatype's own default otherwise).
+// The default builder of a stub or internal property (the datatype's own default otherwise); of
+// a definition row, the function its default provider calls.
 struct defaultFrom {
-    DefaultBuilder builder;
+    tlox::COSValue (*builder)(tlox::COSDataType* type);
     void apply(PropertyRecord& r) const { r.buildDefault = builder; }
+};
+// The factory default of a stored property as a value of its field's type (`initially{0.5}`,
+// `initially{graphics::datatype::LineStyle::solid}`), copied through the datatype; a definition
+// row whose value travels by value holds it as its fixed default.
+template <class V>
+struct initially {
+    V value;
+    void apply(PropertyRecord& r) const {
+        r.buildDefault = [v = value](tlox::COSDataType* type) { return type->copyInternal(wordOf(v)); };
+        if constexpr (ValueWord<V>::byValue) r.fixedWord = wordOf(value);
+    }
+};
+template <class V>
+initially(V) -> initially<V>;
+// A definition row whose public and "_I" infos answer this byte as their user default.
+struct fixedDefault {
+    std::uint8_t value;
+    void apply(PropertyRecord& r) const { r.fixedDefault = value; }
 };
 // The name a failed default reports, where it is not the property's own.
 struct reportsAs {
     const char* name;
     void apply(PropertyRecord& r) const { r.reportedName = name; }
 };
+// The notice of a stored property: doPostSet with these two flags ((false, true) otherwise).
+struct notifies {
+    bool first;
+    bool second;
+    void apply(PropertyRecord& r) const { r.notice = {PostSetNotice::Form::twoFlags, first, second, 0}; }
+};
+// The notice of a stored property: the scene node's doPostSet with this dirty-flags word.
+struct notifiesFlags {
+    std::uint32_t flags;
+    void apply(PropertyRecord& r) const { r.notice = {PostSetNotice::Form::dirtyFlags, false, false, flags}; }
+};
 // A stub whose post-set notice carries true as its first flag (a value, not a cache).
-inline constexpr struct valueNotice_t {
-    void apply(PropertyRecord& r) const { r.valueNotice = true; }
-} valueNotice{};
+inline constexpr notifies valueNotice{true, true};
+
+// A dependent property whose value lives in the companion of that name (not "<P>_I").
+struct companion {
+    const char* name;
+    void apply(PropertyRecord& r) const { r.companion = name; }
+};
+// A dependent property without a "<P>Mode": a public set leaves every mode alone.
+inline constexpr struct noModeCompanion_t {
+    void apply(PropertyRecord& r) const { r.hasModeCompanion = false; }
+} noModeCompanion{};
+// A dependent property whose every get and set warns "VEXTAL:gq:willberemoved" with its name.
+inline constexpr struct deprecated_t {
+    void apply(PropertyRecord& r) const { r.deprecated = true; }
+} deprecated{};
+
+// An internal property whose new values go to the named children, in order, before it stores
+// them: their property `property` is set (gqutils::setFanoutProperty, honouring the children's
+// modes as the object says), and a new child takes the stored value unless its own
+// "<property>Mode" is manual.
+struct fanout {
+    const char* property;
+    std::vector<const char*> children;
+    fanout(const char* property, std::initializer_list<const char*> children)
+        : property(property), children(children) {}
+    void apply(PropertyRecord& r) const { r.fanout = {children, property, nullptr}; }
+};
+// An internal property whose new values reach the named live children, in order, through the
+// host's value filter `Filter` (child, value[, property]), whatever the children's modes; a new
+// child is passed through it too.
+template <auto Filter>
+struct filterTo {
+    std::vector<const char*> children;
+    const char* property = nullptr;
+    filterTo(std::initializer_list<const char*> children, const char* property = nullptr)
+        : children(children), property(property) {}
+    void apply(PropertyRecord& r) const { r.fanout = {children, property, &FilterCall<Filter>::call}; }
+};
+
+// A pass-through property: the named child slot's property of the same name holds the value.
+struct through {
+    const char* child;
+    void apply(PropertyRecord& r) const { r.throughChild = child; }
+};
+// A child slot whose children are created as objects of this class (the row's datatype
+// otherwise).
+struct createdAs {
+    tlox::COSClass* (*classInstance)();
+    void apply(PropertyRecord& r) const { r.createdAs = classInstance; }
+};
 // A dependent property whose get answers an empty value while the object reports the property
 // renamed (a data primitive that shows the value under another name).
 struct renameRule {
@@ -115,6 +195,7 @@ inline constexpr struct abstractMethod_t {
 } abstractMethod{};
 
 // --- class attributes ---
+// The questions after canThisClassContainOtherClass and areChildrenSaved.
 struct traits {
     bool classTraitA;
     bool classTraitB;
@@ -123,6 +204,10 @@ struct traits {
         d.answers.classTraitB = classTraitB;
     }
 };
+// A class that is sealed exactly while graphics classes are (the switch read at each question).
+inline constexpr struct sealedWhileGraphicsSealed_t {
+    void apply(ClassDescription& d) const { d.answers.sealedWhileGraphicsSealed = true; }
+} sealedWhileGraphicsSealed{};
 // The further answers of a host-level class.
 inline constexpr struct okToDestroy_t {
     void apply(ClassDescription& d) const { d.answers.isOkToDestroy = true; }

@@ -16,11 +16,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "chart/framework/Assert.h"
 #include "chart/framework/Attributes.h"
 #include "chart/framework/GeneratedMethodInfo.h"
 #include "chart/framework/Instance.h"
 #include "chart/framework/ObjectCtorMI.h"
 #include "chart/framework/props/PropertyKinds.h"
+#include "host/gqutils/DirtyFlags.h"
 
 namespace chart::framework {
 
@@ -69,6 +71,21 @@ void invokeInstance(GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqAr
 
 // Fills the trailing input types with "any" when the declaration gave none, and checks the count.
 void completeInputs(MethodRecord& r, std::size_t fixedInputs);
+
+// The notice of a stored property through the class's doPostSet in the form the record names;
+// the dirty-flags form needs a scene base (the internal check fails on a mixin).
+template <class T>
+void postSetThunk(void* p, tlox::COSInterface* object, tlox::COSPropInfo* info, const PostSetNotice& notice) {
+    T& t = self<T>(p);
+    if (notice.form == PostSetNotice::Form::twoFlags) {
+        t.doPostSet(tlox::COSInterfacePtr(object), info, notice.first, notice.second);
+        return;
+    }
+    if constexpr (requires { t.doPostSet(tlox::COSInterfacePtr(), info, gqutils::DirtyFlags{}); })
+        t.doPostSet(tlox::COSInterfacePtr(object), info, static_cast<gqutils::DirtyFlags>(notice.flags));
+    else
+        QVCHART_ASSERT(false, "a dirty-flags notice goes to a scene node");
+}
 
 }  // namespace detail
 
@@ -134,8 +151,8 @@ class ClassDef : public ClassDescription {
     template <class Kind, class... Tags>
     ClassDef&& property(const char* name, const Tags&... tags) && {
         static_assert(PropertyKind<Kind, T>,
-                      "a property is declared with a kind: Dependent, Mode, Stub, Object, Internal or "
-                      "Accessor");
+                      "a property is declared with a kind: Dependent, Mode, Stub, Object, Child, Internal, "
+                      "Accessor, Definition or a pass-through kind");
         static_assert(
             (AttributeOf<Tags, PropertyRecord> && ...),
             "a property takes only property attributes (type, word, getAccess, setAccess, defaults)");
@@ -143,12 +160,13 @@ class ClassDef : public ClassDescription {
         r.name = name;
         r.cast = &castThunk<T>;
         r.classInstance = &framework::getClassInstance<T>;
+        r.owner = &T::definition;
+        if constexpr (requires(T & t) { t.childRegistry(); })
+            r.childRegistry = [](void* p) { return &self<T>(p).childRegistry(); };
         if constexpr (requires(T & t, tlox::COSPropInfo * info) {
                           t.doPostSet(tlox::COSInterfacePtr(), info, true, true);
                       })
-            r.postSet = [](void* p, tlox::COSInterface* object, tlox::COSPropInfo* info, bool a, bool b) {
-                self<T>(p).doPostSet(tlox::COSInterfacePtr(object), info, a, b);
-            };
+            r.postSet = &detail::postSetThunk<T>;
         else
             static_assert(std::is_same_v<Kind, Dependent>,
                           "stored properties notify through the host base's two-flag doPostSet: the "

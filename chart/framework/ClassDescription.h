@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "host/foundation/log/DiagnosticLogger.h"
@@ -11,15 +13,23 @@
 
 struct zqArray_tag;
 
+namespace gqutils {
+class PropertyStorageBase;
+}  // namespace gqutils
+
 namespace chart::framework {
 
+struct ClassDescription;
 struct MethodRecord;
+struct PostSetNotice;
 struct PropertyRecord;
+class ChildRegistry;
 class GeneratedMethodInfo;
 
 // --- thunks made by the templates ---
 using ObjectCast = void* (*)(tlox::COSInterface* object);  // the library object of the class, or null
 using ClassInstanceFn = tlox::COSClass* (*)();
+using DescriptionFn = const ClassDescription& (*)();
 using PackageFn = tlox::COSPackage* (*)();
 using SuperclassNameFn = tlox::COSInterned (*)();
 using HookFn = void (*)(void* instance, tlox::COSInterfacePtr object);
@@ -27,12 +37,38 @@ using AllocateFn = void* (*)(tlox::COSInterface* object);
 using DeallocateFn = void (*)(void* instance);
 // The part of a host base class that the library object embeds, or null (see COSClassInfo).
 using EmbeddedPartFn = void* (*)(void* instance, tlox::COSInterned className);
-using PostSetFn = void (*)(void* instance, tlox::COSInterface* object, tlox::COSPropInfo* info, bool first,
-                           bool second);
-using DefaultBuilder = tlox::COSValue (*)(tlox::COSDataType* type);
+using PostSetFn = void (*)(void* instance, tlox::COSInterface* object, tlox::COSPropInfo* info,
+                           const PostSetNotice& notice);
+// A factory default made through the property's datatype (a value the datatype copied).
+using DefaultBuilder = std::function<tlox::COSValue(tlox::COSDataType* type)>;
 using MakePropInfoFn = tlox::COSPropInfo* (*)(const PropertyRecord& record, tlox::COSInterned className);
 using InvokeFn = void (*)(GeneratedMethodInfo& info, tlox::COSClient* client, int& nlhs, zqArray* plhs[],
                           int nrhs, zqArray* prhs[]);
+using StubGetFn = tlox::COSValue (*)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*,
+                                     tlox::COSInterface*);
+using StubSetFn = void (*)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
+                           tlox::COSValue);
+// Sets a child's form of a parent's value (a value filter of the host's datatype library); the
+// name is the child property the filter writes, where it takes one.
+using FanoutFilter = void (*)(const tlox::COSInterfacePtr& child, tlox::COSValue value, const char* property);
+
+// How a stored property tells its object that it changed: the scene node's (or mixin's)
+// doPostSet with two flags, or the scene node's doPostSet with a dirty-flags word.
+struct PostSetNotice {
+    enum class Form : std::uint8_t { twoFlags, dirtyFlags };
+    Form form = Form::twoFlags;
+    bool first = false;
+    bool second = true;
+    std::uint32_t flags = 0;
+};
+
+// The children that share a stored setting: each new value of the property goes to them, in
+// order, before the property stores it, and a new child takes the stored value (its initialiser).
+struct FanoutRow {
+    std::vector<const char*> children;  // child slots (object rows of the class); empty: none
+    const char* property = nullptr;     // the child property set, or the name the filter takes
+    FanoutFilter filter = nullptr;      // null: gqutils::setFanoutProperty with the honour flag
+};
 
 // One traced function: its signature text and source line, verbatim as the host sees them.
 struct TraceText {
@@ -56,6 +92,7 @@ struct ClassAnswers {
     bool classTraitA = false;
     bool classTraitB = false;
     bool isSealed = false;
+    bool sealedWhileGraphicsSealed = false;  // isSealed answers the host's switch when asked
     bool isConstructedOnLoad = true;  // a host-level class answers false, the host's own default
     bool arePropertiesCaseInsensitive = false;
     bool isOkToDestroy = false;
@@ -76,34 +113,62 @@ struct PropertyRecord {
     bool datatypeFromRepository = false;  // the mode kind takes its datatype from the repository
     tlox::MemberAccess getAccess = 0;
     tlox::MemberAccess setAccess = 0;
-    std::uint32_t attributes = 0;
+    std::uint32_t attributes = 0;      // a definition row: its definition word
     bool customSet = true;             // turnOnCustomSet follows the add
-    bool dependsOnCompanions = false;  // dependent: "<P>_I" and "<P>Mode" must be declared too
+    bool dependsOnCompanions = false;  // dependent: its companions must be declared too
     MakePropInfoFn make = nullptr;
 
     // Filled for every kind from the class.
     ObjectCast cast = nullptr;
     ClassInstanceFn classInstance = nullptr;
+    DescriptionFn owner = nullptr;  // the class's description, whose records this one's
     PostSetFn postSet = nullptr;
+    PostSetNotice notice;  // the form and flags of the stored kinds' notice
+    // The object's child registry, for a class over a scene base (null otherwise).
+    ChildRegistry* (*childRegistry)(void* instance) = nullptr;
 
     // Kind-specific thunks and options.
     std::uint8_t* (*byteField)(void* instance) = nullptr;  // mode byte, on/off byte
     char** (*textField)(void* instance) = nullptr;         // text of an internal text property
-    tlox::COSValue (*stubGet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*,
-                              tlox::COSInterface*) = nullptr;
-    void (*stubSet)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
-                    tlox::COSValue) = nullptr;
+    // Internal value carried by address (a class-typed value or an enumeration byte): the field,
+    // and the assignment of a value of its type to it.
+    void* (*valueField)(void* instance) = nullptr;
+    void (*assignValue)(void* field, const void* value) = nullptr;
+    StubGetFn stubGet = nullptr;
+    StubSetFn stubSet = nullptr;
     // Object kind: the object held (not counted) and its store, both with the caller's client.
     tlox::COSInterface* (*objectGet)(void* instance, tlox::COSClient*) = nullptr;
     void (*objectSet)(void* instance, tlox::COSInterface* value, tlox::COSClient*) = nullptr;
-    bool valueNotice = false;               // stub: the first post-set flag
-    DefaultBuilder buildDefault = nullptr;  // null: the datatype's own default
+    // Object kind over a field: the link; a child slot also places the child among the object's
+    // children (its class is the row's datatype), and may name the class it is created as.
+    tlox::COSInterfacePtr* (*linkField)(void* instance) = nullptr;
+    bool childSlot = false;
+    tlox::COSClass* (*createdAs)() = nullptr;
+    DefaultBuilder buildDefault;            // empty: the datatype's own default
     const char* reportedName = nullptr;     // BadInitialValue names this instead of `name`
     // Dependent: while it answers true for the object, a get answers an empty value.
     bool (*renamed)(tlox::COSInterface* object, const tlox::COSPropInfo* info) = nullptr;
+    // Dependent: the companion that holds the value (null: "<P>_I"), whether a public set makes
+    // "<P>Mode" manual, and whether each get and set warns that the property will be removed.
+    const char* companion = nullptr;
+    bool hasModeCompanion = true;
+    bool deprecated = false;
+    // Internal: the children that share the value.
+    FanoutRow fanout;
+    // Pass-through kinds: the child slot whose property of the same name holds the value.
+    const char* throughChild = nullptr;
+
+    // Definition rows (a value and its mode kept together in a storage of the object): the
+    // storage, whether it is saved only in manual mode (an "_IS" info then saves it), a fixed
+    // default byte answered through the user default function, and a fixed default word.
+    gqutils::PropertyStorageBase* (*storage)(void* instance) = nullptr;
+    bool manualSave = false;
+    std::optional<std::uint8_t> fixedDefault;
+    std::optional<tlox::COSValue> fixedWord;
 
     // A record that adds its own property infos to the class (in place of `make`, the add and
-    // the custom-set switch): the accessor kind and the groups of per-channel properties.
+    // the custom-set switch): the accessor kind, definition rows and the groups of per-channel
+    // properties.
     void (*addToClass)(const PropertyRecord& record, tlox::COSClass* cls) = nullptr;
     const char* description = "";              // accessor: the description the host shows
     zqArray_tag* (*arrayDefault)() = nullptr;  // accessor: a new default array, or null

@@ -3,6 +3,7 @@
 
 #include "chart/framework/ClassTrace.h"
 #include "chart/framework/GeneratedMethodInfo.h"
+#include "host/util/GraphicsState.h"
 
 namespace chart::framework {
 
@@ -19,6 +20,11 @@ void freeLibraryObject(const ClassDescription& description, void* instance) {
 void addMethods(const ClassDescription& description, tlox::COSClass* cls, tlox::COSClient* definitionClient) {
     for (const MethodRecord& m : description.methods)
         cls->addMethod(new GeneratedMethodInfo(m, cls->getName(), definitionClient));
+}
+
+bool isSealedNow(const ClassDescription& description) {
+    if (description.answers.sealedWhileGraphicsSealed) return GraphicsState::gqSealGraphicsClasses();
+    return description.answers.isSealed;
 }
 
 }  // namespace chart::framework

@@ -15,6 +15,8 @@ void freeLibraryObject(const ClassDescription& description, void* instance);
 // `definitionClient` (see GeneratedMethodInfo).
 void addMethods(const ClassDescription& description, tlox::COSClass* cls,
                 tlox::COSClient* definitionClient = nullptr);
+// Whether the class is sealed now: the host's switch for a class sealed while graphics classes are.
+bool isSealedNow(const ClassDescription& description);
 
 template <class Base>
 class DescribedClassInfo : public Base {
@@ -34,7 +36,7 @@ class DescribedClassInfo : public Base {
     }
     bool classTraitA() const override { return description_.answers.classTraitA; }
     bool classTraitB() const override { return description_.answers.classTraitB; }
-    bool isSealed() const override { return description_.answers.isSealed; }
+    bool isSealed() const override { return isSealedNow(description_); }
     bool isConstructedOnLoad() const override { return description_.answers.isConstructedOnLoad; }
     bool arePropertiesCaseInsensitive() const override {
         return description_.answers.arePropertiesCaseInsensitive;

@@ -2,6 +2,7 @@
 #include "chart/framework/GeneratedClassInfo.h"
 
 #include <cstring>
+#include <string>
 
 #include "chart/framework/Assert.h"
 #include "chart/framework/ObjectCtorMI.h"
@@ -14,14 +15,38 @@ tlox::COSInterned interned(const char* text) {
     return tlox::internal::makeInterned(text);
 }
 
-// Each dependent property forwards to "<P>_I" and switches "<P>Mode": both must be declared.
+// Whether the class table declares a property of that name: a row's own, or one of the infos
+// of a definition row.
+bool declares(const ClassDescription& d, const std::string& name) {
+    for (const PropertyRecord& p : d.properties) {
+        if (name == p.name) return true;
+        if (p.storage) {
+            const std::string base(p.name);
+            if (name == base + "Mode" || name == base + "_I" || (p.manualSave && name == base + "_IS"))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isObjectRow(const ClassDescription& d, const char* name) {
+    const PropertyRecord* row = d.findProperty(name);
+    return row && row->linkField;
+}
+
+// A dependent property forwards to its companion and switches "<P>Mode"; fan-outs and
+// pass-throughs name object rows of the class: each must be declared.
 void checkCompanions(const ClassDescription& d) {
     for (const PropertyRecord& p : d.properties) {
+        for (const char* child : p.fanout.children)
+            QVCHART_ASSERT(isObjectRow(d, child), "a fan-out names child slots of its class");
+        if (p.throughChild)
+            QVCHART_ASSERT(isObjectRow(d, p.throughChild), "a pass-through names a child slot");
         if (!p.dependsOnCompanions) continue;
         const std::string name(p.name);
-        QVCHART_ASSERT(d.findProperty((name + "_I").c_str()) != nullptr,
-                       "a dependent property needs its _I companion");
-        QVCHART_ASSERT(d.findProperty((name + "Mode").c_str()) != nullptr,
+        QVCHART_ASSERT(declares(d, p.companion ? p.companion : name + "_I"),
+                       "a dependent property needs its companion");
+        QVCHART_ASSERT(!p.hasModeCompanion || declares(d, name + "Mode"),
                        "a dependent property needs its Mode companion");
     }
 }

@@ -7,6 +7,7 @@
 
 #include "chart/framework/ClassLookup.h"
 #include "chart/framework/ClassTrace.h"
+#include "chart/framework/Liveness.h"
 
 namespace chart::framework {
 
@@ -42,11 +43,8 @@ class HostClass : public HostBase {
   protected:
     // Nothing is traced for a class declared without a logger.
     static ClassTrace traceOf(const TraceText& t) { return ClassTrace(T::definition(), t); }
-    // The base hooks run only for a set reference whose object is neither gone nor in its second
-    // state (torn down, or being loaded).
-    static bool followUpAllowed(const tlox::COSInterfacePtr& object) {
-        return object && !object->isDeleted() && !object->isBeingDeleted();
-    }
+    // The base hooks run only for a live object.
+    static bool followUpAllowed(const tlox::COSInterfacePtr& object) { return isLive(object); }
     // The client of the class's own class info: null while the class is not registered.
     static tlox::COSClient* classClient() {
         const ClassInfo<T>* info = getClassInfo<T>();

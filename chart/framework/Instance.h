@@ -1,11 +1,13 @@
-// The most-derived form of a generated library object: its constructor traces (when the class
-// has a logger) after the base and the fields are made (a mixin fills its class cache inside
-// that trace); its destructor traces and frees the datatype-held fields before the fields
-// themselves go. Allocation and deallocation thunks of the class info.
+// The most-derived form of a generated library object: its constructor gives the storages of the
+// definition rows their defaults, then traces (when the class has a logger) after the base and
+// the fields are made (a mixin fills its class cache inside that trace); its destructor traces
+// and frees the datatype-held fields before the fields themselves go. Allocation and deallocation
+// thunks of the class info.
 #pragma once
 
 #include "chart/framework/ClassLookup.h"
 #include "chart/framework/ClassTrace.h"
+#include "chart/framework/definitions/PropertyDefinition.h"
 #include "host/tlox/COSDataType.h"
 
 namespace chart::framework {
@@ -19,6 +21,7 @@ class Instance final : public T {
   public:
     Instance() {
         const ClassDescription& d = T::definition();
+        gqutils::fillDefinitionStorages(d, static_cast<void*>(static_cast<T*>(this)));
         const ClassTrace trace(d, d.traces.constructor);
         if constexpr (T::kFillsClassCacheOnConstruction) T::getClassInstance();
     }

@@ -2,13 +2,16 @@
 // Group, SurfaceXYZData): a class over that host base (HostClass.h) whose library object is the
 // one C++ object of its host object. Deriving from the scene class, it embeds the parts of the
 // scene classes below it, and the class info answers for them (`partFor`); its stored
-// properties notify through the scene node's two-flag doPostSet, and its own client is its
-// class's.
+// properties notify through the scene node's doPostSet in either form, and its own client is its
+// class's. It keeps the registry of its child slots (filled by Setup) and answers for them as
+// child properties and as its own children.
 #pragma once
 
 #include <type_traits>
 
 #include "chart/framework/HostClass.h"
+#include "chart/framework/children/ChildRegistry.h"
+#include "chart/framework/children/ChildSlots.h"
 #include "host/gqscene/SceneNode.h"
 
 namespace chart::framework {
@@ -20,6 +23,25 @@ class SceneClass : public HostClass<T, SceneBase> {
 
   public:
     tlox::COSClient* getPrivateClient() const override { return this->classClient(); }
+
+    void Setup(tlox::COSInterfacePtr object) override {
+        HostClass<T, SceneBase>::Setup(object);
+        childRegistry_.registerSlots(T::definition());
+    }
+    // The names of the child slots (case-sensitive), then the scene base's.
+    bool isChildProperty(const char* name) const override {
+        return childSlotNamed(T::definition(), name) != nullptr || SceneBase::isChildProperty(name);
+    }
+    // True for the child of one of the slots.
+    bool isThisYours(tlox::COSInterfacePtr object) const override {
+        return holdsChild(T::definition(), const_cast<T*>(static_cast<const T*>(this)), object);
+    }
+
+    ChildRegistry& childRegistry() { return childRegistry_; }
+    const ChildRegistry& childRegistry() const { return childRegistry_; }
+
+  private:
+    ChildRegistry childRegistry_;
 };
 
 // The superclass name of a class over `SceneBase`: the name of the scene class's class object

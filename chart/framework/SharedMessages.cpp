@@ -11,6 +11,10 @@ void throwBadInitialValue(const component_VEXTAL::catalog_gq::key_BadInitialValu
 
 void throwRequireClass(const component_VEXTAL::catalog_class::key_RequireClass& key) { throwLegacy(key); }
 
+void throwInvalidProperty(const component_VEXTAL::catalog_class::key_InvalidProperty& key) {
+    throwLegacy(key);
+}
+
 void throwParseException(const component_VEXTAL::catalog_datatypes::key_ParseException& key) {
     throwLegacy(key);
 }

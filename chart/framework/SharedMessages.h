@@ -27,9 +27,24 @@ public:
     key_InvalidObjectHandle() : BaseMsgID("VEXTAL:gq", "InvalidObjectHandle", 0) {}
 };
 
+// The warning "VEXTAL:gq:willberemoved" with the name of a property that is to disappear (an
+// empty text for none).
+class willberemovedMessage : public resource_core::BaseMsgID {
+public:
+    explicit willberemovedMessage(const char* property) : BaseMsgID("VEXTAL:gq", "willberemoved", 1) {
+        setArg(0, std::string(property ? property : ""));
+    }
+};
+
 }  // namespace component_VEXTAL::catalog_gq
 
 namespace component_VEXTAL::catalog_class {
+
+// "VEXTAL:class:InvalidProperty": the class has no property of the name asked for.
+class key_InvalidProperty : public resource_core::BaseMsgID {
+public:
+    key_InvalidProperty() : BaseMsgID("VEXTAL:class", "InvalidProperty", 0) {}
+};
 
 // "VEXTAL:class:RequireClass" with the class name.
 class key_RequireClass : public resource_core::BaseMsgID {
@@ -76,6 +91,7 @@ namespace chart {
 [[noreturn]] void throwInvalidObjectHandle(const component_VEXTAL::catalog_gq::key_InvalidObjectHandle& key);
 [[noreturn]] void throwBadInitialValue(const component_VEXTAL::catalog_gq::key_BadInitialValue& key);
 [[noreturn]] void throwRequireClass(const component_VEXTAL::catalog_class::key_RequireClass& key);
+[[noreturn]] void throwInvalidProperty(const component_VEXTAL::catalog_class::key_InvalidProperty& key);
 [[noreturn]] void throwParseException(const component_VEXTAL::catalog_datatypes::key_ParseException& key);
 
 }  // namespace chart

@@ -2,14 +2,17 @@
 // writes through the host object's property set, as the public client (the public property,
 // whose mode then becomes manual) or as the class's own client (the "_I" companion); a typed
 // getter calls a property info's get directly, with no client. Object-valued properties are
-// read and written as host values, through the property info's full road. Names are interned once per
-// process; the property infos are looked up in the class on every call.
+// read and written as host values, through the property info's full road; child slots are made
+// and dropped on demand. Names are interned once per process; the property infos are looked up
+// in the class on every call.
 #pragma once
 
 #include <cstdint>
 
 #include "chart/framework/ClassLookup.h"
 #include "chart/framework/PropertyName.h"
+#include "chart/framework/children/ChildSlots.h"
+#include "chart/framework/props/ValueWord.h"
 #include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/gqutils/GQReference.h"
 
@@ -35,10 +38,17 @@ tlox::COSValue readThroughInfo(tlox::COSClass* cls, const gqutils::GQReference& 
 tlox::COSInterfacePtr readObjectThroughInfo(tlox::COSClass* cls, const gqutils::GQReference& self,
                                             tlox::COSInterned name);
 // Sets the property to a 1-by-1 object array of `value` (a 0-by-0 double for none), as the
-// public client or, for client 0, as the class's own client.
+// public client or, for client 0, as the class's own client: through `publicName` for a public
+// client, through `internalName` for the class's own.
 void setObjectThroughHost(tlox::COSClass* cls, GeneratedClassInfo* info, const gqutils::GQReference& self,
-                          tlox::COSInterned name, const tlox::COSInterfacePtr& value,
-                          graphics::datatype::ClientEnum client);
+                          tlox::COSInterned publicName, tlox::COSInterned internalName,
+                          const tlox::COSInterfacePtr& value, graphics::datatype::ClientEnum client);
+// Sets `info` of `object` to a 1-by-1 object array of `value` (a 0-by-0 double for none) as
+// `client`; the array is freed afterwards, also when the set raises.
+void setObjectProperty(tlox::COSInterface* object, tlox::COSPropInfo* info,
+                       const tlox::COSInterfacePtr& value, tlox::COSClient* client);
+// The child slot of that name of the class; an internal check fails for any other name.
+const PropertyRecord& childSlot(const ClassDescription& description, const char* name);
 
 }  // namespace detail
 
@@ -47,6 +57,17 @@ template <class T, PropertyName Public, PropertyName Internal>
 void setPair(const T& self, tlox::COSValue value, graphics::datatype::ClientEnum client) {
     detail::setThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Public>(),
                            internedOnce<Internal>(), value, client);
+}
+
+// A public property and its "_I" companion, given a value of the property's type (an on/off byte
+// or a boolean by value, a double by its bits, a text by its pointer, any other value by its
+// address, valid for the call).
+template <class T, PropertyName Public, PropertyName Internal, class V>
+void setPair(const T& self, const V& value, graphics::datatype::ClientEnum client) {
+    if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>)
+        setPair<T, Public, Internal>(self, tlox::COSValue::fromPointer(value), client);
+    else
+        setPair<T, Public, Internal>(self, wordOf(value), client);
 }
 
 // A property without companion, written with the chosen client.
@@ -60,6 +81,13 @@ void setSingle(const T& self, tlox::COSValue value, graphics::datatype::ClientEn
 template <class T, PropertyName Name>
 void setMode(const T& self, graphics::datatype::AutoManual mode) {
     setSingle<T, Name>(self, tlox::COSValue::fromPointer(&mode), graphics::datatype::PublicClient);
+}
+
+// The double that the property's get answers (its bits); 0.0 when the get yields nothing.
+template <class T, PropertyName Name>
+double readDouble(const T& self) {
+    const tlox::COSValue v = detail::readThroughInfo(getClassPtr<T>(), self, internedOnce<Name>());
+    return v.isEmpty() ? 0.0 : v.asDouble();
 }
 
 // The value (AnyData, VectorData) that the property's get refers to; a process-wide empty value
@@ -81,8 +109,28 @@ tlox::COSInterfacePtr readObject(const T& self) {
 }
 template <class T, PropertyName Name>
 void setObject(const T& self, const tlox::COSInterfacePtr& value, graphics::datatype::ClientEnum client) {
-    detail::setObjectThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Name>(), value,
-                                 client);
+    detail::setObjectThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Name>(),
+                                 internedOnce<Name>(), value, client);
+}
+// An object-valued public property and its "_I" companion.
+template <class T, PropertyName Public, PropertyName Internal>
+void setObjectPair(const T& self, const tlox::COSInterfacePtr& value, graphics::datatype::ClientEnum client) {
+    detail::setObjectThroughHost(getClassPtr<T>(), getClassInfo<T>(), self, internedOnce<Public>(),
+                                 internedOnce<Internal>(), value, client);
+}
+
+// The child of the slot `Slot` when it is needed (created and set with the class's own client
+// when absent); when it is not, a present child is deleted and the slot set to none.
+template <class T, PropertyName Slot>
+tlox::COSInterfacePtr getOrCreateChild(T& self, bool needed) {
+    static const PropertyRecord& slot = detail::childSlot(T::definition(), Slot.text);
+    return getOrCreateChild(slot, static_cast<void*>(&self), self.getCOSReference(), needed);
+}
+// A new child for the slot `Slot`, set up and initialised, not yet set into the slot.
+template <class T, PropertyName Slot>
+tlox::COSInterfacePtr createChild(T& self) {
+    static const PropertyRecord& slot = detail::childSlot(T::definition(), Slot.text);
+    return createChild(slot, self.getCOSReference());
 }
 
 }  // namespace chart::framework

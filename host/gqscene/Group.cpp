@@ -1,6 +1,8 @@
 // The scene node that holds other nodes.
 #include "host/gqscene/Group.h"
 
+#include <algorithm>
+
 #include "host/zq/zqErrors.h"
 
 namespace graphics::primitive::world {
@@ -10,14 +12,60 @@ Group::~Group() {
         if (SceneNode* node = gq::asSceneNode(child); node && node->parent_ == this) node->parent_ = nullptr;
 }
 
-void Group::addChild(const tlox::COSInterfacePtr& child) {
+SceneNode& Group::adoptable(const tlox::COSInterfacePtr& child) const {
     SceneNode* node = gq::asSceneNode(child);
-    if (!node || node->parent_) zq::raise("VEXTAL:gq", "InvalidChild");
+    if (!node) zq::raise("VEXTAL:gq", "InvalidChild");
     // A node may not become a child of itself or of its own descendant: the tree stays a tree.
     for (const SceneNode* up = this; up; up = up->parent_)
         if (up == node) zq::raise("VEXTAL:gq", "InvalidChild");
-    node->parent_ = this;
+    return *node;
+}
+
+void Group::addChild(const tlox::COSInterfacePtr& child) {
+    SceneNode& node = adoptable(child);
+    if (node.parent_) zq::raise("VEXTAL:gq", "InvalidChild");
+    node.parent_ = this;
     children_.push_back(child);
+}
+
+void Group::insertChild(const tlox::COSInterfacePtr& child, const tlox::COSInterfacePtr& sibling) {
+    SceneNode& node = adoptable(child);
+    if (node.parent_) node.parent_->forgetChild(&node);  // `child` keeps the object alive
+    auto at = sibling ? std::find(children_.begin(), children_.end(), sibling) : children_.end();
+    at = at == children_.end() ? children_.begin() : at + 1;
+    node.parent_ = this;
+    children_.insert(at, child);
+}
+
+void Group::removeChild(const tlox::COSInterfacePtr& child) {
+    const auto at = child ? std::find(children_.begin(), children_.end(), child) : children_.end();
+    if (at == children_.end()) return;
+    const tlox::COSInterfacePtr leaving = *at;  // the list may hold the last reference
+    if (SceneNode* node = gq::asSceneNode(leaving)) node->parent_ = nullptr;
+    children_.erase(at);
+}
+
+void Group::replaceNode(const tlox::COSInterfacePtr& child, const tlox::COSInterfacePtr& replacement) {
+    host::childListCalls().record({"replace", cosObject(), replacement.get(), child.get(), std::string()});
+    const auto at = child ? std::find(children_.begin(), children_.end(), child) : children_.end();
+    if (at == children_.end() || child == replacement) zq::raise("VEXTAL:gq", "InvalidChild");
+    SceneNode& node = adoptable(replacement);
+    if (node.parent_ && node.parent_ != this) node.parent_->forgetChild(&node);
+    removeChild(replacement);  // a replacement already among the children moves
+    const auto place = std::find(children_.begin(), children_.end(), child);
+    const tlox::COSInterfacePtr leaving = *place;
+    if (SceneNode* old = gq::asSceneNode(leaving)) old->parent_ = nullptr;
+    node.parent_ = this;
+    *place = replacement;
+}
+
+void Group::forgetChild(const SceneNode* node) {
+    const auto at = std::find_if(children_.begin(), children_.end(), [node](const tlox::COSInterfacePtr& c) {
+        return c.get() == node->cosObject();
+    });
+    if (at == children_.end()) return;
+    const_cast<SceneNode*>(node)->parent_ = nullptr;
+    children_.erase(at);
 }
 
 void* Group::partFor(tlox::COSInterned className) {
@@ -35,3 +83,10 @@ graphics::primitive::world::Group* asGroup(const tlox::COSInterfacePtr& object) 
 }
 
 }  // namespace gq
+
+namespace host {
+Recorder<ChildListCall>& childListCalls() {
+    static Recorder<ChildListCall> r;
+    return r;
+}
+}  // namespace host

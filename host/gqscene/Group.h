@@ -1,8 +1,9 @@
 // The scene node that holds other nodes, graphics::primitive::world::Group (host class
 // "vextal.graphics.primitive.world.Group"): its children in order, each with this group as its
-// parent.
+// parent, placed after a sibling, replaced in place and taken out again.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "host/gqscene/SceneNode.h"
@@ -24,10 +25,27 @@ class Group : public SceneNode {
     // Adopts `child`: a scene node without a parent that is neither this group nor one of its
     // ancestors; anything else raises "VEXTAL:gq:InvalidChild".
     void addChild(const tlox::COSInterfacePtr& child);
+    // Places `child` right after `sibling`, first when `sibling` is empty or none of the
+    // children; a child of a group (this one included) leaves it first. A child that is no scene
+    // node, or this group or one of its ancestors, raises "VEXTAL:gq:InvalidChild".
+    void insertChild(const tlox::COSInterfacePtr& child, const tlox::COSInterfacePtr& sibling);
+    // Takes `child` out of the children; nothing happens when it is empty or none of them.
+    void removeChild(const tlox::COSInterfacePtr& child);
+    // Puts `replacement` in the place of `child`, which leaves the group; `replacement` leaves
+    // the group it belongs to first. "VEXTAL:gq:InvalidChild" when `child` is none of the
+    // children or `replacement` cannot become one; nothing has changed then. Recorded
+    // (host::childListCalls).
+    void replaceNode(const tlox::COSInterfacePtr& child, const tlox::COSInterfacePtr& replacement);
 
     void* partFor(tlox::COSInterned className) override;
 
   private:
+    friend class SceneNode;  // a node that goes leaves its parent's children
+    // The node that may become a child, checked as addChild checks (its parent aside).
+    SceneNode& adoptable(const tlox::COSInterfacePtr& child) const;
+    // The children without `node`; its parent link is cleared first.
+    void forgetChild(const SceneNode* node);
+
     std::vector<tlox::COSInterfacePtr> children_;
 };
 
@@ -37,3 +55,16 @@ namespace gq {
 // The group part of a host object, or null when it is not a live group.
 graphics::primitive::world::Group* asGroup(const tlox::COSInterfacePtr& object);
 }  // namespace gq
+
+namespace host {
+// One change of a group's children asked of an object interface (or of the group for a replace).
+struct ChildListCall {
+    std::string operation;             // "add", "remove" or "replace"
+    const tlox::COSInterface* parent;  // the object whose children change
+    const tlox::COSInterface* child;   // the child added, removed, or put in place
+    const tlox::COSInterface*
+        sibling;         // add: the child it follows (null: first); replace: the child replaced
+    std::string client;  // the client's name; "" for a replace
+};
+Recorder<ChildListCall>& childListCalls();
+}  // namespace host

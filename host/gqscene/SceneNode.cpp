@@ -1,6 +1,9 @@
 // The base of every object of the world scene.
 #include "host/gqscene/SceneNode.h"
 
+#include "host/gqscene/Group.h"
+#include "host/zq/zqErrors.h"
+
 namespace graphics::primitive::world {
 namespace {
 
@@ -24,6 +27,36 @@ void SceneNode::ApplyingDefaults(tlox::COSInterfacePtr object) {
 }
 void SceneNode::DefaultsApplied(tlox::COSInterfacePtr object, bool value) {
     recordHook(object, "DefaultsApplied", value);
+}
+
+SceneNode::~SceneNode() {
+    if (parent_) parent_->forgetChild(this);
+}
+
+tlox::COSInterfacePtr SceneNode::getParent() const {
+    return parent_ ? parent_->getCOSReference() : tlox::COSInterfacePtr();
+}
+
+void SceneNode::setParent(const tlox::COSInterfacePtr& parent, graphics::datatype::ClientEnum) {
+    Group* group = nullptr;
+    if (parent && !(group = gq::asGroup(parent))) zq::raise("VEXTAL:gq", "InvalidChild");
+    const tlox::COSInterfacePtr self = getCOSReference();
+    if (!group) {
+        if (parent_) parent_->removeChild(self);
+    } else if (group != parent_) {
+        // The group checks the node before it leaves its parent: a refused node stays where it is.
+        const auto& last = group->children();
+        group->insertChild(self, last.empty() ? tlox::COSInterfacePtr() : last.back());
+    }
+}
+
+void SceneNode::setDescription(std::string text, graphics::datatype::ClientEnum) {
+    description_ = std::move(text);
+}
+
+void SceneNode::setHandleVisibility(graphics::datatype::HandleVisibility visibility,
+                                    graphics::datatype::ClientEnum) {
+    handleVisibility_ = visibility;
 }
 
 bool SceneNode::isChildProperty(const char* name) const {

@@ -1,9 +1,9 @@
 // The base of every object of the graphics core's world scene,
 // graphics::primitive::world::SceneNode: the link to its host object, its parent, visibility,
-// pickability and the data extents it contributes itself; the lifecycle hooks, the update pass
-// and the change notices that the host drives, each recorded for drivers; and the class part
-// it answers for. The library object of a scene class is one C++ object that derives along the
-// chain SceneNode -> Group -> Data -> ..., and answers for every class part it embeds.
+// pickability, its description and handle visibility, and the data extents it contributes itself; the
+// lifecycle hooks, the update pass and the change notices that the host drives, each recorded for drivers;
+// and the class part it answers for. The library object of a scene class is one C++ object that derives along
+// the chain SceneNode -> Group -> Data -> ..., and answers for every class part it embeds.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "host/gqdatatypes/GraphicsDatatypes.h"
+#include "host/gqdatatypes/GraphicsEnumerations.h"
 #include "host/gqutils/DirtyFlags.h"
 #include "host/gqutils/GQHandle.h"
 #include "host/tlox/COSPropInfo.h"
@@ -45,7 +47,8 @@ class SceneNode : public gqutils::GQHandle {
     explicit SceneNode(tlox::COSInterface* object) { setCOSReference(tlox::COSInterfacePtr(object)); }
     SceneNode(const SceneNode&) = delete;
     SceneNode& operator=(const SceneNode&) = delete;
-    ~SceneNode() override = default;
+    // A node that goes while it has a parent leaves the parent's children.
+    ~SceneNode() override;
 
     // --- lifecycle hooks: the host's own steps, recorded (host::sceneHookCalls) ---
     virtual void Setup(tlox::COSInterfacePtr object);
@@ -57,6 +60,8 @@ class SceneNode : public gqutils::GQHandle {
     // True when `name` is a property that holds a child of the node: the names drivers declare.
     virtual bool isChildProperty(const char* name) const;
     void declareChildProperty(std::string name) { childProperties_.push_back(std::move(name)); }
+    // True when `object` is one of the node's own child primitives; the host's nodes have none.
+    virtual bool isThisYours(tlox::COSInterfacePtr /*object*/) const { return false; }
     // The client the node's own writes go through; the host's nodes have none of their own.
     virtual tlox::COSClient* getPrivateClient() const { return nullptr; }
 
@@ -79,6 +84,19 @@ class SceneNode : public gqutils::GQHandle {
 
     // --- the tree ---
     Group* parent() const { return parent_; }
+    // The parent's host object; empty for a node without a parent.
+    tlox::COSInterfacePtr getParent() const;
+    // Leaves the current parent, then, for a non-empty `parent`, joins the children of that
+    // group last ("VEXTAL:gq:InvalidChild" when it is no group, or the node itself or one of its
+    // descendants). The client is the writer's and changes nothing here.
+    void setParent(const tlox::COSInterfacePtr& parent, graphics::datatype::ClientEnum client);
+
+    // The text the host shows for the node, and whether the host language sees its handle.
+    void setDescription(std::string text, graphics::datatype::ClientEnum client);
+    const std::string& getDescription() const { return description_; }
+    void setHandleVisibility(graphics::datatype::HandleVisibility visibility,
+                             graphics::datatype::ClientEnum client);
+    graphics::datatype::HandleVisibility getHandleVisibility() const { return handleVisibility_; }
     bool visible = true;
     bool pickable = false;
     std::optional<gq::Extents> ownExtents;  // none: the node draws nothing of its own
@@ -93,6 +111,8 @@ class SceneNode : public gqutils::GQHandle {
     Group* parent_ = nullptr;
     bool dirty_ = true;
     std::vector<std::string> childProperties_;
+    std::string description_;
+    graphics::datatype::HandleVisibility handleVisibility_ = graphics::datatype::HandleVisibility::on;
 };
 
 }  // namespace graphics::primitive::world

@@ -1,6 +1,7 @@
 // The graphics utility library's handle: the base of the host's scene objects (a library object
 // linked to its host object), with its services: adding a class to a package, applying
-// name-value pairs to an object, and the error raised where no Java machine runs.
+// name-value pairs to an object, and the error raised where no Java machine runs. A handle also
+// says whether its object is internal to its parent and whether its parent requires it.
 #pragma once
 
 #include "host/gqutils/GQReference.h"
@@ -34,6 +35,17 @@ class GQHandle : public GQReference {
     // (host/gqutils/HonorModes.cpp).
     static bool shouldFanoutsHonorModes(const tlox::COSInterfacePtr& object);
     static void setFanoutsHonorModes(const tlox::COSInterfacePtr& object, bool honor);
+
+    // An internal object is part of its parent's drawing, not one of the user's objects.
+    void setInternal(bool internal) { internal_ = internal; }
+    bool isInternal() const { return internal_; }
+    // A required child is one its parent cannot do without (a chart object's primitives).
+    void setIsRequiredChild(bool required) { requiredChild_ = required; }
+    bool isRequiredChild() const { return requiredChild_; }
+
+  private:
+    bool internal_ = false;
+    bool requiredChild_ = false;
 };
 
 struct ErrorWithoutJVM {

@@ -1,8 +1,8 @@
 // A host object interface: reference counted, with the queries the class-object system answers
 // for every object (its class, its library objects, its two state queries, its property get and
 // set) and the services it offers (deletion and reset on behalf of a client, the interface a
-// client holds, per-object host state). Classes and property infos are counted host objects
-// too; they answer as objects of no class.
+// client holds, its children and parent among graphics objects, per-object host state). Classes and property
+// infos are counted host objects too; they answer as objects of no class.
 #pragma once
 
 #include <atomic>
@@ -56,7 +56,16 @@ public:
     // The state host services keep on this object, or null for interfaces that keep none.
     virtual ObjectAttachments* attachments() { return nullptr; }
 
-private:
+    // Children among graphics objects, for an object that is a group of the scene: `child` is
+    // placed right after `sibling` (first for none), or taken out (nothing for none or a child
+    // of another object). Interfaces that hold no children ignore both.
+    virtual void addChild(COSClient* /*client*/, const COSInterfacePtr& /*child*/,
+                          const COSInterfacePtr& /*sibling*/) {}
+    virtual void removeChild(COSClient* /*client*/, const COSInterfacePtr& /*child*/) {}
+    // The object's parent among graphics objects; empty for none.
+    virtual COSInterfacePtr getParent() const { return {}; }
+
+  private:
     friend void intrusive_ptr_add_ref(COSInterface* obj) noexcept;
     friend void intrusive_ptr_release(COSInterface* obj) noexcept;
     std::atomic<long> refs_{0};

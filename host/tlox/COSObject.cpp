@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/gqscene/Group.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSPropInfo.h"
 #include "host/zq/zqErrors.h"
@@ -69,7 +70,43 @@ void COSObject::destroy() {
 
 void COSObject::deleteObject(COSClient* client) {
     host::objectServiceCalls().record({"delete", this, client ? client->name() : std::string()});
+    // The parent's list of children may hold the last reference; the object stays until its
+    // parts are gone.
+    const COSInterfacePtr keep(this);
     destroy();
+}
+
+namespace {
+
+std::string clientName(const COSClient* client) {
+    return client ? client->name() : std::string();
+}
+
+// The scene part `className` of a live object, read without taking a counted reference.
+template <class Part>
+Part* scenePart(const COSObject& object, const char* className) {
+    if (object.isDeleted()) return nullptr;
+    return static_cast<Part*>(object.getLibraryObject(internal::makeInterned(className)));
+}
+
+}  // namespace
+
+void COSObject::addChild(COSClient* client, const COSInterfacePtr& child, const COSInterfacePtr& sibling) {
+    host::childListCalls().record({"add", this, child.get(), sibling.get(), clientName(client)});
+    auto* group = scenePart<graphics::primitive::world::Group>(*this, gq::kGroupClass);
+    if (!group) zq::raise("VEXTAL:gq", "InvalidSceneNode");
+    group->insertChild(child, sibling);
+}
+
+void COSObject::removeChild(COSClient* client, const COSInterfacePtr& child) {
+    host::childListCalls().record({"remove", this, child.get(), nullptr, clientName(client)});
+    if (auto* group = scenePart<graphics::primitive::world::Group>(*this, gq::kGroupClass))
+        group->removeChild(child);
+}
+
+COSInterfacePtr COSObject::getParent() const {
+    const auto* node = scenePart<graphics::primitive::world::SceneNode>(*this, gq::kSceneNodeClass);
+    return node ? node->getParent() : COSInterfacePtr();
 }
 
 void COSObject::reset() {

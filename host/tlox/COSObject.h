@@ -45,12 +45,19 @@ class COSObject : public COSInterface {
     }
     void setBeingLoaded(bool loading) { beingDeleted_ = loading; }
 
-    // Records the deletion (host::objectServiceCalls), then destroys the object.
+    // Records the deletion (host::objectServiceCalls), then destroys the object; a scene node
+    // leaves its parent's children as it goes.
     void deleteObject(COSClient* client) override;
     // Records the reset, then sets each resettable stored property to its default, the class's
     // own properties first, then those of its ancestors (each name once).
     void reset() override;
     ObjectAttachments* attachments() override { return &attachments_; }
+    // Through the object's group part (host/gqscene/Group.h); recorded (host::childListCalls).
+    // An object that is no live group raises "VEXTAL:gq:InvalidSceneNode" when given a child.
+    void addChild(COSClient* client, const COSInterfacePtr& child, const COSInterfacePtr& sibling) override;
+    void removeChild(COSClient* client, const COSInterfacePtr& child) override;
+    // The host object of its scene node's parent.
+    COSInterfacePtr getParent() const override;
 
     // Replaces the library object of the class part `className` (an interned full name); the
     // part's class info frees the new one with the object. False when there is no such part,

@@ -4,43 +4,49 @@
 #include <string>
 
 #include "chart/framework/Assert.h"
+#include "chart/framework/SharedMessages.h"
 #include "host/gqutils/WebPropertySetCheck.h"
 #include "host/tlox/COSClient.h"
 
 namespace gqutils {
 
-tlox::COSPropInfo& DependentPropInfo::companion() {
+tlox::COSPropInfo* DependentPropInfo::companion() {
     if (!lookedUp_) {
         tlox::COSClass* cls = record_.classInstance();
-        QVCHART_ASSERT(cls != nullptr, "a dependent property is used only while its class exists");
-        PropInfoPtr found = cls->findPropInfo(tlox::internal::makeInterned(getName().str() + "_I"));
-        QVCHART_ASSERT(!!found, "the class declares the _I companion of each dependent property");
+        const std::string name = record_.companion ? record_.companion : getName().str() + "_I";
+        PropInfoPtr found = cls ? cls->findPropInfo(tlox::internal::makeInterned(name)) : PropInfoPtr();
+        if (!found) return nullptr;  // no class in this context: asked again next time
         companion_ = found.reference();
         lookedUp_ = true;
     }
-    return *tlox::COSPropInfoPtrHelper::getObject(companion_);
+    return tlox::COSPropInfoPtrHelper::getObject(companion_);
 }
 
 tlox::COSValue DependentPropInfo::getDefaultValue() {
-    return companion().getDefaultValue();
+    tlox::COSPropInfo* c = companion();
+    return c ? c->getDefaultValue() : tlox::COSValue();
 }
 
 tlox::COSValue DependentPropInfo::getValue(tlox::COSInterface* object) {
+    if (record_.deprecated) chart::warn(component_VEXTAL::catalog_gq::willberemovedMessage(record_.name));
     if (record_.renamed && record_.renamed(object, this)) return {};
-    return companion().getValue(object);
+    tlox::COSPropInfo* c = companion();
+    return c ? c->getValue(object) : tlox::COSValue();
 }
 
 void DependentPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) {
     getCheckWebPropertySetSupportFunctor()(tlox::COSInterfacePtr(object), getName().str(), value);
-    if (record_.cast(object)) companion().setValue(object, value);
+    if (record_.deprecated) chart::warn(component_VEXTAL::catalog_gq::willberemovedMessage(record_.name));
+    if (!record_.cast(object)) return;
+    if (tlox::COSPropInfo* c = companion()) c->setValue(object, value);
 }
 
 void DependentPropInfo::releaseValue(tlox::COSInterface* object, tlox::COSValue value) {
-    companion().releaseValue(object, value);
+    if (tlox::COSPropInfo* c = companion()) c->releaseValue(object, value);
 }
 
 void DependentPropInfo::afterSet(tlox::COSInterface* object) {
-    if (!record_.cast(object)) return;
+    if (!record_.hasModeCompanion || !record_.cast(object)) return;
     tlox::COSClass* cls = record_.classInstance();
     PropInfoPtr mode =
         cls ? cls->findPropInfo(tlox::internal::makeInterned(getName().str() + "Mode")) : PropInfoPtr();

@@ -1,5 +1,7 @@
-// The dependent property kind: a public property that stores nothing; it forwards to its "<P>_I"
-// companion, and a set ends with "<P>Mode" switched to manual.
+// The dependent property kind: a public property that stores nothing; it forwards to its
+// companion ("<P>_I", or the one its record names), and a public set ends with "<P>Mode" switched
+// to manual (unless the property has no mode). A companion that the class does not have (or not
+// in this context) answers the null word and takes nothing; it is looked up again next time.
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"
@@ -13,15 +15,17 @@ class DependentPropInfo : public chart::framework::RecordPropInfo<DependentPropI
     using RecordPropInfo::RecordPropInfo;
 
     tlox::COSValue getDefaultValue() override;
+    // A deprecated property warns first.
     tlox::COSValue getValue(tlox::COSInterface* object) override;
-    // The web property-set check first (it may raise; nothing is stored then), then the
-    // companion's set for an object of the class.
+    // The web property-set check first (it may raise; nothing is stored then), the warning of a
+    // deprecated property, then the companion's set for an object of the class.
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void releaseValue(tlox::COSInterface* object, tlox::COSValue value) override;
     void afterSet(tlox::COSInterface* object) override;
 
-  private:
-    tlox::COSPropInfo& companion();
+  protected:
+    // The companion's info, or null.
+    tlox::COSPropInfo* companion();
 };
 
 }  // namespace gqutils

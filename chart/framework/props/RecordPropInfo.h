@@ -23,8 +23,12 @@ class RecordPropInfo : public gqutils::PropInfoBase {
         : RecordPropInfo(record, className, tlox::COSDataTypePtr(record.datatype)) {}
     // For a kind whose datatype is fixed whatever the record says.
     RecordPropInfo(const PropertyRecord& record, tlox::COSInterned className, tlox::COSDataTypePtr type)
-        : PropInfoBase(className, record.name, type, record.getAccess, record.setAccess, record.attributes,
-                       std::string(record.name) + " PropInfo"),
+        : RecordPropInfo(record, className, type, record.name, record.attributes) {}
+    // For an info that a record makes under another name (the mode info of a definition row).
+    RecordPropInfo(const PropertyRecord& record, tlox::COSInterned className, tlox::COSDataTypePtr type,
+                   const std::string& name, std::uint32_t word)
+        : PropInfoBase(className, name.c_str(), type, record.getAccess, record.setAccess, word,
+                       name + " PropInfo"),
           record_(record) {}
 
   protected:

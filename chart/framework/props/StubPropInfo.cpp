@@ -1,6 +1,7 @@
 // The stub kind.
 #include "chart/framework/props/StubPropInfo.h"
 
+#include "chart/framework/props/Notice.h"
 #include "host/tlox/COSClient.h"
 
 namespace gqutils {
@@ -16,7 +17,7 @@ void StubPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) {
     if (!instance) return;
     record_.stubSet(instance, this, COSGetPublicClient(), object, value);
     if (!object->isDeleted() && !object->isBeingDeleted())
-        record_.postSet(instance, object, this, record_.valueNotice, true);
+        chart::framework::notifyChange(record_, instance, object, this);
 }
 
 }  // namespace gqutils

@@ -1,5 +1,5 @@
 // The stub kind: a stored value reached through the class's hand-written getter and setter;
-// every set (while the object is neither gone nor going) is followed by a post-set notice.
+// every set (while the object is neither gone nor going) is followed by the record's notice.
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"

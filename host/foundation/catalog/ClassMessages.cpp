@@ -9,6 +9,7 @@ const foundation::catalog::Entry kEntries[] = {
     {"VEXTAL:class:UndefinedEvent", "No such event for this class."},
     {"VEXTAL:class:InvalidProperty", "No such property for this class."},
     {"VEXTAL:class:MethodAccessDenied", "The method cannot be called from here."},
+    {"VEXTAL:class:RequireClass", "The value must be an object of the class '{0}'."},
 };
 
 const foundation::catalog::Registrar r{kEntries};

@@ -10,6 +10,7 @@ const foundation::catalog::Entry kEntries[] = {
     {"VEXTAL:gq:SetPVPairsFailed", "Setting the property values failed."},
     {"VEXTAL:gq:UnmatchedPVPairs", "Property names and values must come in pairs."},
     {"VEXTAL:gq:InvalidChild", "The object cannot become a child of this scene node."},
+    {"VEXTAL:gq:willberemoved", "The property '{0}' will be removed in a future release."},
     {"VEXTAL:gq:InvalidSceneNode", "The object is not a scene node."},
     {"VEXTAL:gq:InvalidDimension", "The dimension must be 0, 1 or 2."},
     {"VEXTAL:gq:UnknownSceneClass", "No such scene node class."},

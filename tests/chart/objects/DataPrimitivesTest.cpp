@@ -553,7 +553,8 @@ TYPED_TEST(DataPrimitives, NothingReachesThroughNullOrALostClass) {
     o.setXDataMode(0);
     EXPECT_EQ(o.getXData().getPtr(), nullptr);
     EXPECT_EQ(o.getYDataCache().getPtr(), nullptr);
-    EXPECT_THROW(yData->getValue(this->object.get()), AssertionFailure);  // the companion is not latched
+    // A companion that cannot be found answers the null word, and is not latched.
+    EXPECT_TRUE(yData->getValue(this->object.get()).isEmpty());
     this->context().makeCurrent();
     EXPECT_EQ(describe(o.XData_I), "1x1 double:2");
     EXPECT_EQ(o.XDataMode, 1);
