@@ -27,6 +27,10 @@ class Group : public SceneNode {
 
     void* partFor(tlox::COSInterned className) override;
 
+    // The host class "vextal.graphics.primitive.world.Group", registered on demand; null while
+    // no package can be had.
+    static tlox::COSClass* getClassInstance();
+
   private:
     std::vector<tlox::COSInterfacePtr> children_;
 };

@@ -1,6 +1,12 @@
 // The base of every object of the world scene.
 #include "host/gqscene/SceneNode.h"
 
+#include "host/gqscene/Group.h"
+#include "host/gqscene/PropertyForClient.h"
+#include "host/tlox/ClassTable.h"
+#include "host/tlox/ObjectManager.h"
+#include "host/zq/zqErrors.h"
+
 namespace graphics::primitive::world {
 namespace {
 
@@ -57,9 +63,60 @@ void SceneNode::doPostSet(tlox::COSInterfacePtr, tlox::COSPropInfo* info, bool f
                                  info ? info->getName().str() : std::string(), 0, first, second});
 }
 
+void SceneNode::setVisible(bool on, graphics::datatype::ClientEnum client) {
+    setForClient("Visible", tlox::valueWord(on), client);
+}
+void SceneNode::setDescription(const char* text, graphics::datatype::ClientEnum client) {
+    setForClient("Description", tlox::valueWord(text ? text : ""), client);
+}
+void SceneNode::setHandleVisibility(graphics::datatype::HandleVisibility v, graphics::datatype::ClientEnum client) {
+    setForClient("HandleVisibility", tlox::valueWord(v), client);
+}
+void SceneNode::setPickableParts(graphics::datatype::PickableParts parts, graphics::datatype::ClientEnum client) {
+    setForClient("PickableParts", tlox::valueWord(parts), client);
+}
+void SceneNode::setHitTest(bool on, graphics::datatype::ClientEnum client) {
+    setForClient("HitTest", tlox::valueWord(on), client);
+}
+void SceneNode::setClipping(bool on, graphics::datatype::ClientEnum client) {
+    setForClient("Clipping", tlox::valueWord(on), client);
+}
+
+void SceneNode::setForClient(const char* name, tlox::COSValue word, graphics::datatype::ClientEnum client) const {
+    gq::setPropertyForClient(getCOSReference(), name, word, client);
+}
+
+tlox::COSInterfacePtr SceneNode::getParent() const {
+    return parent_ ? parent_->getCOSReference() : tlox::COSInterfacePtr();
+}
+
+tlox::COSValue SceneNode::getParentValue() const {
+    const tlox::COSInterfacePtr parent = getParent();
+    return tlox::valueWord(parent ? omCreateTLOXScalar(parent) : zqCreateDoubleMatrix(0, 0, zqREAL));
+}
+
+void SceneNode::setParentValue(tlox::COSValue value) {
+    const zqArray* a = value.as<const zqArray>();
+    const tlox::COSInterfacePtr named =
+        a && omIsTLOX(a) && zqGetNumberOfElements(a) == 1 ? omGetArrayElement(a, 0) : tlox::COSInterfacePtr();
+    Group* group = gq::asGroup(named);
+    if (named && !group) zq::raise("VEXTAL:gq", "InvalidParent");
+    if (group == parent_) return;
+    // A node moves to another group, or leaves its group, through its group's removal, which
+    // groups do not offer yet: a node adopted once keeps its parent.
+    if (parent_) zq::raise("VEXTAL:gq", "InvalidChild");
+    group->addChild(getCOSReference());
+}
+
+void SceneNode::propertyWasSet(tlox::COSInterface* object, tlox::COSPropInfo* info) {
+    doPostSet(tlox::COSInterfacePtr(object), info, false, true);
+}
+
 void* SceneNode::partFor(tlox::COSInterned className) {
     static const tlox::COSInterned own = tlox::internal::makeInterned(gq::kSceneNodeClass);
-    return className == own ? static_cast<void*>(this) : nullptr;
+    static const tlox::COSInterned handle = tlox::internal::makeInterned(gqutils::kGQHandleClass);
+    if (className == own) return static_cast<void*>(this);
+    return className == handle ? static_cast<void*>(static_cast<gqutils::GQHandle*>(this)) : nullptr;
 }
 
 }  // namespace graphics::primitive::world

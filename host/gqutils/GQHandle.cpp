@@ -6,6 +6,7 @@
 
 #include "host/gqutils/BaseObjectCOSInfo.h"
 #include "host/tlox/COSClass.h"
+#include "host/tlox/ClassTable.h"
 #include "host/zq/zqErrors.h"
 
 namespace {
@@ -17,6 +18,21 @@ namespace gqutils {
 tlox::COSClient* BaseObjectCOSInfo::getClient() const {
     if (!client_) client_ = std::make_unique<tlox::COSClient>(getName(), false);
     return client_.get();
+}
+
+namespace {
+// The handle part allocates nothing of its own: the scene node that derives from it answers for it.
+const tlox::ClassTable<void> kGQHandleTable = tlox::ClassTable<void>("vextal.graphics.internal", "GQHandle")
+                                                 .superclass("handle");
+}  // namespace
+
+tlox::COSClass* GQHandle::getClassInstance() {
+    return kGQHandleTable.registered();
+}
+
+GQHandle* GQHandle::of(const tlox::COSInterfacePtr& object) {
+    static const tlox::COSInterned name = tlox::internal::makeInterned(kGQHandleClass);
+    return object && !object->isDeleted() ? static_cast<GQHandle*>(object->getLibraryObject(name)) : nullptr;
 }
 
 void GQHandle::addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info) {
