@@ -1,6 +1,8 @@
 // The base of every object of the world scene.
 #include "host/gqscene/SceneNode.h"
 
+#include <algorithm>
+
 #include "host/gqscene/Group.h"
 #include "host/gqscene/PropertyForClient.h"
 #include "host/tlox/ClassTable.h"
@@ -106,6 +108,34 @@ void SceneNode::setParentValue(tlox::COSValue value) {
     // groups do not offer yet: a node adopted once keeps its parent.
     if (parent_) zq::raise("VEXTAL:gq", "InvalidChild");
     group->addChild(getCOSReference());
+}
+
+void SceneNode::addDependencyConsumed(const zqArray* names) {
+    if (!names || !zqIsCell(names)) return;
+    for (zqIndex k = 0; k < zqGetNumberOfElements(names); ++k) {
+        const zqArray* name = zqGetCell(names, k);
+        if (!name || !zqIsChar(name)) continue;
+        std::string text = zqGetUtf8String(name);
+        if (std::find(dependencies_.begin(), dependencies_.end(), text) == dependencies_.end())
+            dependencies_.push_back(std::move(text));
+    }
+}
+
+void SceneNode::setInteractionHint(const zqArray* name, bool on) {
+    if (!name || !zqIsChar(name)) return;
+    const std::string text = zqGetUtf8String(name);
+    for (auto& [hint, value] : interactionHints_)
+        if (hint == text) {
+            value = on;
+            return;
+        }
+    interactionHints_.emplace_back(text, on);
+}
+
+bool SceneNode::getInteractionHint(const std::string& name) const {
+    for (const auto& [hint, value] : interactionHints_)
+        if (hint == name) return value;
+    return false;
 }
 
 void SceneNode::propertyWasSet(tlox::COSInterface* object, tlox::COSPropInfo* info) {

@@ -19,6 +19,7 @@
 #include "host/gqutils/GQHandle.h"
 #include "host/tlox/COSPropInfo.h"
 #include "host/util/Recorder.h"
+#include "host/zq/matrix.h"
 
 namespace tlox {
 class COSClient;
@@ -116,6 +117,18 @@ class SceneNode : public gqutils::GQHandle {
     // of a group (any other value: no parent) and adopts the node there.
     tlox::COSValue getParentValue() const;
     void setParentValue(tlox::COSValue value);
+    // The node's tag ("Tag"): any array its user gives it; none at first.
+    matrix::unique_array tag;
+
+    // What the node's update consumes of the traversal's state, by name
+    // ("gqtransform_under_dataspace", "colorspace", ...): each text of the cell array `names` is
+    // added once.
+    void addDependencyConsumed(const zqArray* names);
+    const std::vector<std::string>& getDependenciesConsumed() const { return dependencies_; }
+    // The interactions the node takes part in ("DataCursor", "Rotate3d"): `name` a text array.
+    void setInteractionHint(const zqArray* name, bool on);
+    bool getInteractionHint(const std::string& name) const;
+
     // A stored property of the node's host class was set: the node is dirty.
     void propertyWasSet(tlox::COSInterface* object, tlox::COSPropInfo* info);
 
@@ -138,6 +151,8 @@ class SceneNode : public gqutils::GQHandle {
     Group* parent_ = nullptr;
     bool dirty_ = true;
     std::vector<std::string> childProperties_;
+    std::vector<std::string> dependencies_;
+    std::vector<std::pair<std::string, bool>> interactionHints_;
 };
 
 }  // namespace graphics::primitive::world

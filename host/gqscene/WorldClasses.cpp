@@ -32,7 +32,8 @@ const tlox::ClassTable<SceneNode> kSceneNodeTable =
         .property<&SceneNode::description>("Description", "asciiString")
         .property<&SceneNode::hitTest>("HitTest", kOnOff)
         .property<&SceneNode::pickableParts>("PickableParts", "vextal.graphics.datatype.PickableParts")
-        .modal<&SceneNode::clipping, &SceneNode::clippingMode>("Clipping", kOnOff);
+        .modal<&SceneNode::clipping, &SceneNode::clippingMode>("Clipping", kOnOff)
+        .property<&SceneNode::tag>("Tag", "any");
 
 const tlox::ClassTable<Group> kGroupTable =
     tlox::ClassTable<Group>(gq::kWorldPackage, "Group").superclass(&SceneNode::getClassInstance);

@@ -25,6 +25,7 @@
 #include "host/tlox/COSPackage.h"
 #include "host/tlox/ClassTable.h"
 #include "host/tlox/ObjectManager.h"
+#include "host/zq/zqClassQueries.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
@@ -73,7 +74,7 @@ TEST_F(WorldPrimitives, TheClassTreeWithEachClassesOwnPropertiesAndEvents) {
         {&SceneNode::getClassInstance, "vextal.graphics.primitive.world.SceneNode",
          {"vextal.graphics.internal.GQHandle"},
          join({{"Parent", "Parent_I", "Visible", "HandleVisibility", "Description", "HitTest", "PickableParts"},
-               trio("Clipping")}),
+               trio("Clipping"), {"Tag"}}),
          false},
         {&Group::getClassInstance, "vextal.graphics.primitive.world.Group", {"vextal.graphics.primitive.world.SceneNode"},
          {}, false},
@@ -287,6 +288,42 @@ TEST_F(WorldPrimitives, APickIsDeliveredAsHitWithItsEventData) {
     EXPECT_EQ(op->point, 0.2);
     EXPECT_EQ(op->button, 3);
     EXPECT_MSGID(gq::firePick(make(Texture::getClassInstance()), {0, 0, 0}), "VEXTAL:class:UndefinedEvent");
+}
+
+TEST_F(WorldPrimitives, ObjectsAreMadeFromClassArraysAndTheirPropertiesReadAsHostArrays) {
+    const matrix::unique_array classArray(zqCreateClassArray(Marker::kClassName));
+    EXPECT_EQ(zqGetNumberOfElements(classArray.get()), 0u);
+    Marker::getClassInstance();
+    const matrix::unique_array made(constructDefaultObject(classArray.get(), 0, 0));
+    const tlox::COSInterfacePtr marker = omGetArrayElement(made.get(), 0);
+    ASSERT_NE(partOf<Marker>(marker), nullptr);
+
+    const matrix::unique_array style(zqGetProperty(made.get(), 0, "Style"));
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(zqGetUtf8String(style.get()), "o");
+    const matrix::unique_array tag(zqGetProperty(made.get(), 0, "Tag"));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(zqIsEmpty(tag.get()));
+    const matrix::unique_array parent(zqGetProperty(made.get(), 0, "Parent"));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_TRUE(zqIsEmpty(parent.get()));
+    EXPECT_EQ(zqGetProperty(made.get(), 0, "NoSuchProperty"), nullptr);
+    EXPECT_EQ(zqGetProperty(made.get(), 1, "Style"), nullptr);
+    const matrix::unique_array unknown(zqCreateClassArray("test.none.Nothing"));
+    EXPECT_MSGID(constructDefaultObject(unknown.get(), 0, 0), "VEXTAL:class:UndefinedClass");
+
+    // A node keeps the dependencies it consumes (each once) and its interaction hints.
+    SceneNode& node = *gq::asSceneNode(marker);
+    const matrix::unique_array names(zqCreateCellMatrix(1, 3));
+    zqSetCell(names.get(), 0, zqCreateString("colorspace"));
+    zqSetCell(names.get(), 1, zqCreateString("lighting"));
+    zqSetCell(names.get(), 2, zqCreateString("colorspace"));
+    node.addDependencyConsumed(names.get());
+    EXPECT_EQ(node.getDependenciesConsumed(), (std::vector<std::string>{"colorspace", "lighting"}));
+    const matrix::unique_array hint(zqCreateString("DataCursor"));
+    node.setInteractionHint(hint.get(), true);
+    EXPECT_TRUE(node.getInteractionHint("DataCursor"));
+    EXPECT_FALSE(node.getInteractionHint("Rotate3d"));
 }
 
 }  // namespace
