@@ -1,7 +1,10 @@
-# Warnings are errors for the project's own code; Boost and GoogleTest come in as system headers.
+# The project's own code builds with -Wall -Wextra; Boost and GoogleTest come in as system headers.
+# Development and CI (tools/test.sh) make warnings errors; a plain build does not, so that a false
+# positive of some compiler release or optimisation level never stops a user who only builds.
+option(QVCHART_WERROR "Treat the project's warnings as errors (development and CI)" OFF)
 add_library(qv_project_options INTERFACE)
 target_compile_options(qv_project_options INTERFACE
-  -Wall -Wextra -Werror
+  -Wall -Wextra $<$<BOOL:${QVCHART_WERROR}>:-Werror>
   # Contour and isosurface points must be bit-identical across neighbouring cells: no fused multiply-add.
   -ffp-contract=off)
 target_compile_definitions(qv_project_options INTERFACE BOOST_LOG_DYN_LINK BOOST_ALL_NO_LIB)

@@ -4,8 +4,9 @@
 #include "chart/framework/MessageIdErrors.h"
 
 namespace VEXTAL::bubbleCloud {
-QVCHART_MESSAGE(InvalidRadii, "VEXTAL:bubbleCloud", 0);
-QVCHART_MESSAGE(InvalidAspectRatio, "VEXTAL:bubbleCloud", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:bubbleCloud">;
+QVCHART_MESSAGE(InvalidRadii, 0);
+QVCHART_MESSAGE(InvalidAspectRatio, 0);
 // With the number of radii.
-QVCHART_MESSAGE(InvalidStartPositions, "VEXTAL:bubbleCloud", 1);
+QVCHART_MESSAGE(InvalidStartPositions, 1);
 }  // namespace VEXTAL::bubbleCloud

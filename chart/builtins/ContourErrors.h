@@ -4,12 +4,13 @@
 #include "chart/framework/MessageIdErrors.h"
 
 namespace VEXTAL::contour {
-QVCHART_MESSAGE(InvalidNumericMatrix, "VEXTAL:contour", 0);
-QVCHART_MESSAGE(SizeMismatch, "VEXTAL:contour", 0);
-QVCHART_MESSAGE(InvalidLevel, "VEXTAL:contour", 0);
-QVCHART_MESSAGE(ErrorProcessingContour, "VEXTAL:contour", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:contour">;
+QVCHART_MESSAGE(InvalidNumericMatrix, 0);
+QVCHART_MESSAGE(SizeMismatch, 0);
+QVCHART_MESSAGE(InvalidLevel, 0);
+QVCHART_MESSAGE(ErrorProcessingContour, 0);
 // A strip index past the range of the uint32 strip data (the output would otherwise wrap).
-QVCHART_MESSAGE(TooManyVertices, "VEXTAL:contour", 0);
+QVCHART_MESSAGE(TooManyVertices, 0);
 }  // namespace VEXTAL::contour
 
 namespace chart::contour_utils {

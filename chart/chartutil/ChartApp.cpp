@@ -7,9 +7,10 @@
 
 #include "chart/chartutil/Namespaces.h"
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
-#include "chart/data/AbstractDataSourceClassInfo.h"
-#include "chart/data/AbstractNonNumericConverterClassInfo.h"
+#include "chart/data/AbstractDataSource.h"
+#include "chart/data/AbstractNonNumericConverter.h"
 #include "chart/framework/HostArrayRoutines.h"
+#include "chart/framework/HostLevelClassInfo.h"
 #include "chart/framework/PerContextCell.h"
 #include "host/foundation/diag/Diagnostics.h"
 #include "host/gqdatatypes/RegisterNamespace.h"
@@ -45,13 +46,12 @@ void ensureRegistrar() {
     PerContextCell<RegisterGeneratedTLOXClasses>::get();  // constructing it registers
 }
 
-// Adds the class of that short name to the data package unless the package holds it already
-// (for example one the host registered).
-template <class ClassInfo>
-void addDataClassOnce(tlox::COSPackage& package, const char* shortName) {
-    const tlox::COSInterned name = internName(shortName);
+// Adds the class to the data package unless the package holds one of its name already (for
+// example one the host registered).
+void addDataClassOnce(tlox::COSPackage& package, const framework::ClassDescription& description) {
+    const tlox::COSInterned name = internName(description.shortName);
     if (tlox::COSClassPtrHelper::getObject(package.findClass(name, 0))) return;
-    package.addClassInfo(new ClassInfo(), 0, 2);
+    package.addClassInfo(new framework::HostLevelClassInfo(description), 0, 2);
     package.findClass(name, 0);  // looked up once more, as after every class registration
 }
 
@@ -64,8 +64,8 @@ void registerPackagesOnce(RegInit& record) {
     tlox::COSPackage* data = tlox::COSPackage::getNamespace(dataName);
     if (!data)
         data = graphics::datatype::register_namespace(kDataPackage, describeDataNamespace, describeDataNamespaceDetails);
-    addDataClassOnce<graphics::data::AbstractDataSourceClassInfo>(*data, "AbstractDataSource");
-    addDataClassOnce<graphics::data::AbstractNonNumericConverterClassInfo>(*data, "AbstractNonNumericConverter");
+    addDataClassOnce(*data, graphics::data::AbstractDataSource::definition());
+    addDataClassOnce(*data, graphics::data::AbstractNonNumericConverter::definition());
 }
 
 }  // namespace

@@ -6,15 +6,16 @@
 #include "chart/framework/PlainClass.h"
 
 namespace VEXTAL::specgraph::ChartHelpers {
-QVCHART_MESSAGE(getChildExtentsInvalidNonScalarObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getChildExtentsInvalidNonHandleObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getChildExtentsInvalidObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getChildExtentsInvalidNonScalarExcludedObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getChildExtentsInvalidNonHandleExcludedObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getChildExtentsInvalidExcludedObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getPickableAncestorInvalidNonScalarObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getPickableAncestorInvalidNonHandleObject, "VEXTAL:specgraph:ChartHelpers", 0);
-QVCHART_MESSAGE(getPickableAncestorInvalidObject, "VEXTAL:specgraph:ChartHelpers", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:specgraph:ChartHelpers">;
+QVCHART_MESSAGE(getChildExtentsInvalidNonScalarObject, 0);
+QVCHART_MESSAGE(getChildExtentsInvalidNonHandleObject, 0);
+QVCHART_MESSAGE(getChildExtentsInvalidObject, 0);
+QVCHART_MESSAGE(getChildExtentsInvalidNonScalarExcludedObject, 0);
+QVCHART_MESSAGE(getChildExtentsInvalidNonHandleExcludedObject, 0);
+QVCHART_MESSAGE(getChildExtentsInvalidExcludedObject, 0);
+QVCHART_MESSAGE(getPickableAncestorInvalidNonScalarObject, 0);
+QVCHART_MESSAGE(getPickableAncestorInvalidNonHandleObject, 0);
+QVCHART_MESSAGE(getPickableAncestorInvalidObject, 0);
 }  // namespace VEXTAL::specgraph::ChartHelpers
 
 namespace graphics::chart::internal {

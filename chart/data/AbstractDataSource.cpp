@@ -1,4 +1,4 @@
-// The library object of a data source and the routines behind its methods.
+// The library object of a data source, the routines behind its methods and its class table.
 #include "chart/data/AbstractDataSource.h"
 
 #include <cmath>
@@ -6,6 +6,8 @@
 
 #include "chart/data/DataSourceClassNames.h"
 #include "chart/data/DataSourceMessages.h"
+#include "chart/framework/GeneratedMethodInfo.h"
+#include "chart/framework/HostLevelClassDef.h"
 #include "chart/framework/SharedMessages.h"
 #include "host/interp/Interpreter.h"
 #include "host/tlox/COSClient.h"
@@ -279,6 +281,113 @@ AbstractDataSource* asAbstractDataSource(tlox::COSInterfacePtr ref) {
     tlox::COSClass* cls = ref->getClass();
     if (!cls || !cls->isA(kAbstractDataSourceName)) return nullptr;
     return static_cast<AbstractDataSource*>(ref->getLibraryObject(kAbstractDataSourceName));
+}
+
+// --- the class table ---
+
+namespace {
+
+namespace fw = ::chart::framework;
+
+// The constructor's setData runs on behalf of the class itself, through its own client.
+tlox::COSClient* classClient() {
+    static tlox::COSClient client("vextal.graphics.data.AbstractDataSource", false);
+    return &client;
+}
+
+// Unlike the generated methods, these act on every input count the signature allows; the
+// object comes first, and a gone object is refused at once (no legacy error path).
+AbstractDataSource& sourceOf(const fw::GeneratedMethodInfo& info, int nrhs, zqArray* prhs[]) {
+    void* source = (nrhs >= 1 && prhs) ? info.getObject(prhs[0]) : nullptr;
+    if (!source) ::chart::throwDirect(component_VEXTAL::catalog_gq::key_InvalidObjectHandle());
+    return *static_cast<AbstractDataSource*>(source);
+}
+
+// A result is the first output; asked for none, the method still reports one.
+void returnFirst(int& nlhs, zqArray* plhs[], matrix::unique_array result) {
+    if (nlhs == 0) nlhs = 1;
+    plhs[0] = result.release();
+}
+
+const zqArray* subscriptOf(int nrhs, zqArray* prhs[]) {
+    return nrhs == 2 ? prhs[1] : nullptr;
+}
+
+// The host has allocated the object and passes it as output 1: its own class's setData fills
+// it, so that a subclass's setData runs.
+void invokeConstructor(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                       zqArray* prhs[]) {
+    static const tlox::COSInterned setData = ::chart::internName("setData");
+    if (nrhs < 1 || nlhs < 1 || !plhs || !info.getObject(plhs[0])) return;
+    const tlox::COSInterfacePtr object = omGetArrayElement(plhs[0], 0);
+    zqArray* inputs[3] = {plhs[0], prhs[0], nrhs >= 2 ? prhs[1] : nullptr};
+    zqArray* outputs[1] = {nullptr};
+    int noOutput = 0;
+    omCallMethod(object->getClass(), setData, classClient(), noOutput, outputs, nrhs >= 2 ? 3 : 2, inputs,
+                 false);
+    matrix::destroyArray(outputs[0]);  // none was asked for
+}
+
+void invokeSetData(fw::GeneratedMethodInfo& info, tlox::COSClient*, int&, zqArray*[], int nrhs,
+                   zqArray* prhs[]) {
+    AbstractDataSource& source = sourceOf(info, nrhs, prhs);
+    if (nrhs < 2) matrix::detail::error_minrhs();
+    source.setData(prhs[1], nrhs == 3 ? prhs[2] : nullptr);
+}
+
+void invokeGetData(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                   zqArray* prhs[]) {
+    AbstractDataSource& source = sourceOf(info, nrhs, prhs);
+    returnFirst(nlhs, plhs, source.getData(source.callSubscriptToIndex(subscriptOf(nrhs, prhs), true)));
+}
+
+void invokeGetDataSize(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                       zqArray* prhs[]) {
+    AbstractDataSource& source = sourceOf(info, nrhs, prhs);
+    returnFirst(nlhs, plhs, source.getDataSize(source.callSubscriptToIndex(subscriptOf(nrhs, prhs), true)));
+}
+
+void invokeGetVarNames(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[], int nrhs,
+                       zqArray* prhs[]) {
+    AbstractDataSource& source = sourceOf(info, nrhs, prhs);
+    returnFirst(nlhs, plhs, source.getVarNames(source.callSubscriptToIndex(subscriptOf(nrhs, prhs), true)));
+}
+
+void invokeSubscriptToIndex(fw::GeneratedMethodInfo& info, tlox::COSClient*, int& nlhs, zqArray* plhs[],
+                            int nrhs, zqArray* prhs[]) {
+    AbstractDataSource& source = sourceOf(info, nrhs, prhs);
+    const zqArray* subscript = nrhs >= 2 ? prhs[1] : nullptr;
+    const bool allowZero = nrhs == 3 ? zqIsLogicalScalarTrue(prhs[2]) : true;
+    returnFirst(nlhs, plhs, source.subscriptToIndex(subscript, allowZero));
+}
+
+const fw::HostLevelClassDef<AbstractDataSource> kAbstractDataSource =
+    fw::HostLevelClassDef<AbstractDataSource>("AbstractDataSource")
+        .answers(fw::traits{true, true}, fw::okToDestroy, fw::hiddenClass)
+        .method("AbstractDataSource", &invokeConstructor, fw::describedAs{"AbstractDataSource Constructor"},
+                fw::namedInputs{{"data", "any"}, {"names", "any"}},
+                fw::namedOutputs{{"obj", "vextal.graphics.data.AbstractDataSource"}}, fw::optionalInputs{2})
+        .method("setData", &invokeSetData, fw::describedAs{"Set data items"},
+                fw::namedInputs{{"obj", "handle scalar"}, {"data", "cell"}, {"names", "any"}},
+                fw::optionalInputs{1})
+        .method("getData", &invokeGetData, fw::describedAs{"Get some data"}, fw::sealed,
+                fw::namedInputs{{"obj", "handle scalar"}, {"subscripts", "any"}},
+                fw::namedOutputs{{"data", "cell"}}, fw::optionalInputs{1})
+        .method("getDataSize", &invokeGetDataSize, fw::describedAs{"Get sizes of data"},
+                fw::namedInputs{{"obj", "handle scalar"}, {"subscripts", "any"}},
+                fw::namedOutputs{{"data", "cell"}}, fw::optionalInputs{1})
+        .method("getVarNames", &invokeGetVarNames, fw::describedAs{"Get names of variables"},
+                fw::namedInputs{{"obj", "handle scalar"}, {"subscript", "any"}},
+                fw::namedOutputs{{"names", "string"}}, fw::optionalInputs{1})
+        // Declares the output of getVarNames (name and type), though it returns a row of doubles.
+        .method("subscriptToIndex", &invokeSubscriptToIndex, fw::describedAs{"Find index for a subscript"},
+                fw::namedInputs{{"obj", "handle scalar"}, {"subscript", "any"}, {"allowZero", "any"}},
+                fw::namedOutputs{{"names", "string"}}, fw::optionalInputs{2});
+
+}  // namespace
+
+const ::chart::framework::ClassDescription& AbstractDataSource::definition() {
+    return kAbstractDataSource;
 }
 
 }  // namespace graphics::data

@@ -1,5 +1,6 @@
 // The library object of a vextal.graphics.data.AbstractDataSource: named variables, each with
-// one value, addressed by subscripts (positions or names), and the routines behind its methods.
+// one value, addressed by subscripts (positions or names), the routines behind its methods and
+// its class table: a hidden, host-level handle class with a constructor and five methods.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/framework/ClassDescription.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "host/tlox/COSInterface.h"
 #include "host/zq/matrix.h"
@@ -22,6 +24,10 @@ class AbstractDataSource {
     explicit AbstractDataSource(tlox::COSInterface* self);
     AbstractDataSource(const AbstractDataSource&) = delete;  // one library object per host object
     AbstractDataSource& operator=(const AbstractDataSource&) = delete;
+
+    // The constructor, setData, getData, getDataSize, getVarNames and subscriptToIndex, in that
+    // order; no superclass, property or allowed subclass (chart::framework::HostLevelClassInfo).
+    static const ::chart::framework::ClassDescription& definition();
 
     // Replaces every variable: `data` is a cell array of values, `names` (or null) their names;
     // without names the variables are Var1, Var2, ... The source is emptied before the names

@@ -1,12 +1,36 @@
-// The library object of a non-numeric converter and the call of its makeNumeric.
+// The class table of a non-numeric converter and the call of its makeNumeric.
 #include "chart/data/AbstractNonNumericConverter.h"
 
 #include "chart/data/DataSourceClassNames.h"
 #include "chart/framework/HostArrayRoutines.h"
+#include "chart/framework/HostLevelClassDef.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 
 namespace graphics::data {
+namespace {
+
+namespace fw = ::chart::framework;
+
+// The methods exist to be overridden: the base class's own do nothing and give no output.
+void invokeAbstract(fw::GeneratedMethodInfo&, tlox::COSClient*, int&, zqArray*[], int, zqArray*[]) {}
+
+const fw::HostLevelClassDef<AbstractNonNumericConverter> kAbstractNonNumericConverter =
+    fw::HostLevelClassDef<AbstractNonNumericConverter>("AbstractNonNumericConverter")
+        .answers(fw::traits{false, true}, fw::okToDestroy, fw::hiddenClass, fw::handleCompatible)
+        .method("makeNumeric", &invokeAbstract, fw::describedAs{"Convert data from non-numeric to numeric."},
+                fw::abstractMethod, fw::namedInputs{{"obj", "handle scalar"}, {"data", "any"}},
+                fw::namedOutputs{{"data", "any"}})
+        .method("makeNonNumeric", &invokeAbstract,
+                fw::describedAs{"Convert data from numeric to non-numeric."}, fw::abstractMethod,
+                fw::namedInputs{{"obj", "handle scalar"}, {"data", "any"}},
+                fw::namedOutputs{{"data", "any"}});
+
+}  // namespace
+
+const ::chart::framework::ClassDescription& AbstractNonNumericConverter::definition() {
+    return kAbstractNonNumericConverter;
+}
 
 matrix::unique_array callMakeNumeric(const AbstractNonNumericConverter& converter, const zqArray* data) {
     static const tlox::COSInterned method = ::chart::internName("makeNumeric");

@@ -1,7 +1,10 @@
-// The library object of a vextal.graphics.data.AbstractNonNumericConverter, and the call of a
-// converter's own makeNumeric through which data properties convert a channel's values.
+// The library object of a vextal.graphics.data.AbstractNonNumericConverter, its class table (a
+// hidden, abstract, host-level handle class whose host-language subclasses convert a channel's
+// non-numeric values and back), and the call of a converter's own makeNumeric through which
+// data properties convert a channel's values.
 #pragma once
 
+#include "chart/framework/ClassDescription.h"
 #include "host/tlox/COSInterface.h"
 #include "host/zq/matrix.h"
 
@@ -12,6 +15,10 @@ class AbstractNonNumericConverter {
     explicit AbstractNonNumericConverter(tlox::COSInterface* self) : self_(self) {}
     AbstractNonNumericConverter(const AbstractNonNumericConverter&) = delete;  // one per host object
     AbstractNonNumericConverter& operator=(const AbstractNonNumericConverter&) = delete;
+
+    // The abstract methods makeNumeric and makeNonNumeric; no superclass, property or allowed
+    // subclass (chart::framework::HostLevelClassInfo).
+    static const ::chart::framework::ClassDescription& definition();
 
     tlox::COSInterfacePtr strongSelf() const { return tlox::COSInterfacePtr(self_); }
 

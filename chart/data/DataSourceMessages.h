@@ -8,18 +8,20 @@
 #include "chart/framework/MessageIdErrors.h"
 
 namespace VEXTAL::gq::shaped_arrays {
-QVCHART_MESSAGE(IndexVectorType, "VEXTAL:gq:shaped_arrays", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:gq:shaped_arrays">;
+QVCHART_MESSAGE(IndexVectorType, 0);
 }  // namespace VEXTAL::gq::shaped_arrays
 
 namespace VEXTAL::graphics::chart {
-QVCHART_MESSAGE(InvalidSubscriptValue, "VEXTAL:graphics:chart", 0);
-QVCHART_MESSAGE(SubscriptOutOfBounds, "VEXTAL:graphics:chart", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:graphics:chart">;
+QVCHART_MESSAGE(InvalidSubscriptValue, 0);
+QVCHART_MESSAGE(SubscriptOutOfBounds, 0);
 
 // "VEXTAL:graphics:chart:VariableNotFound" with the name, kept as UTF-16 text.
 class VariableNotFound : public resource_core::BaseMsgID {
   public:
     explicit VariableNotFound(std::u16string name)
-        : BaseMsgID("VEXTAL:graphics:chart", "VariableNotFound", 1) {
+        : BaseMsgID(MessageComponent::text, "VariableNotFound", 1) {
         setArg(0, std::move(name));
     }
 };

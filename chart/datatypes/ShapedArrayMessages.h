@@ -5,16 +5,17 @@
 #include "chart/framework/MessageIdErrors.h"
 
 namespace VEXTAL::gq::shaped_arrays {
-QVCHART_MESSAGE(Sparse, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(Complex, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(NaN, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(Inf, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(ColorbarTickLengthSize, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(ColorbarTickLengthType, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(ColorbarTickLengthScalar, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(ScribePositionSize, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(ScribePositionType, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(TipInterpolationFactorTypeSize, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(TipInterpolationFactorTypeType, "VEXTAL:gq:shaped_arrays", 0);
-QVCHART_MESSAGE(TipInterpolationFactorTypeRange, "VEXTAL:gq:shaped_arrays", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:gq:shaped_arrays">;
+QVCHART_MESSAGE(Sparse, 0);
+QVCHART_MESSAGE(Complex, 0);
+QVCHART_MESSAGE(NaN, 0);
+QVCHART_MESSAGE(Inf, 0);
+QVCHART_MESSAGE(ColorbarTickLengthSize, 0);
+QVCHART_MESSAGE(ColorbarTickLengthType, 0);
+QVCHART_MESSAGE(ColorbarTickLengthScalar, 0);
+QVCHART_MESSAGE(ScribePositionSize, 0);
+QVCHART_MESSAGE(ScribePositionType, 0);
+QVCHART_MESSAGE(TipInterpolationFactorTypeSize, 0);
+QVCHART_MESSAGE(TipInterpolationFactorTypeType, 0);
+QVCHART_MESSAGE(TipInterpolationFactorTypeRange, 0);
 }  // namespace VEXTAL::gq::shaped_arrays

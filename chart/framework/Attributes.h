@@ -97,6 +97,22 @@ struct optionalInputs {
     int count;
     void apply(MethodRecord& r) const { r.optionalInputs = count; }
 };
+// The inputs of a host-level method with their names, the object's included.
+struct namedInputs {
+    std::vector<MethodInput> list;
+    namedInputs(std::initializer_list<MethodInput> l) : list(l) {}
+    void apply(MethodRecord& r) const { r.inputs = list; }
+};
+// The outputs of a host-level method with their names: {name, type} pairs.
+struct namedOutputs {
+    std::vector<MethodInput> list;
+    namedOutputs(std::initializer_list<MethodInput> l) : list(l) {}
+    void apply(MethodRecord& r) const;
+};
+// A method declared for subclasses to implement.
+inline constexpr struct abstractMethod_t {
+    void apply(MethodRecord& r) const { r.abstract = true; }
+} abstractMethod{};
 
 // --- class attributes ---
 struct traits {
@@ -107,6 +123,16 @@ struct traits {
         d.answers.classTraitB = classTraitB;
     }
 };
+// The further answers of a host-level class.
+inline constexpr struct okToDestroy_t {
+    void apply(ClassDescription& d) const { d.answers.isOkToDestroy = true; }
+} okToDestroy{};
+inline constexpr struct hiddenClass_t {
+    void apply(ClassDescription& d) const { d.answers.isHidden = true; }
+} hiddenClass{};
+inline constexpr struct handleCompatible_t {
+    void apply(ClassDescription& d) const { d.answers.isHandleCompatible = true; }
+} handleCompatible{};
 
 template <class Tag, class Record>
 concept AttributeOf = requires(const Tag& tag, Record& r) {

@@ -9,6 +9,13 @@ void inputs::apply(MethodRecord& r) const {
     for (const char* t : types) r.inputs.push_back({nullptr, t});
 }
 
+void namedOutputs::apply(MethodRecord& r) const {
+    for (const MethodInput& output : list) {
+        r.outputNames.push_back(output.name);
+        r.outputs.push_back(output.type);
+    }
+}
+
 namespace detail {
 
 void completeInputs(MethodRecord& r, std::size_t fixedInputs) {

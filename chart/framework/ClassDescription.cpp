@@ -19,7 +19,8 @@ void ClassDescription::addProperty(PropertyRecord record) {
 
 void ClassDescription::addMethod(MethodRecord record) {
     QVCHART_ASSERT(record.name && *record.name, "a method needs a name");
-    QVCHART_ASSERT(std::strcmp(record.name, shortName) != 0, "the constructor method is the framework's");
+    QVCHART_ASSERT(ownConstructor || std::strcmp(record.name, shortName) != 0,
+                   "the constructor method of a generated class is the framework's");
     for (const MethodRecord& m : methods)
         QVCHART_ASSERT(std::strcmp(m.name, record.name) != 0, "a class declares each method once");
     methods.push_back(std::move(record));

@@ -56,8 +56,11 @@ struct ClassAnswers {
     bool classTraitA = false;
     bool classTraitB = false;
     bool isSealed = false;
-    bool isConstructedOnLoad = true;
+    bool isConstructedOnLoad = true;  // a host-level class answers false, the host's own default
     bool arePropertiesCaseInsensitive = false;
+    bool isOkToDestroy = false;
+    bool isHidden = false;
+    bool isHandleCompatible = false;
 };
 
 struct SuperclassRecord {
@@ -161,6 +164,7 @@ struct ClassDescription {
     std::vector<EventRecord> events;
     std::vector<DatatypeFieldRecord> datatypeFields;
     tlox::MemberAccess constructorAccess = 0;
+    bool ownConstructor = false;  // a host-level class declares its constructor among its methods
 
     AllocateFn allocate = nullptr;
     DeallocateFn deallocate = nullptr;

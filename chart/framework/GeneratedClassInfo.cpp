@@ -1,11 +1,9 @@
-// The class info of a generated class: the class definition and the object's allocation.
+// The class info of a generated class: the class definition.
 #include "chart/framework/GeneratedClassInfo.h"
 
 #include <cstring>
 
 #include "chart/framework/Assert.h"
-#include "chart/framework/ClassTrace.h"
-#include "chart/framework/GeneratedMethodInfo.h"
 #include "chart/framework/ObjectCtorMI.h"
 #include "host/util/GraphicsState.h"
 
@@ -31,7 +29,7 @@ void checkCompanions(const ClassDescription& d) {
 }  // namespace
 
 void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) {
-    const ClassDescription& d = description_;
+    const ClassDescription& d = description();
     checkCompanions(d);
     storeDefinition(cls, value);
     const tlox::COSInterned className = cls->getName();
@@ -52,7 +50,7 @@ void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) 
         if (p.customSet) tlox::COSCustomMetaClass::turnOnCustomSet(cls, p.name);
     }
 
-    for (const MethodRecord& m : d.methods) cls->addMethod(new GeneratedMethodInfo(m, className));
+    addMethods(d, cls);
 
     for (const EventRecord& event : d.events)
         cls->addEvent(new tlox::COSEventInfo(interned(event.name), event.traits));
@@ -62,16 +60,6 @@ void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) 
     signature->setVariableInputs(true);
     signature->addOutput(className);
     cls->addMethod(new gqutils::ObjectCtorMI(cls, signature, d));
-}
-
-void* GeneratedClassInfo::allocateInstance(tlox::COSInterface* object) {
-    const ClassTrace trace(description_, description_.traces.allocateInstance);
-    return description_.allocate(object);
-}
-
-void GeneratedClassInfo::deallocateInstance(tlox::COSInterface*, void* instance) {
-    const ClassTrace trace(description_, description_.traces.deallocateInstance);
-    if (instance) description_.deallocate(instance);
 }
 
 }  // namespace chart::framework

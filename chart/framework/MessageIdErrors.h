@@ -2,9 +2,11 @@
 // is called once, then a copy is thrown), the direct form (thrown at once), and warnings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
+#include "chart/framework/PropertyName.h"
 #include "host/foundation/Exception.h"
 #include "host/zq/zqErrors.h"
 
@@ -30,6 +32,15 @@ template <class M>
 // Issues a warning through the host and returns.
 inline void warn(const resource_core::BaseMsgID& message) { zqWarningMsgId(message); }
 
+// The catalog component of the message classes of one namespace, as a type: the namespace names it
+// once, `using MessageComponent = ::chart::MessageComponent<"VEXTAL:contour">;`, before its
+// QVCHART_MESSAGE lines. Every header that adds messages to the namespace repeats that line (a
+// type alias may be declared again as the same type; another component does not compile).
+template <framework::PropertyName Component>
+struct MessageComponent {
+    static constexpr const char* text = Component.text;
+};
+
 // A message class of `N` text arguments; each message class derives from it with its own
 // component and key, so that each names one exception type.
 template <std::size_t N>
@@ -45,11 +56,12 @@ protected:
 
 }  // namespace chart
 
-// Declares message class `Name` of `N` text arguments in the current namespace.
-#define QVCHART_MESSAGE(Name, Component, N)                                                   \
-    class Name : public ::chart::TextMessage<N> {                                            \
-    public:                                                                                   \
-        template <class... Texts>                                                             \
-        explicit Name(Texts&&... texts)                                                      \
-            : ::chart::TextMessage<N>(Component, #Name, std::forward<Texts>(texts)...) {}    \
+// Declares message class `Name` of `N` text arguments in the current namespace, under the
+// namespace's MessageComponent: "<component>:<Name>".
+#define QVCHART_MESSAGE(Name, N)                                                                       \
+    class Name : public ::chart::TextMessage<N> {                                                      \
+    public:                                                                                            \
+        template <class... Texts>                                                                      \
+        explicit Name(Texts&&... texts)                                                                \
+            : ::chart::TextMessage<N>(MessageComponent::text, #Name, std::forward<Texts>(texts)...) {} \
     }

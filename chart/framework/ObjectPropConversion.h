@@ -7,7 +7,8 @@
 #include "host/zq/zqArray.h"
 
 namespace VEXTAL::gq::dt_conv::Matrix_to_HObject {
-QVCHART_MESSAGE(BadHandle, "VEXTAL:gq:dt_conv:Matrix_to_HObject", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:gq:dt_conv:Matrix_to_HObject">;
+QVCHART_MESSAGE(BadHandle, 0);
 }  // namespace VEXTAL::gq::dt_conv::Matrix_to_HObject
 
 namespace component_VEXTAL::catalog_gq {

@@ -54,19 +54,21 @@ public:
 }  // namespace component_VEXTAL::catalog_datatypes
 
 namespace VEXTAL::graphics::chart {
-QVCHART_MESSAGE(ComplexNotSupported, "VEXTAL:graphics:chart", 1);
-QVCHART_MESSAGE(FailedToConvertToDouble, "VEXTAL:graphics:chart", 1);
-QVCHART_MESSAGE(MustBeVector, "VEXTAL:graphics:chart", 1);
-QVCHART_MESSAGE(NonScalarTableSubscript, "VEXTAL:graphics:chart", 1);
-QVCHART_MESSAGE(InvalidSubscriptForChannel, "VEXTAL:graphics:chart", 2);
-QVCHART_MESSAGE(MatrixToTableNotSupported, "VEXTAL:graphics:chart", 2);
-QVCHART_MESSAGE(TableToMatrixNotSupported, "VEXTAL:graphics:chart", 2);
-QVCHART_MESSAGE(InvalidSourceTable, "VEXTAL:graphics:chart", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:graphics:chart">;
+QVCHART_MESSAGE(ComplexNotSupported, 1);
+QVCHART_MESSAGE(FailedToConvertToDouble, 1);
+QVCHART_MESSAGE(MustBeVector, 1);
+QVCHART_MESSAGE(NonScalarTableSubscript, 1);
+QVCHART_MESSAGE(InvalidSubscriptForChannel, 2);
+QVCHART_MESSAGE(MatrixToTableNotSupported, 2);
+QVCHART_MESSAGE(TableToMatrixNotSupported, 2);
+QVCHART_MESSAGE(InvalidSourceTable, 0);
 }  // namespace VEXTAL::graphics::chart
 
 namespace VEXTAL::string {
-QVCHART_MESSAGE(MissingNotSupported, "VEXTAL:string", 0);
-QVCHART_MESSAGE(MustBeStringScalarOrCharacterVector, "VEXTAL:string", 0);
+using MessageComponent = ::chart::MessageComponent<"VEXTAL:string">;
+QVCHART_MESSAGE(MissingNotSupported, 0);
+QVCHART_MESSAGE(MustBeStringScalarOrCharacterVector, 0);
 }  // namespace VEXTAL::string
 
 namespace chart {

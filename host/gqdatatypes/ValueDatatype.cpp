@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/foundation/BadAlloc.h"
+#include "host/util/TestReset.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ CopyFailures& failures() {
     static CopyFailures f;
     return f;
 }
+
+const host::TestReset kReset{&host::resetDatatypeCopyFailures};
 
 }  // namespace
 

@@ -1,12 +1,16 @@
 // The forced update of a scene object.
 #include "host/gqscene/ForceUpdate.h"
 
+#include "host/util/TestReset.h"
+
 namespace {
 
 host::UpdateRunner& runner() {
     static host::UpdateRunner r;
     return r;
 }
+
+const host::TestReset kReset{[] { runner() = {}; }};
 
 }  // namespace
 

@@ -17,7 +17,9 @@ class Hint {
 class LabelHint final : public Hint {
   public:
     void configureLabelHint(const char* channel, std::string displayName) {
-        channel_ = channel ? channel : "";
+        // Built, then moved: assigning a known literal in place trips GCC 12's -Wrestrict false
+        // positive at -O3.
+        channel_ = std::string(channel ? channel : "");
         displayName_ = std::move(displayName);
     }
     const std::string& channel() const { return channel_; }

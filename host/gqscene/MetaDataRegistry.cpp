@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "host/util/TestReset.h"
+
 namespace {
 
 using PlainProvider = void (*)(gq::MetaData&);
@@ -23,6 +25,13 @@ Registry& registry() {
     static auto* r = new Registry();
     return *r;
 }
+
+const host::TestReset kReset{[] {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.entries.clear();
+    r.events.clear();
+}};
 
 bool sameProvider(const gq::MetaDataProvider& a, const gq::MetaDataProvider& b) {
     const PlainProvider* x = a.target<PlainProvider>();

@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "host/util/TestReset.h"
+
 namespace {
 
 struct Installed {
@@ -21,6 +23,8 @@ gq_nonnum_utils::Conversion current(gq_nonnum_utils::Conversion Installed::*whic
     std::lock_guard lock(i.mutex);
     return i.*which;
 }
+
+const host::TestReset kReset{&host::resetNonNumericConversions};
 
 }  // namespace
 

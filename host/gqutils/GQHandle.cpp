@@ -7,10 +7,12 @@
 #include "host/gqutils/BaseObjectCOSInfo.h"
 #include "host/tlox/COSClass.h"
 #include "host/tlox/ClassTable.h"
+#include "host/util/TestReset.h"
 #include "host/zq/zqErrors.h"
 
 namespace {
 std::atomic<bool> gSetPVPairsFails{false};
+const host::TestReset kReset{[] { gSetPVPairsFails = false; }};
 }  // namespace
 
 namespace gqutils {

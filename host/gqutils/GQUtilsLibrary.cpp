@@ -3,9 +3,12 @@
 
 #include <atomic>
 
+#include "host/util/TestReset.h"
+
 namespace {
 std::atomic<int> gInitialize{0};
 std::atomic<int> gTerminate{0};
+const host::TestReset kReset{&host::resetGqutilsCounters};
 }  // namespace
 
 void QZInitialize_gqutils() { ++gInitialize; }

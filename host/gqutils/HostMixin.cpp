@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "host/tlox/COSPackage.h"
+#include "host/util/TestReset.h"
 
 namespace gqutils {
 namespace {
@@ -36,6 +37,8 @@ MixinCallAction& action() {
     static MixinCallAction a;
     return a;
 }
+
+const TestReset kReset{[] { action() = {}; }};
 
 }  // namespace
 

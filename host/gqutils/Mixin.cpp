@@ -4,6 +4,7 @@
 #include "host/foundation/vrk/Detail.h"
 #include "host/tlox/COSPackage.h"
 #include "host/tlox/SimpleClassInfo.h"
+#include "host/util/TestReset.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ host::MixinHookAction& hookAction() {
     static host::MixinHookAction action;
     return action;
 }
+
+const host::TestReset kReset{[] { hookAction() = {}; }};
 
 }  // namespace
 

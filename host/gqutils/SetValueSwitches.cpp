@@ -6,10 +6,12 @@
 #include "host/gqutils/GQReference.h"
 #include "host/gqutils/PropInfoBase.h"
 #include "host/tlox/PropertyAttributes.h"
+#include "host/util/TestReset.h"
 
 namespace {
 std::atomic<bool> gAbortSet{false};
 std::atomic<bool> gOldSimpleSet{false};
+const host::TestReset kReset{&host::resetSetValueSwitches};
 }  // namespace
 
 namespace gqutils {

@@ -1,6 +1,8 @@
 // The web property checks.
 #include "host/gqutils/WebPropertySetCheck.h"
 
+#include "host/util/TestReset.h"
+
 namespace {
 
 // A check that accepts everything and records the name it was asked about in `names`.
@@ -17,6 +19,8 @@ gqutils::CheckWebPropertyGetSupport& installedGet() {
     static gqutils::CheckWebPropertyGetSupport check = recordingCheck(host::webPropertyGetChecks());
     return check;
 }
+
+const host::TestReset kReset{&host::resetCheckWebPropertySetSupportFunctor};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "host/util/TestReset.h"
 #include "host/zq/zqErrors.h"
 
 namespace gui_objects::asynctask {
@@ -65,6 +66,9 @@ Service& service() {
     static Service s;
     return s;
 }
+
+// Registered at load, so it runs before any recorder forgets: a task still running records first.
+const host::TestReset kReset{&resetForTest};
 
 }  // namespace
 

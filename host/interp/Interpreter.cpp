@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "host/util/TestReset.h"
+
 namespace host {
 namespace {
 
@@ -16,6 +18,12 @@ FunctionTable& table() {
     static auto* t = new FunctionTable();
     return *t;
 }
+
+const TestReset kReset{[] {
+    FunctionTable& t = table();
+    std::lock_guard lock(t.mutex);
+    t.functions.clear();
+}};
 
 }  // namespace
 

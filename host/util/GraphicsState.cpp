@@ -3,9 +3,15 @@
 
 #include <atomic>
 
+#include "host/util/TestReset.h"
+
 namespace {
 std::atomic<bool> gSealed{false};
 std::atomic<int> gQueries{0};
+const host::TestReset kReset{[] {
+    gSealed = false;
+    gQueries = 0;
+}};
 }  // namespace
 
 bool GraphicsState::gqSealGraphicsClasses() {

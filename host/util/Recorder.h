@@ -1,8 +1,11 @@
-// A thread-safe list of what a host service was asked to do, for drivers to inspect.
+// A thread-safe list of what a host service was asked to do, for drivers to inspect; a fresh
+// test finds it empty (host::resetForTest).
 #pragma once
 
 #include <mutex>
 #include <vector>
+
+#include "host/util/TestReset.h"
 
 namespace host {
 
@@ -29,6 +32,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<T> items_;
+    TestReset reset_{[this] { clear(); }};  // last: unregistered before the items go
 };
 
 }  // namespace host

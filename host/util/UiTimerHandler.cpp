@@ -3,9 +3,12 @@
 
 #include <atomic>
 
+#include "host/util/TestReset.h"
+
 namespace {
 std::atomic<int> gMade{0};
-std::atomic<int> gLive{0};
+std::atomic<int> gLive{0};  // a live count: handlers of an earlier test may still be alive
+const host::TestReset kReset{&host::resetTimerHandlerCount};
 }  // namespace
 
 cduTimerHandler::cduTimerHandler() {

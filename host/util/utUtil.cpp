@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "host/util/TestReset.h"
 #include "host/zq/zqErrors.h"
 
 void* utCalloc(std::size_t count, std::size_t size) {
@@ -53,6 +54,10 @@ namespace {
 std::atomic<bool> gRequested{false};
 std::atomic<unsigned long> gPollsBefore{0};
 std::atomic<unsigned long> gPolls{0};
+const host::TestReset kReset{[] {
+    utInterruptState::ClearInterrupt();
+    gPollsBefore = 0;
+}};
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 // and nothing reads outside the array it is given.
 #include <string>
 
+#include "chart/datatips/DataTipArgumentChecks.h"
 #include "chart/framework/ObjectPropConversion.h"
-#include "chart/impl/DataTipArgumentChecks.h"
 #include "host/foundation/Exception.h"
 #include "tests/fuzz/FuzzedArrays.h"
 #include "tests/fuzz/HostRecords.h"

@@ -25,8 +25,10 @@ inline std::string describe(const zqArray* a) {
     std::string out = std::to_string(zqGetM(a)) + "x" + std::to_string(zqGetN(a)) + " " + zqGetClassName(a);
     if (zqIsDouble(a)) {
         out += ":";
-        for (std::size_t k = 0; k < zqGetNumberOfElements(a); ++k)
-            out += (k ? "," : "") + std::to_string(static_cast<int>(zqGetPr(a)[k]));
+        for (std::size_t k = 0; k < zqGetNumberOfElements(a); ++k) {
+            if (k) out += ',';
+            out += std::to_string(static_cast<int>(zqGetPr(a)[k]));
+        }
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "host/foundation/diag/Diagnostics.h"
+#include "host/util/TestReset.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ foundation::core::diag::AssertHandler& handler() {
     static foundation::core::diag::AssertHandler h = abortHandler;
     return h;
 }
+
+const host::TestReset kReset{&host::resetAssertHandler};
 
 }  // namespace
 

@@ -3,8 +3,11 @@
 
 #include <atomic>
 
+#include "host/util/TestReset.h"
+
 namespace {
 std::atomic<bool> gFatalChecks{true};
+const host::TestReset kReset{[] { gFatalChecks = true; }};
 }  // namespace
 
 namespace foundation::core::diag {

@@ -16,9 +16,11 @@ namespace {
 
 thread_local int tCurrentSeverity = 0;
 
+// A channel may have several loggers when two copies of a library live in one process (a driver
+// that links the library's units and also loads the shared library): the first made answers.
 struct LoggerIndex {
     std::mutex mutex;
-    std::map<std::string, diagnostic_logger*> loggers;
+    std::map<std::string, std::vector<diagnostic_logger*>, std::less<>> loggers;  // oldest first
 };
 
 LoggerIndex& loggerIndex() {
@@ -35,7 +37,7 @@ basic_diagnostic_logger<CharT>::basic_diagnostic_logger(std::string channel)
     attributes_.insert("Indent", boost::log::attributes::make_function([this] { return indent_.level(); }));
     LoggerIndex& index = loggerIndex();
     std::lock_guard lock(index.mutex);
-    index.loggers[channel_] = this;
+    index.loggers[channel_].push_back(this);
 }
 
 template <class CharT>
@@ -44,7 +46,9 @@ basic_diagnostic_logger<CharT>::~basic_diagnostic_logger() {
     LoggerIndex& index = loggerIndex();
     std::lock_guard lock(index.mutex);
     auto it = index.loggers.find(channel_);
-    if (it != index.loggers.end() && it->second == this) index.loggers.erase(it);
+    if (it == index.loggers.end()) return;
+    std::erase(it->second, this);
+    if (it->second.empty()) index.loggers.erase(it);
 }
 
 template <class CharT>
@@ -71,7 +75,7 @@ diagnostic_logger* findLogger(const std::string& channel) {
     LoggerIndex& index = loggerIndex();
     std::lock_guard lock(index.mutex);
     auto it = index.loggers.find(channel);
-    return it == index.loggers.end() ? nullptr : it->second;
+    return it == index.loggers.end() ? nullptr : it->second.front();
 }
 
 }  // namespace foundation::log

@@ -72,6 +72,7 @@ using diagnostic_logger = basic_diagnostic_logger<char>;
 int currentSeverity();
 
 // Every logger made so far by channel name, for drivers that switch tracing on (null if none).
+// Of two loggers with one channel (a library loaded twice), the first made that still lives.
 diagnostic_logger* findLogger(const std::string& channel);
 
 }  // namespace foundation::log

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/util/TestReset.h"
+
 namespace {
 
 struct Cell {
@@ -31,6 +33,11 @@ Store& store() {
 }
 
 std::atomic<bool> gTloxUsingVRK{true};
+
+const host::TestReset kReset{[] {
+    gTloxUsingVRK = true;
+    host::Context::clearCurrent();
+}};
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <functional>
 
-#include "chart/data/AbstractDataSourceClassInfo.h"
 #include "host/interp/Interpreter.h"
 #include "host/zq/Recorders.h"
 #include "tests/chart/data/DataSourceFixture.h"
+#include "tests/support/ClassInfoAssertions.h"
 
 namespace testing_support {
 namespace {
@@ -101,13 +101,7 @@ TEST_F(ClassTable, MethodsInHostOrderWithTheirSignatures) {
 }
 
 TEST_F(ClassTable, ClassInfoAnswers) {
-    const tlox::COSClassInfo& info = *sourceClass()->getClassInfo();
-    EXPECT_STREQ(info.getName(), "AbstractDataSource");
-    EXPECT_TRUE(info.isOkToDestroy());
-    EXPECT_TRUE(info.isHidden());
-    EXPECT_TRUE(info.classTraitA());
-    EXPECT_TRUE(info.classTraitB());
-    EXPECT_FALSE(info.isHandleCompatible());
+    expectHostLevelClassInfo(sourceClass()->getClassInfo(), "AbstractDataSource", true, true, false);
 }
 
 // --- construction and setData ---

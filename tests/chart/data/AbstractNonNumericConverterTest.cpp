@@ -3,6 +3,7 @@
 #include "chart/data/AbstractNonNumericConverter.h"
 
 #include "tests/chart/data/DataSourceFixture.h"
+#include "tests/support/ClassInfoAssertions.h"
 
 namespace testing_support {
 namespace {
@@ -27,13 +28,7 @@ class Converters : public DataSourceTest {
 TEST_F(Converters, ClassOfTwoAbstractMethods) {
     tlox::COSClass* cls = converterClass();
     ASSERT_NE(cls, nullptr);
-    const tlox::COSClassInfo& info = *cls->getClassInfo();
-    EXPECT_STREQ(info.getName(), "AbstractNonNumericConverter");
-    EXPECT_TRUE(info.isOkToDestroy());
-    EXPECT_TRUE(info.isHidden());
-    EXPECT_FALSE(info.classTraitA());
-    EXPECT_TRUE(info.isHandleCompatible());
-    EXPECT_TRUE(info.classTraitB());
+    expectHostLevelClassInfo(cls->getClassInfo(), "AbstractNonNumericConverter", false, true, true);
     EXPECT_TRUE(cls->superclasses().empty());
     EXPECT_TRUE(cls->properties().empty());
 

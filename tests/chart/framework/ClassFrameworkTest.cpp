@@ -387,17 +387,19 @@ TEST_F(Lookups, DroppedContextFreesItsInfos) {
     context().makeCurrent();
 }
 
+// Class objects that live for the process outlive every test: as the library's registrar does,
+// these tests register a class once per process, so a second run in one process
+// (--gtest_repeat) finds what the first one made.
 class ProcessWideLookups : public ::testing::Test {
   protected:
     void SetUp() override { host::setTloxUsingVRK(false); }
-    void TearDown() override { host::setTloxUsingVRK(true); }
     ThrowingAsserts asserts_;
 };
 
 TEST_F(ProcessWideLookups, ClassesAreSeenFromEveryContext) {
     host::Context first;
     first.makeCurrent();
-    registerTestChartableClass();
+    [[maybe_unused]] static const bool registered = (registerTestChartableClass(), true);
     tlox::COSClass* cls = fw::getClassInstance<TestChartable>();
     ASSERT_NE(cls, nullptr);
     host::Context second;
@@ -406,13 +408,23 @@ TEST_F(ProcessWideLookups, ClassesAreSeenFromEveryContext) {
     EXPECT_EQ(fw::getClassInstance<TestChartable>(), cls);
 }
 
+// A class that only the next test looks up, so that its first lookup in the process comes before
+// its registration whatever ran before.
+struct LookedUpEarly : fw::PlainClass<LookedUpEarly> {
+    static const fw::ClassDescription& definition();
+};
+const fw::ClassDescription& LookedUpEarly::definition() {
+    static const auto def = fw::ClassDef<LookedUpEarly>("LookedUpEarly", &graphics::mixin::getNamespace);
+    return def;
+}
+
 TEST_F(ProcessWideLookups, AFailedFirstLookupStaysNull) {
     host::Context context;
     context.makeCurrent();
-    EXPECT_EQ(fw::getClassInstance<TestChartable>(), nullptr);
-    registerTestChartableClass();
-    EXPECT_NE(fw::getClassPtr<TestChartable>(), nullptr);
-    EXPECT_EQ(fw::getClassInstance<TestChartable>(), nullptr);
+    EXPECT_EQ(fw::getClassInstance<LookedUpEarly>(), nullptr);
+    [[maybe_unused]] static const bool registered = (fw::registerClass<LookedUpEarly>(), true);
+    EXPECT_NE(fw::getClassPtr<LookedUpEarly>(), nullptr);
+    EXPECT_EQ(fw::getClassInstance<LookedUpEarly>(), nullptr);
 }
 
 // A class whose package cannot be had.

@@ -12,7 +12,7 @@
 #include "chart/framework/props/InternalPropInfo.h"
 #include "chart/framework/props/ModePropInfo.h"
 #include "chart/framework/props/StubPropInfo.h"
-#include "chart/mixins/DataProperties.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
 #include "host/gqutils/GQHandle.h"
