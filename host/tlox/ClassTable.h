@@ -4,7 +4,7 @@
 // the two traits its class info answers. A table is made once; `registered` finds or registers
 // its class in the current context (or the process), with a class info made from the table
 // that allocates the library object of a new host object (from the host object) and answers for
-// the class parts that object embeds (`partFor`), as SimpleClassInfo does.
+// the class parts that object embeds (`partFor`), as every InstanceClassInfo does.
 //
 // How a stored property's value travels in a value word, by the member's type:
 //   bool                  the byte itself (an on/off switch); a set stores whether it is non-zero
@@ -35,6 +35,7 @@
 
 #include "host/tlox/COSClassInfo.h"
 #include "host/tlox/COSPropInfo.h"
+#include "host/tlox/SimpleClassInfo.h"
 #include "host/zq/matrix.h"
 
 namespace tlox {
@@ -166,29 +167,12 @@ class ClassTable : public ClassTableCore {
     }
 
   private:
-    class Info final : public COSClassInfo {
+    class Info final : public InstanceClassInfo<Object> {
       public:
         explicit Info(const ClassTable& table) : table_(table) {}
         const char* getName() const override { return table_.shortName_; }
         const char* getDescription() const override { return table_.description_; }
-        void defineClass(COSClass* cls, COSValue) override {
-            table_.define(cls, prototype(), &notify);
-        }
-        void* allocateInstance(COSInterface* object) override {
-            if constexpr (std::is_void_v<Object>)
-                return nullptr;
-            else
-                return new Object(object);
-        }
-        void deallocateInstance(COSInterface*, void* instance) override {
-            if constexpr (!std::is_void_v<Object>) delete static_cast<Object*>(instance);
-        }
-        void* embeddedPart(void* instance, COSInterned className) const override {
-            if constexpr (requires(Object* o) { o->partFor(className); })
-                return static_cast<Object*>(instance)->partFor(className);
-            else
-                return nullptr;
-        }
+        void defineClass(COSClass* cls, COSValue) override { table_.define(cls, prototype(), &notify); }
         bool classTraitA() const override { return table_.traitA_; }
         bool classTraitB() const override { return table_.traitB_; }
 
