@@ -81,8 +81,8 @@ std::vector<std::size_t> zeroBased(const zqArray* numbers) {
     const NumericReader r(numbers);
     std::vector<std::size_t> out(r.size());
     for (std::size_t k = 0; k < r.size(); ++k) {
-        const double v = r(k);
-        out[k] = v >= 1 && std::isfinite(v) ? static_cast<std::size_t>(v) - 1 : static_cast<std::size_t>(-1);
+        const double v = r(k);  // 2^53 bounds every count an array can hold
+        out[k] = v >= 1 && v < 0x1p53 ? static_cast<std::size_t>(v) - 1 : static_cast<std::size_t>(-1);
     }
     return out;
 }
@@ -341,6 +341,7 @@ void drawMarkers(const Marker& marker, Painter& painter) {
         const std::string stroke = edge.drawn() ? paint(colourAt(edge, v), "stroke") : std::string("stroke=\"none\"");
         const std::string shape = markerShape(marker.getStyle(), p.x, p.y, size * kPixelsPerPoint);
         const std::size_t space = shape.find(' ');
+        if (space == std::string::npos) return;  // a style the host does not know draws nothing
         painter.add(p.depth, open(shape.substr(0, space).c_str(), "Marker", marker) + shape.substr(space) + " " + fill +
                                  " " + stroke + width + "/>");
     });

@@ -193,5 +193,27 @@ TEST_F(SvgWriter, ColoursFollowTheBindingAndTextureMappedQuadsTheirTexels) {
     EXPECT_EQ(svg.find("unbound"), std::string::npos);
 }
 
+TEST_F(SvgWriter, NumbersOutsideTheirRangeDrawNothingAndReadNothingPastTheData) {
+    const tlox::COSInterfacePtr root = gq::createSceneNode("Group");
+    const tlox::COSInterfacePtr strip = child(root, "LineStrip", "strip");
+    LineStrip& s = part<LineStrip>(strip);
+    s.vertexData = PrimitiveVertexData(points({{0, 0, 0}, {1, 1, 0}}).get());
+    s.vertexIndices = PrimitiveIndexData(row<double>(zqDOUBLE_CLASS, {1, 1e300, 2, 3, 0, 2, 1}).get());
+    s.colorData = PrimitiveColorData(row<std::uint8_t>(zqUINT8_CLASS, {1, 2}, 2).get());  // two rows: no colour
+    s.colorBinding = DataBinding::object;
+    const tlox::COSInterfacePtr marker = child(root, "Marker", "marker");
+    Marker& m = part<Marker>(marker);
+    m.vertexData = PrimitiveVertexData(points({{0.5, 0.5, 0}}).get());
+    m.style = static_cast<MarkerStyle>(99);
+    m.edgeColorData = PrimitiveColorData(rgba(0, 0, 0, 255).get());
+    m.edgeColorBinding = DataBinding::object;
+    EXPECT_EQ(gq::svg::renderScene(root).find("class="), std::string::npos);
+
+    s.colorData = PrimitiveColorData(rgba(0, 0, 0, 255).get());
+    const std::string svg = gq::svg::renderScene(root, {10, 10});
+    EXPECT_EQ(count(svg, "class=\"LineStrip\""), 1u);  // only the run 2, 1 names vertices that exist
+    at(svg, "points=\"10.00,0.00 0.00,10.00\"");
+}
+
 }  // namespace
 }  // namespace testing_support
