@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "host/gqdatatypes/NumericReader.h"
@@ -126,6 +127,15 @@ std::string paint(const Rgba& c, const char* what) {
     return out;
 }
 
+// The pieces joined in order. Every element is built by appending, never by putting text in front
+// of a string, which GCC 12 at -O3 misreads as an overlapping copy (-Wrestrict).
+template <class... Parts>
+std::string cat(const Parts&... parts) {
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
+
 std::string number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
@@ -162,11 +172,11 @@ class Painter {
     void add(double depth, std::string element) { pieces_.push_back({depth, pieces_.size(), std::move(element)}); }
     std::string document(const View& view) {
         std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.depth < b.depth; });
-        std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(view.width) + "\" height=\"" +
-                          number(view.height) + "\" viewBox=\"0 0 " + number(view.width) + " " + number(view.height) +
-                          "\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-        for (const Piece& p : pieces_) out += p.element + "\n";
-        return out + "</svg>\n";
+        std::string out = cat("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", number(view.width), "\" height=\"",
+                              number(view.height), "\" viewBox=\"0 0 ", number(view.width), " ", number(view.height),
+                              "\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
+        for (const Piece& p : pieces_) out.append(p.element).append("\n");
+        return out.append("</svg>\n");
     }
 
   private:
@@ -176,14 +186,14 @@ class Painter {
 
 // The opening of an element: its tag, its class and the primitive's description.
 std::string open(const char* tag, const char* className, const SceneNode& node) {
-    std::string out = std::string("<") + tag + " class=\"" + className + "\"";
-    if (!node.getDescription().empty()) out += " data-description=\"" + escaped(node.getDescription()) + "\"";
+    std::string out = cat("<", tag, " class=\"", className, "\"");
+    if (!node.getDescription().empty()) out.append(cat(" data-description=\"", escaped(node.getDescription()), "\""));
     return out;
 }
 
 std::string pointList(const std::vector<ScreenPoint>& points) {
     std::string out;
-    for (const ScreenPoint& p : points) out += (out.empty() ? "" : " ") + number(p.x) + "," + number(p.y);
+    for (const ScreenPoint& p : points) out.append(cat(out.empty() ? "" : " ", number(p.x), ",", number(p.y)));
     return out;
 }
 
@@ -193,10 +203,10 @@ std::string dashes(graphics::datatype::LineStyle style, double width) {
     using graphics::datatype::LineStyle;
     const double w = std::max(1.0, width);
     switch (style) {
-        case LineStyle::dashed: return " stroke-dasharray=\"" + number(6 * w) + " " + number(4 * w) + "\"";
-        case LineStyle::dotted: return " stroke-dasharray=\"" + number(w) + " " + number(3 * w) + "\"";
+        case LineStyle::dashed: return cat(" stroke-dasharray=\"", number(6 * w), " ", number(4 * w), "\"");
+        case LineStyle::dotted: return cat(" stroke-dasharray=\"", number(w), " ", number(3 * w), "\"");
         case LineStyle::dashDot:
-            return " stroke-dasharray=\"" + number(6 * w) + " " + number(3 * w) + " " + number(w) + " " + number(3 * w) + "\"";
+            return cat(" stroke-dasharray=\"", number(6 * w), " ", number(3 * w), " ", number(w), " ", number(3 * w), "\"");
         default: return "";
     }
 }
@@ -217,8 +227,8 @@ void drawStrip(const LineStrip& strip, Painter& painter) {
     std::vector<std::size_t> starts = zeroBased(strip.getStripData().getPtr());
     if (starts.size() < 2) starts = {0, order.size()};
     const double width = strip.getLineWidth().getValue() * kPixelsPerPoint;
-    const std::string style = " fill=\"none\" stroke-width=\"" + number(width) + "\" stroke-linejoin=\"" +
-                              join(strip.getLineJoin()) + "\"" + dashes(strip.getLineStyle(), width);
+    const std::string style = cat(" fill=\"none\" stroke-width=\"", number(width), "\" stroke-linejoin=\"",
+                                  join(strip.getLineJoin()), "\"", dashes(strip.getLineStyle(), width));
 
     // Runs of drawable vertices: a vertex past the data or not finite ends a run.
     auto emit = [&](const std::vector<std::size_t>& run) {
@@ -231,16 +241,16 @@ void drawStrip(const LineStrip& strip, Painter& painter) {
             hi = std::max(hi, points.back().depth);
         }
         if (colours.binding() == DataBinding::object && hi - lo < 1e-9) {
-            painter.add(lo, open("polyline", "LineStrip", strip) + " points=\"" + pointList(points) + "\" " +
-                                paint(colours.column(0), "stroke") + style + "/>");
+            painter.add(lo, cat(open("polyline", "LineStrip", strip), " points=\"", pointList(points), "\" ",
+                                paint(colours.column(0), "stroke"), style, "/>"));
             return;
         }
         // A strip across depths, or coloured per vertex, is painted segment by segment.
         for (std::size_t s = 0; s + 1 < points.size(); ++s) {
             const std::size_t c = colours.binding() == DataBinding::object ? 0 : run[s];
             painter.add(std::max(points[s].depth, points[s + 1].depth),
-                        open("polyline", "LineStrip", strip) + " points=\"" + pointList({points[s], points[s + 1]}) +
-                            "\" " + paint(colours.column(c), "stroke") + style + "/>");
+                        cat(open("polyline", "LineStrip", strip), " points=\"", pointList({points[s], points[s + 1]}),
+                            "\" ", paint(colours.column(c), "stroke"), style, "/>"));
         }
     };
     for (std::size_t s = 0; s + 1 < starts.size(); ++s) {
@@ -268,33 +278,33 @@ std::string markerShape(graphics::datatype::MarkerStyle style, double x, double 
         std::string out = "polygon points=\"";
         bool first = true;
         for (const auto& c : corners) {
-            out += (first ? "" : " ") + number(x + c[0] * r) + "," + number(y + c[1] * r);
+            out.append(cat(first ? "" : " ", number(x + c[0] * r), ",", number(y + c[1] * r)));
             first = false;
         }
-        return out + "\"";
+        return out.append("\"");
     };
     auto path = [&](std::initializer_list<std::array<double, 4>> strokes) {
         std::string out = "path d=\"";
         for (const auto& s : strokes)
-            out += "M" + number(x + s[0] * r) + " " + number(y + s[1] * r) + " L" + number(x + s[2] * r) + " " +
-                   number(y + s[3] * r) + " ";
-        return out + "\"";
+            out.append(cat("M", number(x + s[0] * r), " ", number(y + s[1] * r), " L", number(x + s[2] * r), " ",
+                           number(y + s[3] * r), " "));
+        return out.append("\"");
     };
     auto star = [&](int points, double inner) {
         std::string out = "polygon points=\"";
         for (int k = 0; k < 2 * points; ++k) {
             const double a = -std::numbers::pi / 2 + k * std::numbers::pi / points;
             const double rr = k % 2 ? inner * r : r;
-            out += (k ? " " : "") + number(x + rr * std::cos(a)) + "," + number(y + rr * std::sin(a));
+            out.append(cat(k ? " " : "", number(x + rr * std::cos(a)), ",", number(y + rr * std::sin(a))));
         }
-        return out + "\"";
+        return out.append("\"");
     };
     switch (style) {
         case MarkerStyle::plus: return path({{-1, 0, 1, 0}, {0, -1, 0, 1}});
-        case MarkerStyle::circle: return "circle cx=\"" + number(x) + "\" cy=\"" + number(y) + "\" r=\"" + number(r) + "\"";
+        case MarkerStyle::circle: return cat("circle cx=\"", number(x), "\" cy=\"", number(y), "\" r=\"", number(r), "\"");
         case MarkerStyle::asterisk: return path({{-1, 0, 1, 0}, {0, -1, 0, 1}, {-0.7, -0.7, 0.7, 0.7}, {-0.7, 0.7, 0.7, -0.7}});
         case MarkerStyle::point:
-            return "circle cx=\"" + number(x) + "\" cy=\"" + number(y) + "\" r=\"" + number(r / 3) + "\"";
+            return cat("circle cx=\"", number(x), "\" cy=\"", number(y), "\" r=\"", number(r / 3), "\"");
         case MarkerStyle::cross: return path({{-0.7, -0.7, 0.7, 0.7}, {-0.7, 0.7, 0.7, -0.7}});
         case MarkerStyle::square: return poly({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
         case MarkerStyle::diamond: return poly({{0, -1}, {1, 0}, {0, 1}, {-1, 0}});
@@ -333,7 +343,7 @@ void drawMarkers(const Marker& marker, Painter& painter) {
     if (!edge.drawn() && !face.drawn()) return;
     const NumericReader sizes(marker.getSize().getPtr());
     const bool perMarker = marker.getSizeBinding() == DataBinding::discrete && sizes.size() > 1;
-    const std::string width = " stroke-width=\"" + number(marker.getLineWidth().getValue() * kPixelsPerPoint) + "\"";
+    const std::string width = cat(" stroke-width=\"", number(marker.getLineWidth().getValue() * kPixelsPerPoint), "\"");
     const auto vertices = projectVertices(marker.getVertexData().getPtr(), painter.camera());
     eachMarkedVertex(vertices, marker.getVertexIndices().getPtr(), [&](std::size_t m, std::size_t v, const ScreenPoint& p) {
         const double size = sizes.empty() ? 6.0 : sizes(perMarker ? std::min(m, sizes.size() - 1) : 0);
@@ -342,8 +352,8 @@ void drawMarkers(const Marker& marker, Painter& painter) {
         const std::string shape = markerShape(marker.getStyle(), p.x, p.y, size * kPixelsPerPoint);
         const std::size_t space = shape.find(' ');
         if (space == std::string::npos) return;  // a style the host does not know draws nothing
-        painter.add(p.depth, open(shape.substr(0, space).c_str(), "Marker", marker) + shape.substr(space) + " " + fill +
-                                 " " + stroke + width + "/>");
+        painter.add(p.depth, cat(open(shape.substr(0, space).c_str(), "Marker", marker), shape.substr(space), " ", fill,
+                                 " ", stroke, width, "/>"));
     });
 }
 
@@ -416,9 +426,9 @@ void drawQuads(const Quadrilateral& quad, Painter& painter) {
         }
         const double offset = quad.getFaceOffsetFactor() * slope + quad.getFaceOffsetBias();
         // An opaque quad is edged in its own colour, which closes the seams between neighbours.
-        const std::string edge = fill->a < 1 ? "stroke=\"none\"" : paint(*fill, "stroke") + " stroke-width=\"0.5\"";
-        painter.add(farthest - offset, open("polygon", "Quadrilateral", quad) + " points=\"" + pointList(points) +
-                                           "\" " + paint(*fill, "fill") + " " + edge + "/>");
+        const std::string edge = fill->a < 1 ? "stroke=\"none\"" : cat(paint(*fill, "stroke"), " stroke-width=\"0.5\"");
+        painter.add(farthest - offset, cat(open("polygon", "Quadrilateral", quad), " points=\"", pointList(points),
+                                           "\" ", paint(*fill, "fill"), " ", edge, "/>"));
     }
 }
 
@@ -428,9 +438,9 @@ void drawHighlight(const graphics::interactor::ListOfPointsHighlight& highlight,
     const auto vertices = projectVertices(highlight.getVertexData().getPtr(), painter.camera());
     eachMarkedVertex(vertices, nullptr, [&](std::size_t, std::size_t, const ScreenPoint& p) {
         // Over everything else: a highlight is never hidden by what it marks.
-        painter.add(INFINITY, open("rect", "ListOfPointsHighlight", highlight) + " x=\"" + number(p.x - 4) +
-                                  "\" y=\"" + number(p.y - 4) +
-                                  "\" width=\"8\" height=\"8\" fill=\"none\" stroke=\"rgb(0,114,189)\" stroke-width=\"1.5\"/>");
+        painter.add(INFINITY, cat(open("rect", "ListOfPointsHighlight", highlight), " x=\"", number(p.x - 4),
+                                  "\" y=\"", number(p.y - 4),
+                                  "\" width=\"8\" height=\"8\" fill=\"none\" stroke=\"rgb(0,114,189)\" stroke-width=\"1.5\"/>"));
     });
 }
 
