@@ -17,6 +17,7 @@ bool hasShape(ArrayShape shape, const zqArray* a) {
         case ArrayShape::matrix: return ndims == 2;
         case ArrayShape::matrixOrPlanes: return ndims == 2 || (ndims == 3 && dims[2] == 3);
         case ArrayShape::planes: return ndims == 3 && dims[2] == 3;
+        case ArrayShape::points: return ndims == 2 && dims[0] == 3;
     }
     return false;
 }

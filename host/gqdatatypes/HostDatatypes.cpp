@@ -257,7 +257,9 @@ struct Row {
     X(CDataMapping) X(AlphaDataMapping) X(MeshStyle) X(Lighting) X(BackFaceLighting) X(ColorType)       \
     X(DataBinding) X(Positive) X(LightingStrength) X(MeshAlpha) X(RGBAColor) X(RGBAutoNoneColor)         \
     X(MarkerColor) X(MeshColor) X(IndexVector) X(PositiveVectorData) X(NumericMatrix)                    \
-    X(NumericOrLogicalMatrix) X(SurfaceCData) X(SurfaceXYData) X(SurfaceVertexNormals) X(UTF16String)
+    X(NumericOrLogicalMatrix) X(SurfaceCData) X(SurfaceXYData) X(SurfaceVertexNormals) X(UTF16String)    \
+    X(PrimitiveVertexData) X(PrimitiveStripData) X(PrimitiveIndexData) X(PrimitiveColorData)             \
+    X(PrimitiveNormalsData) X(TextureColorData)
 
 #define QVHOST_ROW(V) Row{&datatypeOf<V>, &conversionOf<V>},
 const Row kRows[] = {QVHOST_GRAPHICS_VALUE_TYPES(QVHOST_ROW) Row{&doubleScalarType, &doubleScalarConversion},

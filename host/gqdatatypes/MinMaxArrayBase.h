@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/gqdatatypes/ArrayBase.h"
+#include "host/guiobj/DataExtents.h"
 
 namespace graphics::datatype {
 
@@ -15,10 +16,18 @@ class MinMaxArrayBase : public ArrayBase {
     // True when the array holds at least one finite element (integer and logical data: any
     // element at all); false for no array, an empty one and a non-numeric one.
     bool hasFinite() const;
+    // The extents of the finite elements (dataExtentsOf); empty for no array.
+    gui_objects::DataExtents getDataExtents() const;
 
   private:
     mutable const void* finiteFor_ = nullptr;  // the data block the answer below belongs to
     mutable bool hasFinite_ = false;
+    mutable const void* extentsFor_ = nullptr;
+    mutable gui_objects::DataExtents extents_;
 };
+
+// The extents of the finite elements of a real numeric or logical array (the real parts of a
+// complex one), in one pass; empty for no array, an empty one and a non-numeric one.
+gui_objects::DataExtents dataExtentsOf(const zqArray* a);
 
 }  // namespace graphics::datatype

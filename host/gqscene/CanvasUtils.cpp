@@ -2,6 +2,8 @@
 #include "host/gqscene/CanvasUtils.h"
 
 #include "host/foundation/Exception.h"
+#include "host/gqscene/Canvas.h"
+#include "host/gqutils/Ancestor.h"
 
 namespace gq::canvas_utils {
 namespace {
@@ -14,6 +16,11 @@ class PropertyError : public resource_core::BaseMsgID {
 };
 
 }  // namespace
+
+tlox::COSInterfacePtr getCanvas(const graphics::primitive::world::SceneNode* node) {
+    if (!node) return {};
+    return gqutils::getAncestor(node->getCOSReference(), graphics::primitive::canvas::Canvas::getClassInstance(), true);
+}
 
 void throwPropertyException(const std::vector<std::string>& properties, const gui_objects::InvalidArrayException& cause) {
     std::string names;

@@ -1,37 +1,25 @@
 // The graphics core's data primitive.
 #include "host/gqscene/DataPrimitive.h"
 
-#include "host/foundation/vrk/Detail.h"
-#include "host/gqscene/WorldClasses.h"
-#include "host/tlox/COSPackage.h"
-#include "host/tlox/SimpleClassInfo.h"
+#include "host/gqscene/GraphicsPickable.h"
+#include "host/tlox/ClassTable.h"
 
 namespace graphics::primitive {
 namespace {
 
-using tlox::internal::makeInterned;
-
-const char* describe(const char*) {
-    return "Graphics primitives";
-}
+// Every data primitive is a GraphicsPickable: its PickableParts come from that part.
+const tlox::ClassTable<Data> kTable = tlox::ClassTable<Data>("vextal.graphics.primitive", "Data")
+                                          .superclass(&world::Group::getClassInstance)
+                                          .superclass(&graphics::mixin::GraphicsPickable::getClassInstance);
 
 }  // namespace
 
 void* Data::partFor(tlox::COSInterned className) {
-    static const tlox::COSInterned own = makeInterned(kDataClass);
-    return className == own ? static_cast<void*>(this) : Group::partFor(className);
+    return gq::levelPart<Data, Group>(this, className);
 }
 
 tlox::COSClass* Data::getClassInstance() {
-    const tlox::COSInterned name = makeInterned("vextal.graphics.primitive");
-    tlox::COSPackage* package = tlox::COSPackage::getNamespace(name);
-    if (!package) {
-        if (omGetTloxUsingVRK() && !foundation::vrk::Detail::isRequiredContextActive()) return nullptr;
-        gq::registerSceneClasses();
-        package = tlox::COSPackage::registerNamespace(name, describe, describe);
-        package->addClassInfo(new tlox::SimpleClassInfo<Data>("Data", gq::kGroupClass));
-    }
-    return tlox::COSClassPtrHelper::getObject(package->findClass(makeInterned("Data"), 0));
+    return kTable.registered();
 }
 
 }  // namespace graphics::primitive

@@ -15,8 +15,11 @@ namespace graphics::primitive {
 
 inline constexpr const char* kDataClass = "vextal.graphics.primitive.Data";
 
+// Its superclasses are the world Group and the mixin GraphicsPickable.
 class Data : public world::Group {
   public:
+    static constexpr const char* kClassName = kDataClass;
+
     Data() = default;
     using Group::Group;
 
@@ -39,8 +42,8 @@ class Data : public world::Group {
 
     void* partFor(tlox::COSInterned className) override;
 
-    // The class object, registering the class (and the world scene classes) on demand; null
-    // when no package can be had.
+    // The class object, registering the class (and its superclasses) on demand; null when no
+    // package can be had.
     static tlox::COSClass* getClassInstance();
 
   private:

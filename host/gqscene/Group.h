@@ -39,6 +39,10 @@ class Group : public SceneNode {
 
     void* partFor(tlox::COSInterned className) override;
 
+    // The host class "vextal.graphics.primitive.world.Group", registered on demand; null while
+    // no package can be had.
+    static tlox::COSClass* getClassInstance();
+
   private:
     friend class SceneNode;  // a node that goes leaves its parent's children
     // The node that may become a child, checked as addChild checks (its parent aside).

@@ -1,7 +1,12 @@
 // The base of every object of the world scene.
 #include "host/gqscene/SceneNode.h"
 
+#include <algorithm>
+
 #include "host/gqscene/Group.h"
+#include "host/gqscene/PropertyForClient.h"
+#include "host/tlox/ClassTable.h"
+#include "host/tlox/ObjectManager.h"
 #include "host/zq/zqErrors.h"
 
 namespace graphics::primitive::world {
@@ -50,15 +55,6 @@ void SceneNode::setParent(const tlox::COSInterfacePtr& parent, graphics::datatyp
     }
 }
 
-void SceneNode::setDescription(std::string text, graphics::datatype::ClientEnum) {
-    description_ = std::move(text);
-}
-
-void SceneNode::setHandleVisibility(graphics::datatype::HandleVisibility visibility,
-                                    graphics::datatype::ClientEnum) {
-    handleVisibility_ = visibility;
-}
-
 bool SceneNode::isChildProperty(const char* name) const {
     if (!name) return false;
     for (const std::string& declared : childProperties_)
@@ -90,9 +86,81 @@ void SceneNode::doPostSet(tlox::COSInterfacePtr, tlox::COSPropInfo* info, bool f
                                  info ? info->getName().str() : std::string(), 0, first, second});
 }
 
+void SceneNode::setVisible(bool on, graphics::datatype::ClientEnum client) {
+    setForClient("Visible", tlox::valueWord(on), client);
+}
+void SceneNode::setDescription(const char* text, graphics::datatype::ClientEnum client) {
+    setForClient("Description", tlox::valueWord(text ? text : ""), client);
+}
+void SceneNode::setHandleVisibility(graphics::datatype::HandleVisibility v, graphics::datatype::ClientEnum client) {
+    setForClient("HandleVisibility", tlox::valueWord(v), client);
+}
+void SceneNode::setPickableParts(graphics::datatype::PickableParts parts, graphics::datatype::ClientEnum client) {
+    setForClient("PickableParts", tlox::valueWord(parts), client);
+}
+void SceneNode::setHitTest(bool on, graphics::datatype::ClientEnum client) {
+    setForClient("HitTest", tlox::valueWord(on), client);
+}
+void SceneNode::setClipping(bool on, graphics::datatype::ClientEnum client) {
+    setForClient("Clipping", tlox::valueWord(on), client);
+}
+
+void SceneNode::setForClient(const char* name, tlox::COSValue word, graphics::datatype::ClientEnum client) const {
+    gq::setPropertyForClient(getCOSReference(), name, word, client);
+}
+
+tlox::COSValue SceneNode::getParentValue() const {
+    const tlox::COSInterfacePtr parent = getParent();
+    return tlox::valueWord(parent ? omCreateTLOXScalar(parent) : zqCreateDoubleMatrix(0, 0, zqREAL));
+}
+
+void SceneNode::setParentValue(tlox::COSValue value) {
+    const zqArray* a = value.as<const zqArray>();
+    const tlox::COSInterfacePtr named =
+        a && omIsTLOX(a) && zqGetNumberOfElements(a) == 1 ? omGetArrayElement(a, 0) : tlox::COSInterfacePtr();
+    Group* group = gq::asGroup(named);
+    if (named && !group) zq::raise("VEXTAL:gq", "InvalidParent");
+    if (group == parent_) return;
+    setParent(group ? named : tlox::COSInterfacePtr(), graphics::datatype::PublicClient);
+}
+
+void SceneNode::addDependencyConsumed(const zqArray* names) {
+    if (!names || !zqIsCell(names)) return;
+    for (zqIndex k = 0; k < zqGetNumberOfElements(names); ++k) {
+        const zqArray* name = zqGetCell(names, k);
+        if (!name || !zqIsChar(name)) continue;
+        std::string text = zqGetUtf8String(name);
+        if (std::find(dependencies_.begin(), dependencies_.end(), text) == dependencies_.end())
+            dependencies_.push_back(std::move(text));
+    }
+}
+
+void SceneNode::setInteractionHint(const zqArray* name, bool on) {
+    if (!name || !zqIsChar(name)) return;
+    const std::string text = zqGetUtf8String(name);
+    for (auto& [hint, value] : interactionHints_)
+        if (hint == text) {
+            value = on;
+            return;
+        }
+    interactionHints_.emplace_back(text, on);
+}
+
+bool SceneNode::getInteractionHint(const std::string& name) const {
+    for (const auto& [hint, value] : interactionHints_)
+        if (hint == name) return value;
+    return false;
+}
+
+void SceneNode::propertyWasSet(tlox::COSInterface* object, tlox::COSPropInfo* info) {
+    doPostSet(tlox::COSInterfacePtr(object), info, false, true);
+}
+
 void* SceneNode::partFor(tlox::COSInterned className) {
     static const tlox::COSInterned own = tlox::internal::makeInterned(gq::kSceneNodeClass);
-    return className == own ? static_cast<void*>(this) : nullptr;
+    static const tlox::COSInterned handle = tlox::internal::makeInterned(gqutils::kGQHandleClass);
+    if (className == own) return static_cast<void*>(this);
+    return className == handle ? static_cast<void*>(static_cast<gqutils::GQHandle*>(this)) : nullptr;
 }
 
 }  // namespace graphics::primitive::world

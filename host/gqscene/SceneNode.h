@@ -1,9 +1,11 @@
 // The base of every object of the graphics core's world scene,
 // graphics::primitive::world::SceneNode: the link to its host object, its parent, visibility,
-// pickability, its description and handle visibility, and the data extents it contributes itself; the
-// lifecycle hooks, the update pass and the change notices that the host drives, each recorded for drivers;
-// and the class part it answers for. The library object of a scene class is one C++ object that derives along
-// the chain SceneNode -> Group -> Data -> ..., and answers for every class part it embeds.
+// pickability and the data extents it contributes itself; the lifecycle hooks, the update pass
+// and the change notices that the host drives, each recorded for drivers; the settings every
+// node has as properties of its host class (host/gqscene/WorldClasses.cpp), its description and
+// handle visibility among them; and the class part it answers for. The library object of a scene
+// class is one C++ object that derives along the chain SceneNode -> Group -> Data -> ..., and
+// answers for every class part it embeds.
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include "host/gqutils/GQHandle.h"
 #include "host/tlox/COSPropInfo.h"
 #include "host/util/Recorder.h"
+#include "host/zq/matrix.h"
 
 namespace tlox {
 class COSClient;
@@ -91,33 +94,87 @@ class SceneNode : public gqutils::GQHandle {
     // descendants). The client is the writer's and changes nothing here.
     void setParent(const tlox::COSInterfacePtr& parent, graphics::datatype::ClientEnum client);
 
-    // The text the host shows for the node, and whether the host language sees its handle.
-    void setDescription(std::string text, graphics::datatype::ClientEnum client);
-    const std::string& getDescription() const { return description_; }
-    void setHandleVisibility(graphics::datatype::HandleVisibility visibility,
-                             graphics::datatype::ClientEnum client);
-    graphics::datatype::HandleVisibility getHandleVisibility() const { return handleVisibility_; }
     bool visible = true;
     bool pickable = false;
     std::optional<gq::Extents> ownExtents;  // none: the node draws nothing of its own
+
+    // --- settings of every node, properties of its host class ---
+    // Each typed setter writes the property through the host, as the client value selects:
+    // 0 the class's own client ("<P>_I" where the property has one), else the public client.
+    bool getVisible() const { return visible; }
+    void setVisible(bool on, graphics::datatype::ClientEnum client);
+    const std::string& getDescription() const { return description; }
+    void setDescription(const char* text, graphics::datatype::ClientEnum client);
+    graphics::datatype::HandleVisibility getHandleVisibility() const { return handleVisibility; }
+    void setHandleVisibility(graphics::datatype::HandleVisibility v, graphics::datatype::ClientEnum client);
+    graphics::datatype::PickableParts getPickableParts() const { return pickableParts; }
+    void setPickableParts(graphics::datatype::PickableParts parts, graphics::datatype::ClientEnum client);
+    bool getHitTest() const { return hitTest; }
+    void setHitTest(bool on, graphics::datatype::ClientEnum client);
+    bool getClipping() const { return clipping; }
+    void setClipping(bool on, graphics::datatype::ClientEnum client);
+
+    std::string description;
+    graphics::datatype::HandleVisibility handleVisibility = graphics::datatype::HandleVisibility::on;
+    graphics::datatype::PickableParts pickableParts = graphics::datatype::PickableParts::visible;
+    bool hitTest = true;
+    bool clipping = true;
+    std::uint8_t clippingMode = graphics::datatype::kAuto;
+
+    // The "Parent" property: a 1-by-1 object array of the parent (a new array the caller
+    // releases), or an empty 0-by-0 double without one. A set takes a one-element object array
+    // of a group (any other value: no parent) and adopts the node there.
+    tlox::COSValue getParentValue() const;
+    void setParentValue(tlox::COSValue value);
+    // The node's tag ("Tag"): any array its user gives it; none at first.
+    matrix::unique_array tag;
+
+    // What the node's update consumes of the traversal's state, by name
+    // ("gqtransform_under_dataspace", "colorspace", ...): each text of the cell array `names` is
+    // added once.
+    void addDependencyConsumed(const zqArray* names);
+    const std::vector<std::string>& getDependenciesConsumed() const { return dependencies_; }
+    // The interactions the node takes part in ("DataCursor", "Rotate3d"): `name` a text array.
+    void setInteractionHint(const zqArray* name, bool on);
+    bool getInteractionHint(const std::string& name) const;
+
+    // A stored property of the node's host class was set: the node is dirty.
+    void propertyWasSet(tlox::COSInterface* object, tlox::COSPropInfo* info);
+
+    // The host class "vextal.graphics.primitive.world.SceneNode", registered on demand; null
+    // while no package can be had.
+    static tlox::COSClass* getClassInstance();
 
     // The library object that stands for the class part `className` (an interned full name) of
     // the node's host object, when this object embeds that part: each level of the chain
     // answers for its own class and asks the level below. Null for any other class.
     virtual void* partFor(tlox::COSInterned className);
 
+  protected:
+    // What every typed setter of the chain does: sets the node's property `name` through the host
+    // as `client` selects (gq::setPropertyForClient).
+    void setForClient(const char* name, tlox::COSValue word, graphics::datatype::ClientEnum client) const;
+
   private:
     friend class Group;  // a group sets and clears its children's parent
     Group* parent_ = nullptr;
     bool dirty_ = true;
     std::vector<std::string> childProperties_;
-    std::string description_;
-    graphics::datatype::HandleVisibility handleVisibility_ = graphics::datatype::HandleVisibility::on;
+    std::vector<std::string> dependencies_;
+    std::vector<std::pair<std::string, bool>> interactionHints_;
 };
 
 }  // namespace graphics::primitive::world
 
 namespace gq {
+// The part answer of one level of the scene chain: the level itself for its own class (the
+// interned `Level::kClassName`), else what the level below, `Below`, answers.
+template <class Level, class Below>
+void* levelPart(Level* self, tlox::COSInterned className) {
+    static const tlox::COSInterned own = tlox::internal::makeInterned(Level::kClassName);
+    return className == own ? static_cast<void*>(self) : self->Below::partFor(className);
+}
+
 // The library object of the class part `className` of a live host object, or null.
 void* partOfLiveObject(const tlox::COSInterfacePtr& object, tlox::COSInterned className);
 // The scene-node part of a host object, or null when it is not a live scene node.

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <memory>
 
+#include "host/gqdatatypes/HostDatatypes.h"
 #include "host/gqutils/BaseObjectCOSInfo.h"
 #include "host/gqutils/PropertyByName.h"
 #include "host/tlox/COSClass.h"
 #include "host/tlox/FundamentalTypes.h"
+#include "host/tlox/ClassTable.h"
 #include "host/util/TestReset.h"
 #include "host/zq/zqErrors.h"
 
@@ -38,6 +40,21 @@ tlox::COSClient* BaseObjectCOSInfo::getClient() const {
     return client_.get();
 }
 
+namespace {
+// The handle part allocates nothing of its own: the scene node that derives from it answers for it.
+const tlox::ClassTable<void> kGQHandleTable = tlox::ClassTable<void>("vextal.graphics.internal", "GQHandle")
+                                                 .superclass("handle");
+}  // namespace
+
+tlox::COSClass* GQHandle::getClassInstance() {
+    return kGQHandleTable.registered();
+}
+
+GQHandle* GQHandle::of(const tlox::COSInterfacePtr& object) {
+    static const tlox::COSInterned name = tlox::internal::makeInterned(kGQHandleClass);
+    return object && !object->isDeleted() ? static_cast<GQHandle*>(object->getLibraryObject(name)) : nullptr;
+}
+
 void GQHandle::addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info) {
     if (!package) {
         delete info;
@@ -58,6 +75,10 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
     }
 }
 
+bool GQHandle::takesHostArrays(const tlox::COSDataType* type) {
+    return type == tlox::anyType() || type == tlox::handleType() || type == graphics::datatype::graphicsObjectsType();
+}
+
 void GQHandle::setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
                                     const zqArray* value) {
     if (!value) throwIncompatibleValue(info->getName().str());
@@ -73,7 +94,11 @@ void GQHandle::setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface*
         object->setProperty(client, info, converted.value);
         return;
     }
-    if (type && type != tlox::anyType() && type != tlox::handleType()) throwIncompatibleValue(info->getName().str());
+    if (type && !takesHostArrays(type)) throwIncompatibleValue(info->getName().str());
+    // Graphics values name objects: an array of anything else names none of them.
+    if (type == graphics::datatype::graphicsObjectsType() && zqGetClassID(value) != zqOBJECT_CLASS &&
+        zqGetNumberOfElements(value) != 0)
+        throwIncompatibleValue(info->getName().str());
     object->setProperty(client, info, array);
 }
 

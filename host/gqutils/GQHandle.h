@@ -1,18 +1,34 @@
 // The graphics utility library's handle: the base of the host's scene objects (a library object
-// linked to its host object), with its services: adding a class to a package, applying
-// name-value pairs to an object, and the error raised where no Java machine runs. A handle also
-// says whether its object is internal to its parent and whether its parent requires it.
+// linked to its host object) and the host class "vextal.graphics.internal.GQHandle" of that part,
+// with its two flags (internal: the object is a part its owner made, which the user does not see
+// as a child; required child: its owner may not be drawn without it) and its services: adding a
+// class to a package, applying name-value pairs to an object, and the error raised where no Java
+// machine runs.
 #pragma once
 
 #include "host/gqutils/GQReference.h"
+#include "host/tlox/COSDataType.h"
 #include "host/tlox/COSInterface.h"
 #include "host/tlox/COSPackage.h"
 #include "host/zq/zqArray.h"
 
 namespace gqutils {
 
+inline constexpr const char* kGQHandleClass = "vextal.graphics.internal.GQHandle";
+
 class GQHandle : public GQReference {
   public:
+    void setInternal(bool internal) { internal_ = internal; }
+    bool isInternal() const { return internal_; }
+    void setIsRequiredChild(bool required) { requiredChild_ = required; }
+    bool isRequiredChild() const { return requiredChild_; }
+
+    // The class object of the handle part (registered on demand), or null while no package can
+    // be had (no required context). Its objects are always parts of a scene node's object.
+    static tlox::COSClass* getClassInstance();
+    // The handle part of a live host object, or null.
+    static GQHandle* of(const tlox::COSInterfacePtr& object);
+
     // Adds the class that `info` provides to `package`; the package keeps the info. A null
     // package raises "VEXTAL:gq:NoPackage" (the info is freed).
     static void addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info);
@@ -23,25 +39,22 @@ class GQHandle : public GQReference {
     // Sets a host array as the value of a property, as every set from the host language does:
     // through the ("any", datatype) conversion of the property's datatype, whose error passes
     // on, then the object's property set with `client`; the converted value is freed after.
-    // Properties of the fundamental array types ("any", "handle") and of type names that no
-    // datatype answers to (such as "struct scalar") take the array itself. A null value, a
+    // Properties whose values are host arrays (takesHostArrays) and of type names that no
+    // datatype answers to (such as "struct scalar") take the array itself; a graphics value
+    // must be an array of objects or empty. A null value, a
     // conversion that gives no value, and a datatype without a conversion from "any" raise
     // "VEXTAL:gq:IncompatibleValue" with the property name.
     static void setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface* object, tlox::COSPropInfo* info,
                                      const zqArray* value);
+    // Whether values of `type` are host arrays themselves ("any", "handle", and graphics objects,
+    // "vextal.graphics.Graphics"), which a set from the host language passes through unconverted.
+    static bool takesHostArrays(const tlox::COSDataType* type);
 
     // Whether fan-outs from `object` to its children honour the children's own modes (a child
     // whose mode is manual keeps its value). Kept with the object; false until set
     // (host/gqutils/HonorModes.cpp).
     static bool shouldFanoutsHonorModes(const tlox::COSInterfacePtr& object);
     static void setFanoutsHonorModes(const tlox::COSInterfacePtr& object, bool honor);
-
-    // An internal object is part of its parent's drawing, not one of the user's objects.
-    void setInternal(bool internal) { internal_ = internal; }
-    bool isInternal() const { return internal_; }
-    // A required child is one its parent cannot do without (a chart object's primitives).
-    void setIsRequiredChild(bool required) { requiredChild_ = required; }
-    bool isRequiredChild() const { return requiredChild_; }
 
   private:
     bool internal_ = false;

@@ -11,15 +11,11 @@
 
 namespace tlox {
 
+// The allocation side of a class info whose library object, unless `Instance` is void, is an
+// `Instance` made from the host object, which may embed the parts of its base classes.
 template <class Instance>
-class SimpleClassInfo final : public COSClassInfo {
+class InstanceClassInfo : public COSClassInfo {
   public:
-    SimpleClassInfo(const char* name, const char* superclass) : name_(name), superclass_(superclass) {}
-
-    const char* getName() const override { return name_; }
-    void defineClass(COSClass* cls, COSValue) override {
-        cls->addSuperclass(internal::makeInterned(superclass_), true, 0, true);
-    }
     void* allocateInstance(COSInterface* object) override {
         if constexpr (std::is_void_v<Instance>)
             return nullptr;
@@ -35,6 +31,17 @@ class SimpleClassInfo final : public COSClassInfo {
             return static_cast<Instance*>(instance)->partFor(className);
         else
             return nullptr;
+    }
+};
+
+template <class Instance>
+class SimpleClassInfo final : public InstanceClassInfo<Instance> {
+  public:
+    SimpleClassInfo(const char* name, const char* superclass) : name_(name), superclass_(superclass) {}
+
+    const char* getName() const override { return name_; }
+    void defineClass(COSClass* cls, COSValue) override {
+        cls->addSuperclass(internal::makeInterned(superclass_), true, 0, true);
     }
 
   private:

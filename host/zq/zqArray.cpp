@@ -344,6 +344,10 @@ bool zqIsCell(const zqArray* a) { return a->classId == zqCELL_CLASS; }
 bool zqIsStruct(const zqArray* a) { return a->classId == zqSTRUCT_CLASS; }
 bool zqIsEmpty(const zqArray* a) { return zqGetNumberOfElements(a) == 0; }
 bool zqIsScalar(const zqArray* a) { return zqGetNumberOfElements(a) == 1; }
+bool zqIsVector(const zqArray* a) {
+    const zqIndex* d = zqGetDimensions(a);
+    return zqGetNumberOfDimensions(a) == 2 && (d[0] == 1 || d[1] == 1);
+}
 void zqSetArrayScope(zqArray* a, int scope) { a->scope = scope; }
 int zqGetArrayScope(const zqArray* a) { return a->scope; }
 bool zqIsLogicalScalar(const zqArray* a) { return zqIsLogical(a) && zqIsScalar(a); }

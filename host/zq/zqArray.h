@@ -174,6 +174,8 @@ bool zqIsCell(const zqArray* a);
 bool zqIsStruct(const zqArray* a);
 bool zqIsEmpty(const zqArray* a);
 bool zqIsScalar(const zqArray* a);
+// Two dimensions, one of them 1 (1-by-n or n-by-1, n may be 0).
+bool zqIsVector(const zqArray* a);
 // The host's scope of an array (1 while temporary; 0 once handed to the host language).
 void zqSetArrayScope(zqArray* a, int scope);
 int zqGetArrayScope(const zqArray* a);

@@ -108,7 +108,7 @@ tlox::COSInterfacePtr createChild(const PropertyRecord& slot, const tlox::COSInt
     if (!node) throwRequireClass(component_VEXTAL::catalog_class::key_RequireClass(slot.datatype));
     const ClassDescription& description = slot.owner();
     node->Setup(child);
-    node->setDescription(std::string(description.shortName) + " " + slot.name, PrivateClient);
+    node->setDescription((std::string(description.shortName) + " " + slot.name).c_str(), PrivateClient);
     node->setInternal(true);
     node->setHandleVisibility(graphics::datatype::HandleVisibility::off, PrivateClient);
     initialiseChild(description, owner, slot.name, child);

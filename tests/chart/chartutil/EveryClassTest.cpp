@@ -90,7 +90,7 @@ TEST_F(EveryClass, ConstructorPairsAnswerAsASetAfterConstruction) {
         for (tlox::COSPropInfo* info : table) {
             const std::string name = info->getName().str();
             const tlox::COSDataType* type = info->getDataType().resolve();
-            if (type && type != tlox::anyType() && type != tlox::handleType() &&
+            if (type && !gqutils::GQHandle::takesHostArrays(type) &&
                 !tlox::COSTypeRepository::getConversion(makeInterned("any"), info->getDataType().name()))
                 unsettable.push_back(cls->getName().str() + "." + name);
             const matrix::unique_array nameArray(zqCreateString(name.c_str()));

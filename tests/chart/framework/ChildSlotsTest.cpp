@@ -48,7 +48,7 @@ TEST_F(ChildSlots, ANewChildIsSetUpDescribedInternalHiddenAndTakesThePlotsSettin
     // Every setting that fans out to the Edge, in table order: the filter, then the mode rule.
     EXPECT_EQ(double(*storedValue(edge, "LineWidth_I").as<gd::Positive>()), 0.5);
     EXPECT_EQ(*storedValue(edge, "LineStyle").as<gd::LineStyle>(), gd::LineStyle::solid);
-    EXPECT_EQ(storedValue(edge, "Clipping").bits(), 1u);
+    EXPECT_TRUE(node->getClipping());
     EXPECT_EQ(host::filterCalls().size(), 1u);
     EXPECT_TRUE(host::fanoutCalls().items().empty());  // pushed, not fanned out
 }
@@ -66,7 +66,7 @@ TEST_F(ChildSlots, AChildKeepsTheSettingsItsOwnManualModeHolds) {
     lib().Clipping_I = 0;
     setSlot<"Edge">(edge);
     EXPECT_EQ(double(*storedValue(edge, "LineWidth_I").as<gd::Positive>()), 3.0);
-    EXPECT_EQ(storedValue(edge, "Clipping").bits(), 0u);  // no ClippingMode: the plot's value
+    EXPECT_FALSE(gq::asSceneNode(edge)->getClipping());  // no ClippingMode: the plot's value
     EXPECT_EQ(host::filterCalls().size(), 1u);            // a filter whatever the modes
 }
 

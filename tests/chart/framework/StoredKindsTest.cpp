@@ -91,7 +91,7 @@ TEST_F(StoredKinds, NewValuesReachTheSharingChildrenInOrderBeforeTheStore) {
     EXPECT_EQ(calls[0].child, edge.get());
     EXPECT_EQ(calls[1].child, nullptr);
     EXPECT_EQ(calls[2].child, halo.get());
-    EXPECT_EQ(storedValue(halo, "Clipping").bits(), 0u);
+    EXPECT_FALSE(gq::asSceneNode(halo)->getClipping());
     EXPECT_EQ(lib().Clipping_I, 0);
     EXPECT_EQ(lib().ClippingMode, 0);  // client 0 writes the companion
 

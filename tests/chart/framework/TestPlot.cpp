@@ -81,8 +81,6 @@ void defineChildClasses() {
                               {{"LineWidth", datatypeOf<Positive>()},
                                {"LineWidthMode", testModeType()},
                                {"LineWidth_I", datatypeOf<Positive>()},
-                               {"Clipping", onOffType()},
-                               {"ClippingMode", testModeType()},
                                {"LineStyle", datatypeOf<LineStyle>()},
                                {"Offset", doubleScalarType()},
                                {"OffsetMode", testModeType()},
@@ -90,9 +88,9 @@ void defineChildClasses() {
                               group);
     defineStoredPropertyClass(
         "test.world", "Dots",
-        {{"LineWidth", datatypeOf<Positive>()}, {"LineWidthMode", testModeType()}, {"Clipping", onOffType()}},
+        {{"LineWidth", datatypeOf<Positive>()}, {"LineWidthMode", testModeType()}},
         group);
-    defineStoredPropertyClass("test.world", "Halo", {{"Clipping", onOffType()}}, group);
+    defineStoredPropertyClass("test.world", "Halo", {}, group);
 }
 
 }  // namespace

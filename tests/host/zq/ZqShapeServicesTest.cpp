@@ -1,6 +1,9 @@
-// The array API's full-array requirement and its change of column count: values and elements
-// kept, new ones empty, dropped ones freed, and copies sharing the data left as they were.
+// The array API's shape services: the vector test, the full-array requirement and the change of
+// column count (values and elements kept, new ones empty, dropped ones freed, and copies sharing
+// the data left as they were).
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "host/tlox/COSObject.h"
 #include "host/zq/zqMustBe.h"
@@ -18,6 +21,19 @@ TEST(ZqShapeServices, OnlyAFullArrayPassesTheFullRequirement) {
     EXPECT_EQ(zqMustBeFull(full.get()), full.get());
     EXPECT_MSGID(zqMustBeFull(sparse.get()), "VEXTAL:zq:MustBeFull");
     EXPECT_MSGID(zqMustBeFull(nullptr), "VEXTAL:zq:MustBeFull");
+}
+
+TEST(ZqShapeServices, AVectorHasTwoDimensionsOneOfThemOne) {
+    struct Case {
+        std::vector<zqIndex> dims;
+        bool vector;
+    };
+    const Case cases[] = {{{1, 5}, true}, {{5, 1}, true}, {{1, 0}, true}, {{1, 1}, true},
+                          {{0, 0}, false}, {{2, 3}, false}, {{1, 1, 3}, false}};
+    for (const Case& c : cases) {
+        const matrix::unique_array a(zqCreateNumericArray(c.dims.size(), c.dims.data(), zqDOUBLE_CLASS, zqREAL));
+        EXPECT_EQ(zqIsVector(a.get()), c.vector) << c.dims.size() << " dimensions, " << c.dims[0] << " rows";
+    }
 }
 
 TEST(ZqShapeServices, ANewColumnCountKeepsTheFirstColumnsAndZeroesTheNewOnes) {

@@ -1,0 +1,51 @@
+// The graphics system's update traversal.
+#include "host/gqscene/UpdateTraversal.h"
+
+#include <algorithm>
+
+#include "host/gqscene/ForceUpdate.h"
+#include "host/gqscene/Group.h"
+
+namespace gq {
+
+UpdateTraversal::UpdateTraversal(SceneClient& client, UpdateState& state) : client_(client), state_(state) {
+    prep_.referenceColor = state.referenceColor;
+    host::setForceUpdateRunner([this](const tlox::COSInterfacePtr& object) {
+        if (std::find(updating_.begin(), updating_.end(), object.get()) == updating_.end()) visit(object);
+    });
+}
+
+UpdateTraversal::~UpdateTraversal() {
+    host::setForceUpdateRunner({});
+}
+
+void UpdateTraversal::update(const tlox::COSInterfacePtr& root) {
+    visit(root);
+}
+
+void UpdateTraversal::visit(const tlox::COSInterfacePtr& object) {
+    graphics::primitive::world::SceneNode* node = asSceneNode(object);
+    if (!node) return;
+    node->testDirty(prep_);
+    if (node->isDirty()) {
+        node->clearDirty();
+        updating_.push_back(object.get());
+        struct Done {
+            std::vector<const tlox::COSInterface*>& list;
+            ~Done() { list.pop_back(); }
+        } done{updating_};
+        node->dependenciesConsumed(&state_);
+        node->doUpdate(client_, state_);
+    }
+    // The children as they are after the update, which may have made or removed some.
+    if (const graphics::primitive::world::Group* group = asGroup(object)) {
+        const std::vector<tlox::COSInterfacePtr> children = group->children();
+        for (const tlox::COSInterfacePtr& child : children) visit(child);
+    }
+}
+
+void updateScene(const tlox::COSInterfacePtr& root, SceneClient& client, UpdateState& state) {
+    UpdateTraversal(client, state).update(root);
+}
+
+}  // namespace gq
