@@ -3,6 +3,10 @@
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/NamedTraces.h"
 #include "host/gqdatatypes/PrimitiveFilters.h"
+#include "host/gqscene/LineStrip.h"
+#include "host/gqscene/ListOfPointsHighlight.h"
+#include "host/gqscene/Marker.h"
+#include "host/gqscene/Quadrilateral.h"
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushableDefaults.h"
 
@@ -10,6 +14,7 @@ namespace graphics::chart::mixin {
 namespace {
 
 namespace fw = ::chart::framework;
+namespace world = graphics::primitive::world;
 using T = SurfaceBrushable;
 using Names = fw::NamedTraces<"graphics::chart::mixin::SurfaceBrushable", "SurfaceBrushable">;
 
@@ -145,15 +150,16 @@ const fw::ClassDef<T> kSurfaceBrushable =
             "MarkerFaceColor_I", fw::type{kMarkerColor}, kInternalWord, kDirtyNotice,
             fw::initially{graphics::datatype::MarkerColor(graphics::datatype::MarkerColor::Style::none)})
         .property<fw::Child<&T::Face>>("Face", fw::type{"vextal.graphics.primitive.world.Quadrilateral"},
-                                       kChildSet, kChildWord)
+                                       kChildSet, kChildWord, fw::createdAs{&world::Quadrilateral::getClassInstance})
         .property<fw::Child<&T::AlongEdge>>("AlongEdge", fw::type{"vextal.graphics.primitive.world.LineStrip"},
-                                            kChildSet, kChildWord)
+                                            kChildSet, kChildWord, fw::createdAs{&world::LineStrip::getClassInstance})
         .property<fw::Child<&T::AcrossEdge>>("AcrossEdge", fw::type{"vextal.graphics.primitive.world.LineStrip"},
-                                             kChildSet, kChildWord)
+                                             kChildSet, kChildWord, fw::createdAs{&world::LineStrip::getClassInstance})
         .property<fw::Child<&T::MarkerHandle>>("MarkerHandle", fw::type{"vextal.graphics.primitive.world.Marker"},
-                                               kChildSet, kChildWord)
+                                               kChildSet, kChildWord, fw::createdAs{&world::Marker::getClassInstance})
         .property<fw::Child<&T::SelectionHandle>>(
-            "SelectionHandle", fw::type{"vextal.graphics.interactor.ListOfPointsHighlight"}, kChildSet, kChildWord)
+            "SelectionHandle", fw::type{"vextal.graphics.interactor.ListOfPointsHighlight"}, kChildSet, kChildWord,
+            fw::createdAs{&graphics::interactor::ListOfPointsHighlight::getClassInstance})
         .property<fw::DependentPassThru>("FaceOffsetFactor", fw::type{kDouble}, fw::word{0x2744},
                                          fw::through{"Face"})
         .property<fw::ModePassThru>("FaceOffsetFactorMode", fw::type{kAutoManual}, fw::word{0x224C},
