@@ -223,3 +223,35 @@ TEST_F(SurfaceBrushableProperties, SetUpWithoutTheOverlayClassDeclaresWhatItCons
 
 }  // namespace
 }  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// The hidden testing method through the host: a 0-by-0 cell without the overlay, nothing for a
+// second output asked, "VEXTAL:gq:InvalidObjectHandle" for an input that is no surface.
+TEST_F(SurfaceBrushableFixture, TheTestingMethodAnswersThroughTheHost) {
+    static const tlox::COSInterned method = tlox::internal::makeInterned("getBrushPrimitivesForTesting");
+    matrix::unique_array self(omCreateTLOXScalar(surface));
+    zqArray* inputs[] = {self.get()};
+    zqArray* outputs[2] = {nullptr, nullptr};
+    int nlhs = 1;
+    omCallMethod(cls, method, COSGetPublicClient(), nlhs, outputs, 1, inputs, false);
+    matrix::unique_array answer(outputs[0]);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(zqIsCell(answer.get()));
+    EXPECT_EQ(zqGetNumberOfElements(answer.get()), 0u);
+
+    nlhs = 2;
+    outputs[0] = nullptr;
+    omCallMethod(cls, method, COSGetPublicClient(), nlhs, outputs, 1, inputs, false);
+    EXPECT_EQ(outputs[0], nullptr);
+
+    matrix::unique_array number(zqCreateDoubleScalar(1));
+    zqArray* notASurface[] = {number.get()};
+    nlhs = 1;
+    EXPECT_MSGID(omCallMethod(cls, method, COSGetPublicClient(), nlhs, outputs, 1, notASurface, false),
+                 "VEXTAL:gq:InvalidObjectHandle");
+}
+
+}  // namespace
+}  // namespace testing_support
