@@ -28,11 +28,11 @@ tlox::COSClass* surfaceBrushingClass() {
     return tlox::COSClassPtrHelper::getObject(package->findClass(name, 0));
 }
 
-// The overlay behind `object` as a scene node: null for no object, one that is gone or being
-// deleted, or an object of another class.
+// The overlay behind `object` as a scene node: null for no object, a deleted one, or an object
+// of another class.
 SceneNode* asSurfaceBrushing(const tlox::COSInterfacePtr& object) {
     tlox::COSClass* cls = surfaceBrushingClass();
-    if (!cls || !fw::isLive(object) || !object->getClass() || !object->getClass()->isA(cls->getName()))
+    if (!cls || !object || object->isDeleted() || !object->getClass() || !object->getClass()->isA(cls->getName()))
         return nullptr;
     return gq::asSceneNode(object);
 }

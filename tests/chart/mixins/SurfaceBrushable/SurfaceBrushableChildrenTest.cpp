@@ -120,6 +120,15 @@ TEST_F(SurfaceBrushableChildren, SharedSettingsReachTheChildrenInOrderBeforeThey
     EXPECT_TRUE(host::fanoutCalls().items().empty());
     ASSERT_EQ(host::filterCalls().size(), 1u);
     EXPECT_EQ(host::filterCalls().items()[0].child, order[3]);
+
+    // A word without a value reaches no child.
+    host::fanoutCalls().clear();
+    host::filterCalls().clear();
+    set("LineWidth_I", tlox::COSValue(), s.getPrivateClient());
+    set("Marker_I", tlox::COSValue(), s.getPrivateClient());
+    EXPECT_TRUE(host::fanoutCalls().items().empty());
+    EXPECT_TRUE(host::filterCalls().items().empty());
+    EXPECT_EQ(double(s.getLineWidth()), 0.5);
 }
 
 TEST_F(SurfaceBrushableChildren, AChildOfAnotherClassOrAGoneOneIsRefused) {
