@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/gqscene/DoubleValues.h"
@@ -148,90 +149,9 @@ double alphaOf(const dt::MeshAlpha& alpha) {
     return alpha.isValue() ? alpha.getValue() : 1.0;
 }
 
-// --- one update ---
-
-// What one update reads once and hands to every child: the vertices, the quads, the vertex
-// colours of each alpha setting and the normals, each read from the proxy at most once.
-class Drawing {
-  public:
-    Drawing(SurfaceUpdateProxy& proxy, const Lattice& grid, const UpdateState& state)
-        : proxy_(proxy), grid_(grid), state_(state), vertices_(makeVertices(grid, state.transform)) {}
-
-    const dt::PrimitiveVertexData& vertexData() const { return vertexData_; }
-    const VertexMask& hidden() const { return vertices_.hidden; }
-    const double* points() const { return zqGetPr(vertices_.points.get()); }
-    const Lattice& grid() const { return grid_; }
-    const UpdateState& state() const { return state_; }
-    SurfaceUpdateProxy& proxy() const { return proxy_; }
-
-    const std::vector<std::uint32_t>& quads() {
-        if (!quads_) {
-            surface_utils::NanHandler handler;
-            handler.setVertexMask(vertices_.hidden, grid_.rows(), grid_.cols());
-            quads_ = surface_utils::createQuadVertexIndices(grid_.rows(), grid_.cols(), handler);
-        }
-        return *quads_;
-    }
-
-    const VertexColours& colours(const dt::MeshAlpha& alpha) {
-        for (const auto& [setting, colours] : colours_)
-            if (setting == alpha) return colours;
-        const ColourSources sources{grid_.rows(),
-                                    grid_.cols(),
-                                    proxy_.getCDataArray(),
-                                    proxy_.getZDataArray(),
-                                    proxy_.getCDataMapping(),
-                                    proxy_.getAlphaDataArray(),
-                                    proxy_.getAlphaDataMapping()};
-        colours_.emplace_back(alpha, makeVertexColours(sources, alpha, proxy_.getColorDataCache()));
-        return colours_.back().second;
-    }
-
-    // The renderer's own shared copies of the normals, read once each.
-    const zqArray* faceNormals() { return normals(faceNormals_, &SurfaceUpdateProxy::getFaceNormalsArray); }
-    const zqArray* vertexNormals() { return normals(vertexNormals_, &SurfaceUpdateProxy::getVertexNormalsArray); }
-
-  private:
-    using Read = const zqArray* (SurfaceUpdateProxy::*)() const;
-    const zqArray* normals(std::optional<matrix::unique_array>& copy, Read read) {
-        if (!copy) {
-            const zqArray* a = (proxy_.*read)();
-            copy.emplace(a ? zqCreateSharedDataCopy(a) : nullptr);
-        }
-        return copy->get();
-    }
-
-    SurfaceUpdateProxy& proxy_;
-    const Lattice& grid_;
-    const UpdateState& state_;
-    Vertices vertices_;
-    dt::PrimitiveVertexData vertexData_{vertices_.points.get()};
-    std::optional<std::vector<std::uint32_t>> quads_;
-    std::vector<std::pair<dt::MeshAlpha, VertexColours>> colours_;
-    std::optional<matrix::unique_array> faceNormals_, vertexNormals_;
-};
-
-// Sets colour data, their type and binding on a geometry.
-void setColours(world::Geometry& g, const zqArray* rgba, bool translucent, DataBinding binding) {
-    g.setColorData(dt::PrimitiveColorData(rgba), PrivateClient);
-    g.setColorType(translucent ? dt::ColorType::truecoloralpha : dt::ColorType::truecolor, PrivateClient);
-    g.setColorBinding(binding, PrivateClient);
-}
-
-void setSolidColour(world::Geometry& g, const dt::MeshColor& colour, const dt::MeshAlpha& alpha) {
-    const Rgba8 c = toRgba8(colour.rgba(), alphaOf(alpha));
-    setColours(g, colourColumn(c).get(), c[3] < 255, DataBinding::object);
-}
-
-void setNormals(world::Geometry& g, const zqArray* normals, DataBinding binding) {
-    const matrix::unique_array none(zqCreateDoubleMatrix(3, 0, zqREAL));
-    g.setNormalData(dt::PrimitiveNormalsData(normals ? normals : none.get()), PrivateClient);
-    g.setNormalBinding(normals ? binding : DataBinding::none, PrivateClient);
-}
-
 // The face normals of the drawn quads, 3-by-q, from the (m-1)-by-(n-1)-by-3 normals; none when
 // the normals fit no grid.
-matrix::unique_array quadNormals(const zqArray* normals, const Lattice& g, const std::vector<std::uint32_t>& quads) {
+matrix::unique_array quadNormals(const zqArray* normals, const Lattice& g, std::span<const std::uint32_t> quads) {
     const std::size_t m = g.rows(), cells = (m - 1) * (g.cols() - 1);
     const DoubleValues n(normals);
     if (!normals || zqGetNumberOfDimensions(normals) != 3 || zqGetM(normals) != m - 1 || n.size() != 3 * cells)
@@ -258,18 +178,103 @@ matrix::unique_array pointNormals(const zqArray* normals, const Lattice& g) {
     return out;
 }
 
+// --- one update ---
+
+// What one update reads once and hands to every child: the vertices, the quads, the vertex
+// colours of each alpha setting and the normals, each read from the proxy at most once.
+class Drawing {
+  public:
+    Drawing(SurfaceUpdateProxy& proxy, const Lattice& grid, const UpdateState& state)
+        : proxy_(proxy), grid_(grid), state_(state), vertices_(makeVertices(grid, state.transform)) {}
+
+    const dt::PrimitiveVertexData& vertexData() const { return vertexData_; }
+    const VertexMask& hidden() const { return vertices_.hidden; }
+    const double* points() const { return zqGetPr(vertices_.points.get()); }
+    const Lattice& grid() const { return grid_; }
+    const UpdateState& state() const { return state_; }
+    SurfaceUpdateProxy& proxy() const { return proxy_; }
+
+    // The 1-by-4q uint32 corners of the quads, made once.
+    const zqArray* quadArray() {
+        if (!quads_) {
+            surface_utils::NanHandler handler;
+            handler.setVertexMask(vertices_.hidden, grid_.rows(), grid_.cols());
+            quads_.reset(surface_utils::createQuadVertexIndexArray(grid_.rows(), grid_.cols(), handler));
+        }
+        return quads_.get();
+    }
+    std::span<const std::uint32_t> quads() {
+        const zqArray* a = quadArray();
+        return {static_cast<const std::uint32_t*>(zqGetData(a)), zqGetNumberOfElements(a)};
+    }
+
+    const VertexColours& colours(const dt::MeshAlpha& alpha) {
+        for (const auto& [setting, colours] : colours_)
+            if (setting == alpha) return colours;
+        const ColourSources sources{grid_.rows(),
+                                    grid_.cols(),
+                                    proxy_.getCDataArray(),
+                                    proxy_.getZDataArray(),
+                                    proxy_.getCDataMapping(),
+                                    proxy_.getAlphaDataArray(),
+                                    proxy_.getAlphaDataMapping()};
+        colours_.emplace_back(alpha, makeVertexColours(sources, alpha, proxy_.getColorDataCache()));
+        return colours_.back().second;
+    }
+
+    // The normals, each kind read once and made at once into the renderer's own array (a later
+    // read of the surface may replace what it answered): per drawn quad, and per vertex.
+    const zqArray* quadNormals() {
+        if (!quadNormals_) quadNormals_.emplace(gq::surface_impl::quadNormals(proxy_.getFaceNormalsArray(), grid_, quads()));
+        return quadNormals_->get();
+    }
+    const zqArray* pointNormals() {
+        if (!pointNormals_) pointNormals_.emplace(gq::surface_impl::pointNormals(proxy_.getVertexNormalsArray(), grid_));
+        return pointNormals_->get();
+    }
+
+  private:
+
+    SurfaceUpdateProxy& proxy_;
+    const Lattice& grid_;
+    const UpdateState& state_;
+    Vertices vertices_;
+    dt::PrimitiveVertexData vertexData_{vertices_.points.get()};
+    matrix::unique_array quads_;
+    std::vector<std::pair<dt::MeshAlpha, VertexColours>> colours_;
+    std::optional<matrix::unique_array> quadNormals_, pointNormals_;
+};
+
+// Sets colour data, their type and binding on a geometry.
+void setColours(world::Geometry& g, const zqArray* rgba, bool translucent, DataBinding binding) {
+    g.setColorData(dt::PrimitiveColorData(rgba), PrivateClient);
+    g.setColorType(translucent ? dt::ColorType::truecoloralpha : dt::ColorType::truecolor, PrivateClient);
+    g.setColorBinding(binding, PrivateClient);
+}
+
+void setSolidColour(world::Geometry& g, const dt::MeshColor& colour, const dt::MeshAlpha& alpha) {
+    const Rgba8 c = toRgba8(colour.rgba(), alphaOf(alpha));
+    setColours(g, colourColumn(c).get(), c[3] < 255, DataBinding::object);
+}
+
+void setNormals(world::Geometry& g, const zqArray* normals, DataBinding binding) {
+    const matrix::unique_array none(zqCreateDoubleMatrix(3, 0, zqREAL));
+    g.setNormalData(dt::PrimitiveNormalsData(normals ? normals : none.get()), PrivateClient);
+    g.setNormalBinding(normals ? binding : DataBinding::none, PrivateClient);
+}
+
 void setLitNormals(world::Geometry& g, Drawing& d, dt::Lighting lighting, bool perQuad) {
     if (lighting == dt::Lighting::none) return setNormals(g, nullptr, DataBinding::none);
     if (perQuad && lighting == dt::Lighting::flat)
-        return setNormals(g, quadNormals(d.faceNormals(), d.grid(), d.quads()).get(), DataBinding::discrete);
-    setNormals(g, pointNormals(d.vertexNormals(), d.grid()).get(), DataBinding::interpolated);
+        return setNormals(g, d.quadNormals(), DataBinding::discrete);
+    setNormals(g, d.pointNormals(), DataBinding::interpolated);
 }
 
 void fillFace(world::Quadrilateral& face, Drawing& d) {
     SurfaceUpdateProxy& p = d.proxy();
-    const std::vector<std::uint32_t>& quads = d.quads();
+    const std::span<const std::uint32_t> quads = d.quads();
     face.setVertexData(d.vertexData(), PrivateClient);
-    face.setVertexIndices(dt::PrimitiveIndexData(indexArray(quads).get()), PrivateClient);
+    face.setVertexIndices(dt::PrimitiveIndexData(d.quadArray()), PrivateClient);
     const dt::MeshColor& colour = p.getFaceColor();
     using Style = dt::MeshColor::Style;
     if (colour.isColor()) {
@@ -292,33 +297,43 @@ void fillFace(world::Quadrilateral& face, Drawing& d) {
     face.setPickableParts(p.getPickableParts(), PrivateClient);
 }
 
-// The strips of the lines through the visible vertices: line l visits vertexAt(l, s) for the
-// steps s; a hidden vertex ends a strip, and a strip of one vertex is dropped.
+// Calls onRun(l, first, end) for each run of two or more visible vertices that line l visits
+// at the steps [first, end), vertexAt(l, s) being the vertex at step s.
+template <class VertexAt, class OnRun>
+void eachVisibleRun(const VertexMask& hidden, std::size_t lines, std::size_t steps, VertexAt vertexAt, OnRun onRun) {
+    const bool all = hidden.none();
+    for (std::size_t l = 0; l < lines; ++l) {
+        for (std::size_t s = 0; s < steps;) {
+            while (!all && s < steps && hidden.test(vertexAt(l, s))) ++s;
+            const std::size_t first = s;
+            while (s < steps && (all || !hidden.test(vertexAt(l, s)))) ++s;
+            if (s - first >= 2) onRun(l, first, s);
+        }
+    }
+}
+
+// The strips of the lines through the visible vertices: a hidden vertex ends a strip, and a
+// strip of one vertex is dropped. Counted first, then written in place.
 template <class VertexAt>
 void fillStrips(world::LineStrip& strip, const VertexMask& hidden, std::size_t lines, std::size_t steps,
                 VertexAt vertexAt) {
-    std::vector<std::uint32_t> indices, starts;
-    indices.reserve(lines * steps);
-    auto close = [&](std::size_t first) {
-        if (indices.size() - first == 1) indices.pop_back();
-        else if (indices.size() > first) starts.push_back(static_cast<std::uint32_t>(first + 1));
-    };
-    for (std::size_t l = 0; l < lines; ++l) {
-        std::size_t first = indices.size();
-        for (std::size_t s = 0; s < steps; ++s) {
-            const std::size_t k = vertexAt(l, s);
-            if (!hidden.test(k)) {
-                indices.push_back(static_cast<std::uint32_t>(k + 1));
-                continue;
-            }
-            close(first);
-            first = indices.size();
-        }
-        close(first);
-    }
-    starts.push_back(static_cast<std::uint32_t>(indices.size() + 1));
-    strip.setVertexIndices(dt::PrimitiveIndexData(indexArray(indices).get()), PrivateClient);
-    strip.setStripData(dt::PrimitiveStripData(indexArray(starts).get()), PrivateClient);
+    std::size_t indexCount = 0, stripCount = 0;
+    eachVisibleRun(hidden, lines, steps, vertexAt, [&](std::size_t, std::size_t first, std::size_t end) {
+        indexCount += end - first;
+        ++stripCount;
+    });
+    const matrix::unique_array indices(zqCreateNumericMatrix(1, indexCount, zqUINT32_CLASS, zqREAL));
+    const matrix::unique_array starts(zqCreateNumericMatrix(1, stripCount + 1, zqUINT32_CLASS, zqREAL));
+    auto* index = static_cast<std::uint32_t*>(zqGetData(indices.get()));
+    auto* start = static_cast<std::uint32_t*>(zqGetData(starts.get()));
+    std::uint32_t written = 0;
+    eachVisibleRun(hidden, lines, steps, vertexAt, [&](std::size_t l, std::size_t first, std::size_t end) {
+        *start++ = written + 1;
+        for (std::size_t s = first; s < end; ++s) index[written++] = static_cast<std::uint32_t>(vertexAt(l, s) + 1);
+    });
+    *start = written + 1;
+    strip.setVertexIndices(dt::PrimitiveIndexData(indices.get()), PrivateClient);
+    strip.setStripData(dt::PrimitiveStripData(starts.get()), PrivateClient);
 }
 
 void fillEdge(world::LineStrip& edge, Drawing& d, bool alongRows) {
