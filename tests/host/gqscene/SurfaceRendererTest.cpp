@@ -101,6 +101,47 @@ TEST_F(SurfaceRenderer, ChildrenComeAndGoAsTheirSettingsNeedThem) {
     }
 }
 
+TEST_F(SurfaceRenderer, DataOfOtherClassesAndShapesDrawWhatTheyCan) {
+    struct Case {
+        const char* what;
+        void (*set)(TestSurface&);
+        std::size_t vertices, quads;
+    };
+    const Case cases[] = {
+        {"single Z", [](TestSurface& s) { s.z.reset(zqCreateNumericMatrix(3, 4, zqSINGLE_CLASS, zqREAL)); }, 12, 24},
+        {"int32 Z", [](TestSurface& s) { s.z.reset(zqCreateNumericMatrix(3, 4, zqINT32_CLASS, zqREAL)); }, 12, 24},
+        {"complex Z: its real part, unlit (no normals)", [](TestSurface& s) {
+             s.z.reset(zqCreateDoubleMatrix(3, 4, zqCOMPLEX));
+             s.faceLighting = s.edgeLighting = Lighting::none;
+         }, 12, 24},
+        {"one row: no cells", [](TestSurface& s) {
+             s.z = matrixOf(1, 4, {1, 2, 3, 4});
+             s.y.reset();
+         }, 4, 0},
+        {"CData and AlphaData of another size", [](TestSurface& s) {
+             s.c = matrixOf(1, 2, {1, 2});
+             s.alpha = matrixOf(1, 2, {1, 2});
+             s.faceAlpha = MeshAlpha(MeshAlpha::Style::flat);
+         }, 12, 24},
+        {"NaN CData", [](TestSurface& s) { s.c = matrixOf(3, 4, std::vector<double>(12, NAN)); }, 12, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSurface();
+        surface->faceLighting = Lighting::gouraud;
+        surface->edgeLighting = Lighting::gouraud;
+        c.set(*surface);
+        surface->update();
+        const auto& face = surface->child<world::Quadrilateral>("Face");
+        EXPECT_EQ(zqGetN(face.getVertexData().getPtr()), c.vertices);
+        EXPECT_EQ(zqGetNumberOfElements(face.getVertexIndices().getPtr()), c.quads);
+        EXPECT_EQ(zqGetN(face.getColorData().getPtr()), c.quads / 4);  // flat: one colour per quad
+    }
+    // Colour values that are all NaN leave every quad transparent.
+    const std::vector<double> colours = valuesOf(surface->child<world::Quadrilateral>("Face").getColorData().getPtr());
+    EXPECT_EQ(colours[3], 0);
+}
+
 TEST_F(SurfaceRenderer, ASelectedSurfaceGetsItsHighlightWhileTheViewShowsIt) {
     const tlox::COSClass* selectableClass = graphics::mixin::Selectable::getClassInstance();
     host::defineScriptClass({"test.surf", "Chart", {selectableClass->getName().str()}, {}, {}});
