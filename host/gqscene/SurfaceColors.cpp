@@ -90,7 +90,8 @@ struct AlphaMap {
 };
 
 bool isTrueColour(const zqArray* cdata, std::size_t m, std::size_t n) {
-    return cdata && zqGetNumberOfDimensions(cdata) == 3 && zqGetM(cdata) == m && zqGetN(cdata) == 3 * n;
+    return cdata && zqGetNumberOfDimensions(cdata) == 3 && zqGetM(cdata) == m && zqGetN(cdata) == 3 * n &&
+           zqGetNumberOfElements(cdata) == 3 * m * n;
 }
 
 }  // namespace
@@ -115,8 +116,9 @@ VertexColours makeVertexColours(const ColourSources& s, const graphics::datatype
     const AlphaMap alphas = AlphaMap::of(s, alpha, cache, alphaValues);
     std::uint8_t lowestAlpha = 255;
 
-    if (isTrueColour(s.cdata, s.m, s.n)) {
-        const DoubleValues c(s.cdata);
+    const DoubleValues trueColours(isTrueColour(s.cdata, s.m, s.n) ? s.cdata : nullptr);
+    if (trueColours.size() == 3 * count && count > 0) {
+        const DoubleValues& c = trueColours;
         for (std::size_t k = 0; k < count; ++k) {
             const double r = c[k], g = c[k + count], b = c[k + 2 * count];
             const bool finite = std::isfinite(r) && std::isfinite(g) && std::isfinite(b);

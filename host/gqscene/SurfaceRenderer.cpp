@@ -58,7 +58,9 @@ class Lattice {
           xs_(x),
           ys_(y),
           zs_(z) {
-        if (!m_ || zs_.size() != m_ * n_ || !fit(xs_, x, n_, xFull_, xIota_) || !fit(ys_, y, m_, yFull_, yIota_))
+        std::size_t count = 0;
+        if (!m_ || __builtin_mul_overflow(m_, n_, &count) || zs_.size() != count || !fit(xs_, x, n_, xFull_, xIota_) ||
+            !fit(ys_, y, m_, yFull_, yIota_))
             m_ = n_ = 0;
     }
 
