@@ -3,6 +3,8 @@
 // set, refused when of another class or gone, and the Face holding the face offsets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/gqdatatypes/PrimitiveFilters.h"
 #include "host/gqscene/ChildPeers.h"
 #include "host/gqscene/Group.h"
@@ -147,6 +149,25 @@ TEST_F(SurfaceBrushableChildren, AChildOfAnotherClassOrAGoneOneIsRefused) {
     EXPECT_FALSE(along->isDeleted());
     EXPECT_TRUE(gq::childPeers(surface).empty());
     EXPECT_EQ(twoFlagNotices(surface), std::vector<std::string>{"AlongEdge:FT"});
+}
+
+// A new child in place of a parented one takes its place among the children, in the registry and
+// among the peers; the replaced child is deleted.
+TEST_F(SurfaceBrushableChildren, AReplacedChildGivesItsPlaceToTheNewOne) {
+    Surface& s = lib();
+    const tlox::COSInterfacePtr face = s.getOrCreateFace(true);
+    const tlox::COSInterfacePtr old = s.getOrCreateAlongEdge(true);
+    const tlox::COSInterfacePtr across = s.getOrCreateAcrossEdge(true);
+    const tlox::COSInterfacePtr mine = gq::createSceneNode("LineStrip");
+    gq::asSceneNode(mine)->Setup(mine);
+    s.setAlongEdge(mine, PublicClient);
+    EXPECT_TRUE(old->isDeleted());
+    EXPECT_EQ(s.getAlongEdge(), mine);
+    EXPECT_EQ(s.childRegistry().childHandles.at("AlongEdge"), mine);
+    EXPECT_EQ(childrenInOrder(), (std::vector<const tlox::COSInterface*>{face.get(), mine.get(), across.get()}));
+    const std::vector<tlox::COSInterfacePtr> peers = gq::childPeers(surface);
+    EXPECT_EQ(std::count(peers.begin(), peers.end(), old), 0);
+    EXPECT_EQ(std::count(peers.begin(), peers.end(), mine), 1);
 }
 
 TEST_F(SurfaceBrushableChildren, TheFaceHoldsTheFaceOffsets) {
