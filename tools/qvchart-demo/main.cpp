@@ -8,6 +8,7 @@
 //                           construct, feed, reset and destroy a subclass of Data2D and of
 //                           Data3D, terminate
 //   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
+//   qvchart-demo surface    a small lit surface with faces and edges, drawn to surface.svg
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "tools/qvchart-demo/ContourCommand.h"
 #include "tools/qvchart-demo/DataChangedCommand.h"
 #include "tools/qvchart-demo/DataPrimitivesCommand.h"
+#include "tools/qvchart-demo/SurfaceCommand.h"
 
 namespace {
 
@@ -101,6 +103,11 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "contour") {
         const int rc = demo::runContourCommand([&](const char* name) { return library.entry<void*>(name); },
                                                argc > 2 ? argv[2] : "contour.svg");
+        terminate();
+        return rc;
+    }
+    if (argc > 1 && std::string(argv[1]) == "surface") {
+        const int rc = demo::runSurfaceCommand(argc > 2 ? argv[2] : "surface.svg");
         terminate();
         return rc;
     }
