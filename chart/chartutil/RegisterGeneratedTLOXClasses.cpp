@@ -12,6 +12,7 @@
 #include "chart/objects/AnnotationData.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
+#include "chart/objects/Line/Line.h"
 
 namespace chart {
 namespace {
@@ -57,6 +58,7 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &graphics::chart::eventdata::registerAnnotationDataClass,
     &graphics::chart::interaction::registerDataAnnotatableClass,
     &graphics::mixin::registerDataPropertiesClass,
+    &graphics::chart::primitive::registerLineClass,
     // The data primitives, Data3D first.
     &graphics::chart::primitive::registerData3DClass,
     &graphics::chart::primitive::registerData2DClass,

@@ -14,6 +14,7 @@
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
+#include "chart/objects/Line/Line.h"
 #include "host/gqutils/GQHandle.h"
 #include "host/util/GraphicsState.h"
 #include "tests/chart/mixins/DataMixinFixture.h"
@@ -197,10 +198,11 @@ TYPED_TEST(DataPrimitives, DeclaresItsThreeSubclassesOnlyWhileSealed) {
 
 TEST(DataPrimitiveRegistration, RegistrarRegistersData3DThenData2DAfterDataProperties) {
     const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
-    ASSERT_EQ(rows.size(), 34u);
+    ASSERT_EQ(rows.size(), 35u);
     EXPECT_EQ(rows[31], &graphics::mixin::registerDataPropertiesClass);
-    EXPECT_EQ(rows[32], &prim::registerData3DClass);
-    EXPECT_EQ(rows[33], &prim::registerData2DClass);
+    EXPECT_EQ(rows[32], &prim::registerLineClass);
+    EXPECT_EQ(rows[33], &prim::registerData3DClass);
+    EXPECT_EQ(rows[34], &prim::registerData2DClass);
 }
 
 TEST(DataPrimitiveRegistration, LookupsArePerContext) {
