@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "chart/framework/definitions/PropertyStorage.h"
 #include "host/gqdatatypes/HostDatatypes.h"
 #include "host/gqscene/DataPrimitive.h"
+#include "host/gqscene/LabelHint.h"
 #include "host/gqscene/MarkerUtils.h"
 #include "host/guiobj/UTF16String.h"
 
@@ -44,6 +46,15 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     // The client of the Line's class info (null while the class is not registered).
     tlox::COSClient* getClient() const { return getPrivateClient(); }
     std::vector<std::string> getRenamableProperties() const override;
+
+    // --- how the host describes the Line ---
+    // The property group of the host-language "vextal.mixin.util.PropertyGroup" for the Line's
+    // eight or nine properties (Z left out for a plain 2-D line).
+    zqArray* doGetPropertyGroup(const zqArray* object);
+    // The Tag when it is set, else the legend's display name, else the empty Tag.
+    zqArray* doGetDescriptiveLabelForDisplay(const zqArray* object);
+    // One label hint per channel linked to a data-source variable, in the order X, Y, Z.
+    void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints);
 
     // --- typed setters: client 0 writes the "_I" companion as the class's own client (the mode
     // stays), any other the public property (the mode becomes manual) ---

@@ -1,6 +1,6 @@
 // The Line's hidden methods: the invoke rules (the object first, then the count), the do-methods
 // through the line helper wrapper (two of which absorb host-language errors), the caches, the
-// save structure and the legend icon.
+// save structure, the legend icon, and the property group and label hints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +149,40 @@ TEST_F(LineMethods, LegendIconClampsToAPositiveLimitAndIgnoresAnyOther) {
     const std::vector<zqArray*> empty = call("getLegendGraphic", {});
     EXPECT_TRUE(iconChildren(empty[0]).empty());
     zqDestroyArray(empty[0]);
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+using LineDisplay = LineFixture;
+
+TEST_F(LineDisplay, PropertyGroupShowsZUnlessTheLineIsPlainlyTwoDimensional) {
+    std::vector<std::string> listed;
+    host::defineHostFunction("vextal.mixin.util.PropertyGroup", [&](int, zqArray* plhs[], int nrhs, zqArray* const prhs[]) {
+        ASSERT_EQ(nrhs, 1);
+        listed.clear();
+        for (std::size_t k = 0; k < zqGetNumberOfElements(prhs[0]); ++k)
+            listed.push_back(zqGetUtf8String(zqGetCell(prhs[0], k)));
+        plhs[0] = zqCreateDoubleScalar(1);
+    });
+    const matrix::unique_array self(omCreateTLOXScalar(line));
+    matrix::unique_array(lib().doGetPropertyGroup(self.get()));
+    ASSERT_EQ(listed.size(), 9u);  // no Y data
+    EXPECT_EQ(listed.back(), "ZData");
+    const matrix::unique_array y = rowOf({1, 2});
+    set("YData", tlox::COSValue::fromPointer(y.get()));
+    matrix::unique_array(lib().doGetPropertyGroup(self.get()));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Color", "LineStyle", "LineWidth", "Marker", "MarkerSize",
+                                                "MarkerFaceColor", "XData", "YData"}));
+    host::defineHostFunction("vextal.mixin.util.PropertyGroup", {});
+
+    std::vector<std::shared_ptr<gq::hint::Hint>> hints;
+    lib().getHints(hints);
+    EXPECT_TRUE(hints.empty());  // no channel is linked to a source variable
+    EXPECT_EQ(lib().getRenamableProperties().size(), 12u);
 }
 
 }  // namespace
