@@ -13,6 +13,7 @@
 #include "chart/objects/AnnotationData.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
+#include "chart/objects/Line/Line.h"
 
 namespace chart {
 namespace {
@@ -58,6 +59,7 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &graphics::chart::eventdata::registerAnnotationDataClass,
     &graphics::chart::interaction::registerDataAnnotatableClass,
     &graphics::mixin::registerDataPropertiesClass,
+    &graphics::chart::primitive::registerLineClass,
     &graphics::chart::mixin::registerSurfaceBrushableClass,
     // The data primitives, Data3D first.
     &graphics::chart::primitive::registerData3DClass,
