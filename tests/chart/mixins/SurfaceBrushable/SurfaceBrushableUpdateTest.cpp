@@ -190,8 +190,15 @@ TEST_F(SurfaceBrushableUpdate, TheLegendIsTheBuildersArrayForTheCaller) {
     EXPECT_EQ(zqGetNumberOfElements(legend.get()), 1u);
 }
 
+// Through the host's method call, as the host language asks it.
 TEST_F(SurfaceBrushableUpdate, TheHostsLegendIsOneGroup) {
-    const matrix::unique_array legend(lib().getLegendGraphic());
+    static const tlox::COSInterned method = tlox::internal::makeInterned("getLegendGraphic");
+    const matrix::unique_array self(omCreateTLOXScalar(surface));
+    zqArray* inputs[] = {self.get()};
+    zqArray* outputs[] = {nullptr};
+    int nlhs = 1;
+    omCallMethod(cls, method, COSGetPublicClient(), nlhs, outputs, 1, inputs, false);
+    const matrix::unique_array legend(outputs[0]);
     ASSERT_TRUE(legend);
     EXPECT_EQ(zqGetM(legend.get()) * zqGetN(legend.get()), 1u);
     EXPECT_NE(gq::asGroup(omGetArrayElement(legend.get(), 0)), nullptr);
