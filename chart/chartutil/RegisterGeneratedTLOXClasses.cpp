@@ -12,6 +12,8 @@
 #include "chart/objects/AnnotationData.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
+#include "chart/objects/LineBrushing/LineBrushing.h"
+#include "chart/objects/SurfaceBrushing/SurfaceBrushing.h"
 
 namespace chart {
 namespace {
@@ -57,9 +59,13 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &graphics::chart::eventdata::registerAnnotationDataClass,
     &graphics::chart::interaction::registerDataAnnotatableClass,
     &graphics::mixin::registerDataPropertiesClass,
+    // The line series (Line) comes here, then its brushing overlay.
+    &graphics::chart::interaction::registerLineBrushingClass,
     // The data primitives, Data3D first.
     &graphics::chart::primitive::registerData3DClass,
     &graphics::chart::primitive::registerData2DClass,
+    // The surface's brushing overlay, last.
+    &graphics::chart::interaction::registerSurfaceBrushingClass,
 });
 
 }  // namespace

@@ -197,10 +197,10 @@ TYPED_TEST(DataPrimitives, DeclaresItsThreeSubclassesOnlyWhileSealed) {
 
 TEST(DataPrimitiveRegistration, RegistrarRegistersData3DThenData2DAfterDataProperties) {
     const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
-    ASSERT_EQ(rows.size(), 34u);
+    ASSERT_EQ(rows.size(), 36u);
     EXPECT_EQ(rows[31], &graphics::mixin::registerDataPropertiesClass);
-    EXPECT_EQ(rows[32], &prim::registerData3DClass);
-    EXPECT_EQ(rows[33], &prim::registerData2DClass);
+    EXPECT_EQ(rows[33], &prim::registerData3DClass);
+    EXPECT_EQ(rows[34], &prim::registerData2DClass);
 }
 
 TEST(DataPrimitiveRegistration, LookupsArePerContext) {
