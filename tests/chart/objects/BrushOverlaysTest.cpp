@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
+#include "chart/framework/FunctionTraceScope.h"
 #include "chart/framework/PlainClass.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/LineBrushing/LineBrushing.h"
 #include "chart/objects/SurfaceBrushing/QuadrilateralCast.h"
 #include "chart/objects/SurfaceBrushing/SurfaceBrushing.h"
+#include "host/foundation/log/DiagnosticLogger.h"
 #include "host/gqscene/HitEvent.h"
 #include "host/gqscene/LineStrip.h"
 #include "host/gqscene/Marker.h"
@@ -389,6 +391,38 @@ TYPED_TEST(BrushOverlays, ResetRestoresPropertiesClearsDefaultsAndRemovesThePrim
         EXPECT_EQ(counts.destroyed, loading ? 0 : static_cast<int>(primitives.size()));
         if (loading) o.destroyBrushPrimitives();
     }
+}
+
+TYPED_TEST(BrushOverlays, TracesItsLifeButNotSetupFailedOrTheReset) {
+    const std::string qualified = std::string("graphics::chart::interaction::") + TypeParam::name;
+    foundation::log::diagnostic_logger* logger =
+        foundation::log::findLogger((qualified + "::gqclassgen").c_str());
+    ASSERT_NE(logger, nullptr);
+    logger->setFlags(foundation::log::kTraceFlag);
+    std::vector<std::string> entries;
+    {
+        host::LogCapture capture;
+        tlox::COSInterfacePtr made = this->construct();
+        auto& o = *fw::castTo<typename TypeParam::Class>(made.get());
+        o.SetupFailed(made);
+        o.doReset(made);
+        EXPECT_FALSE(o.isChildProperty("Parent"));
+        made->deleteObject(nullptr);
+        made.reset();
+        for (const auto& r : capture.records())
+            if (r.channel == logger->channel() && r.severity == chart::kTraceEntrySeverity)
+                entries.push_back(r.message);
+    }
+    logger->setFlags(0);
+    const std::string prefix = "void __cdecl " + qualified + "::";
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{
+                  "void *__cdecl " + qualified + "::COSInfo::allocateInstance(class tlox::COSInterface *)",
+                  "__cdecl " + qualified + "::" + TypeParam::name + "(void)",
+                  prefix + "Setup(class tlox::COSInterfacePtr)",
+                  prefix + "CreationComplete(class tlox::COSInterfacePtr)",
+                  prefix + "COSInfo::deallocateInstance(class tlox::COSInterface *,void *)",
+                  "__cdecl " + qualified + "::~" + TypeParam::name + "(void)"}));
 }
 
 // --- the primitives it holds ---
