@@ -14,11 +14,13 @@ const fw::ClassDef<T> kLineBrushing =
     brushOverlayClass<T, "LineBrushing">().method<&T::getBrushPrimitivesForTesting>(
         "getBrushPrimitivesForTesting", fw::hidden, fw::placeholderDescription, fw::outputs{"any"});
 
-// The client of the line series' class info: the Line's class is found by name in its package,
-// so that the overlay needs nothing of the Line's own code. Null where it cannot be found.
+// The client of the line series' class info: the Line's class is found by name in its package
+// (which a lookup does not register), so that the overlay needs nothing of the Line's own code.
+// Null where it cannot be found.
 tlox::COSClient* lineClassClient() {
     if (!foundation::vrk::Detail::isRequiredContextActive()) return nullptr;
-    tlox::COSPackage* package = graphics::chart::primitive::getNamespace();
+    tlox::COSPackage* package =
+        tlox::COSPackage::getNamespace(tlox::internal::makeInterned("vextal.graphics.chart.primitive"));
     if (!package) return nullptr;
     const tlox::COSClassPtr line = package->findClass(tlox::internal::makeInterned("Line"), 0);
     tlox::COSClass* cls = tlox::COSClassPtrHelper::getObject(line);
