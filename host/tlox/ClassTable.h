@@ -236,13 +236,13 @@ class ClassTable : public ClassTableCore {
     }
     template <auto Fn>
     static COSValue call(const void* self)
-        requires std::is_invocable_r_v<COSValue, decltype(Fn), const Object&>
+        requires std::is_invocable_r_v<COSValue, decltype(Fn), std::add_lvalue_reference_t<const Object>>
     {
         return (static_cast<const Object*>(self)->*Fn)();
     }
     template <auto Fn>
     static void call(void* self, COSValue word)
-        requires std::is_invocable_v<decltype(Fn), Object&, COSValue>
+        requires std::is_invocable_v<decltype(Fn), std::add_lvalue_reference_t<Object>, COSValue>
     {
         (static_cast<Object*>(self)->*Fn)(word);
     }
