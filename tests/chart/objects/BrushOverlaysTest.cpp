@@ -207,8 +207,17 @@ class BrushOverlays : public HostFixture {
         return out;
     }
 
+    // Counts that outlive the overlay, whose listeners count into them until it goes.
+    ListenerCounts& freshCounts() {
+        counts_ = {};
+        return counts_;
+    }
+
     tlox::COSClass* cls = nullptr;
     tlox::COSInterfacePtr overlay;
+
+  private:
+    ListenerCounts counts_;
 };
 
 using Cases = ::testing::Types<LineBrushingCase, SurfaceBrushingCase>;
@@ -374,7 +383,7 @@ TYPED_TEST(BrushOverlays, ResetRestoresPropertiesClearsDefaultsAndRemovesThePrim
     auto& o = this->lib();
     for (bool loading : {true, false}) {
         SCOPED_TRACE(loading ? "loading" : "live");
-        ListenerCounts counts;
+        ListenerCounts& counts = this->freshCounts();
         const std::vector<tlox::COSInterfacePtr> primitives = TypeParam::fill(o, this->overlay, counts);
         o.setInternal(false);
         object.setBeingLoaded(loading);
@@ -428,7 +437,7 @@ TYPED_TEST(BrushOverlays, TracesItsLifeButNotSetupFailedOrTheReset) {
 // --- the primitives it holds ---
 
 TYPED_TEST(BrushOverlays, TestingMethodShowsSharedCopiesOfTheHolders) {
-    ListenerCounts counts;
+    ListenerCounts& counts = this->freshCounts();
     const std::vector<tlox::COSInterfacePtr> primitives = TypeParam::fill(this->lib(), this->overlay, counts);
     std::vector<std::vector<const tlox::COSInterface*>> expected;
     for (const std::vector<int>& element : TypeParam::shown()) {
@@ -445,7 +454,7 @@ TYPED_TEST(BrushOverlays, ResetDeletesThePrimitivesWithTheirListenersAndFreesThe
     auto& o = this->lib();
     for (int round = 0; round < 2; ++round) {  // the lists do not grow across resets
         SCOPED_TRACE(round);
-        ListenerCounts counts;
+        ListenerCounts& counts = this->freshCounts();
         const std::vector<tlox::COSInterfacePtr> primitives = TypeParam::fill(o, this->overlay, counts);
         ASSERT_EQ(gq::asGroup(this->overlay)->children().size(), primitives.size());
         this->forgetRecords();
@@ -462,7 +471,7 @@ TYPED_TEST(BrushOverlays, ResetDeletesThePrimitivesWithTheirListenersAndFreesThe
 }
 
 TYPED_TEST(BrushOverlays, DeletingTheOverlayDeletesItsPrimitivesAndFreesTheirListeners) {
-    ListenerCounts counts;
+    ListenerCounts& counts = this->freshCounts();
     const std::vector<tlox::COSInterfacePtr> primitives = TypeParam::fill(this->lib(), this->overlay, counts);
     this->overlay->deleteObject(COSGetPublicClient());
     EXPECT_TRUE(this->overlay->isDeleted());
@@ -472,7 +481,7 @@ TYPED_TEST(BrushOverlays, DeletingTheOverlayDeletesItsPrimitivesAndFreesTheirLis
 
 TYPED_TEST(BrushOverlays, RemovalSkipsAPrimitiveThatIsGoneAlready) {
     auto& o = this->lib();
-    ListenerCounts counts;
+    ListenerCounts& counts = this->freshCounts();
     const std::vector<tlox::COSInterfacePtr> primitives = TypeParam::fill(o, this->overlay, counts);
     primitives[0]->deleteObject(COSGetPublicClient());
     this->forgetRecords();
@@ -547,14 +556,14 @@ const fw::ClassDescription& LineStandIn::definition() {
 
 TEST_F(LineBrushingOverlay, RemovalDeletesWithTheLineClassClientWhereThereIsOne) {
     fw::registerClass<LineStandIn>();
-    ListenerCounts counts;
+    ListenerCounts& counts = this->freshCounts();
     const std::vector<tlox::COSInterfacePtr> primitives = LineBrushingCase::fill(lib(), overlay, counts);
     lib().destroyBrushPrimitives();
     EXPECT_EQ(deletions(), std::vector<std::string>(primitives.size(), "Line"));
 }
 
 TEST_F(LineBrushingOverlay, RemovalWithoutAContextDeletesWithoutAClient) {
-    ListenerCounts counts;
+    ListenerCounts& counts = this->freshCounts();
     auto& o = lib();
     const std::vector<tlox::COSInterfacePtr> primitives = LineBrushingCase::fill(o, overlay, counts);
     host::Context::clearCurrent();
