@@ -9,6 +9,7 @@
 #include "chart/mixins/ChartableMixin2D.h"
 #include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
+#include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
 #include "chart/objects/AnnotationData.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
@@ -61,6 +62,7 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &graphics::mixin::registerDataPropertiesClass,
     // The line series (Line) comes here, then its brushing overlay.
     &graphics::chart::interaction::registerLineBrushingClass,
+    &graphics::chart::mixin::registerSurfaceBrushableClass,
     // The data primitives, Data3D first.
     &graphics::chart::primitive::registerData3DClass,
     &graphics::chart::primitive::registerData2DClass,

@@ -70,6 +70,7 @@ ArrayBase::~ArrayBase() = default;
 void ArrayBase::setDataProvider(std::shared_ptr<gui_objects::ArrayDataProvider> provider) {
     array_.reset();
     provider_ = std::move(provider);
+    dataChanged();
 }
 
 void ArrayBase::takeProviderArray() const {

@@ -33,6 +33,8 @@ public:
     void swap(ArrayBase& o) noexcept {
         array_.swap(o.array_);
         provider_.swap(o.provider_);
+        dataChanged();
+        o.dataChanged();
     }
     // The held array, or null; with a data provider, waits for it and takes its array.
     const zqArray* getPtr() const {
@@ -60,6 +62,12 @@ public:
     // A converter of the Java bridge for `datatype`, filed later under `fullName`.
     static std::unique_ptr<tlox::JavaTypeConversion> createJavaConverter(const tlox::COSDataType* datatype,
                                                                          const char* fullName);
+
+protected:
+    // Told whenever the value is given another array or provider (taking a provider's array
+    // changes nothing: the data were the provider's all along), so that a subclass drops what it
+    // computed from the old data, whose address a new array may take once they are freed.
+    virtual void dataChanged() noexcept {}
 
 private:
     virtual bool isValid(const zqArray* a, qvboost::exception_ptr& error) const;

@@ -1,6 +1,7 @@
 // The base of numeric data values that answer questions about their elements. An answer is
 // kept with the data block it was computed for: arrays are read-only by rule, so it is computed
-// once per array, and copies of the value (which share the block) keep it.
+// once per array, and copies of the value (which share the block) keep it. A value given another
+// array forgets it, also through its base, where the new data may sit at the old block's address.
 #pragma once
 
 #include "host/gqdatatypes/ArrayBase.h"
@@ -20,6 +21,11 @@ class MinMaxArrayBase : public ArrayBase {
     gui_objects::DataExtents getDataExtents() const;
 
   private:
+    void dataChanged() noexcept override {
+        finiteFor_ = nullptr;
+        extentsFor_ = nullptr;
+    }
+
     mutable const void* finiteFor_ = nullptr;  // the data block the answer below belongs to
     mutable bool hasFinite_ = false;
     mutable const void* extentsFor_ = nullptr;

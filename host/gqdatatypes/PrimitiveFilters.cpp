@@ -28,13 +28,6 @@ void setArray(const tlox::COSInterfacePtr& child, const char* property, const zq
     gqutils::setPropertyAsClass(child, property, COSValue::fromPointer(value), tlox::anyType());
 }
 
-matrix::unique_array rgbaColumn(const RGBAColor& color) {
-    matrix::unique_array column(zqCreateNumericMatrix(4, 1, zqUINT8_CLASS, zqREAL));
-    auto* bytes = static_cast<std::uint8_t*>(zqGetData(column.get()));
-    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<std::uint8_t>(std::lround(color.rgba()[k] * 255.0));
-    return column;
-}
-
 }  // namespace
 
 void filter_LineStyleToPrimLineStyle(const tlox::COSInterfacePtr& child, const LineStyle& style, const char* property) {
@@ -52,19 +45,32 @@ void filter_PositiveToPositiveVector(const tlox::COSInterfacePtr& child, const P
 void filter_RGBAColorToGeometryPrimitive(const tlox::COSInterfacePtr& child, const RGBAColor& color) {
     if (!takes("filter_RGBAColorToGeometryPrimitive", child)) return;
     if (!color.isColor()) {
-        const matrix::unique_array empty(zqCreateNumericMatrix(0, 0, zqUINT8_CLASS, zqREAL));
-        setArray(child, "ColorData", empty.get());
+        setArray(child, "ColorData", convertColorToRGBAData(color).getPtr());
         setTyped(child, "ColorBinding", DataBinding::none);
         return;
     }
     setTyped(child, "ColorType", color.alpha() < 1.0 ? ColorType::truecoloralpha : ColorType::truecolor);
-    setArray(child, "ColorData", rgbaColumn(color).get());
+    setArray(child, "ColorData", convertColorToRGBAData(color).getPtr());
     setTyped(child, "ColorBinding", DataBinding::object);
 }
 
 PositiveVectorData convertPositiveToPositiveVector(const Positive& size) {
     const matrix::unique_array one(zqCreateDoubleScalar(size.getValue()));
     return PositiveVectorData(one.get());
+}
+
+PrimitiveRGBAData convertToRGBAData(const std::array<double, 4>* rgba) {
+    if (!rgba) {
+        const matrix::unique_array empty(zqCreateNumericMatrix(0, 0, zqUINT8_CLASS, zqREAL));
+        return PrimitiveRGBAData(empty.get());
+    }
+    const matrix::unique_array column(zqCreateNumericMatrix(4, 1, zqUINT8_CLASS, zqREAL));
+    auto* bytes = static_cast<std::uint8_t*>(zqGetData(column.get()));
+    for (std::size_t k = 0; k < 4; ++k) {
+        const double c = (*rgba)[k];  // a NaN takes 0, as a component below the range does
+        bytes[k] = c >= 1 ? 255 : c > 0 ? static_cast<std::uint8_t>(std::lround(c * 255.0)) : 0;
+    }
+    return PrimitiveRGBAData(column.get());
 }
 
 }  // namespace graphics::datatype

@@ -13,8 +13,11 @@
 //                                         "ColorBinding" none
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "host/gqdatatypes/GraphicsArrays.h"
+#include "host/gqdatatypes/GraphicsValues.h"
 #include "host/gqdatatypes/HostDatatypes.h"
 #include "host/tlox/COSInterface.h"
 #include "host/util/Recorder.h"
@@ -28,6 +31,15 @@ void filter_RGBAColorToGeometryPrimitive(const tlox::COSInterfacePtr& child, con
 
 // The marker size as the sizes of a marker primitive: a 1-by-1 double.
 PositiveVectorData convertPositiveToPositiveVector(const Positive& size);
+
+// Red, green, blue and alpha in [0, 1] as an RGBA array of primitive colour data: a 4-by-1 uint8
+// column, each component round(255 c) (clamped to [0, 1]); null gives an empty uint8 array.
+PrimitiveRGBAData convertToRGBAData(const std::array<double, 4>* rgba);
+// A colour as an RGBA array; a colour without numbers (none, automatic) gives the empty one.
+template <class Tag>
+PrimitiveRGBAData convertColorToRGBAData(const ColorValue<Tag>& color) {
+    return convertToRGBAData(color.isColor() ? &color.rgba() : nullptr);
+}
 
 }  // namespace graphics::datatype
 

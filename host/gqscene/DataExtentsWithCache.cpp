@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "host/gqdatatypes/NumericReader.h"
+#include "host/gqscene/PointSources.h"
 
 namespace gq {
 namespace {
@@ -73,11 +74,22 @@ XYZDataExtents getLineXYZDataExtentsWithCache(const MinMaxArrayBase& x, const Mi
         e.y = y.getDataExtents();
         e.z = hasZ ? z.getDataExtents() : (n ? DataExtents{0.0, 0.0} : DataExtents{});
     } else {
+        // A point past the end of X or Z has no place: only the leading points that every present
+        // array reaches count. Each array is read in its class, chosen once per array.
         const NumericReader xs(x.getPtr()), ys(y.getPtr()), zs(z.getPtr());
-        e = mappedExtents(n, transform, [&](std::size_t k, double* p) {
-            p[0] = !hasX ? static_cast<double>(k + 1) : k < xs.size() ? xs(k) : NAN;
-            p[1] = ys(k);
-            p[2] = !hasZ ? 0.0 : k < zs.size() ? zs(k) : NAN;
+        std::size_t covered = n;
+        if (hasX) covered = std::min(covered, xs.size());
+        if (hasZ) covered = std::min(covered, zs.size());
+        e = points::visitOrOrdinal(hasX ? &xs : nullptr, [&](auto xv) {
+            return points::visit(ys, [&](auto yv) {
+                return points::visitOrZero(hasZ ? &zs : nullptr, [&](auto zv) {
+                    return mappedExtents(covered, transform, [&](std::size_t k, double* p) {
+                        p[0] = xv[k];
+                        p[1] = yv[k];
+                        p[2] = zv[k];
+                    });
+                });
+            });
         });
     }
     for (int d = 0; d < 3; ++d) {

@@ -6,35 +6,62 @@
 #include <limits>
 
 #include "host/gqdatatypes/NumericReader.h"
+#include "host/zq/matrix.h"
 #include "host/zq/zqErrors.h"
 
 namespace gq::surface_utils {
 
-std::vector<std::uint32_t> createQuadVertexIndices(std::size_t m, std::size_t n, const NanHandler& handler) {
+namespace {
+
+// Writes the corners of the whole cells through `allocate(cells)`, which answers where the
+// 4 * cells indices go; nothing is allocated when the mask does not fit the grid.
+template <class Allocate>
+void writeQuadVertexIndices(std::size_t m, std::size_t n, const NanHandler& handler, Allocate allocate) {
     const VertexMask& hidden = handler.getVertexMask();
-    if (m < 2 || n < 2 || hidden.size() != m * n) return {};
+    if (m < 2 || n < 2 || hidden.size() != m * n) return void(allocate(0));
     if (m * n > std::numeric_limits<std::uint32_t>::max()) zq::raise("VEXTAL:gq", "GridTooLarge");
     // Pass 1: count the whole cells; pass 2: write their corners.
     auto whole = [&](std::size_t k) {
         return !hidden.test(k) && !hidden.test(k + 1) && !hidden.test(k + m) && !hidden.test(k + m + 1);
     };
-    std::size_t cells = 0;
-    for (std::size_t j = 0; j + 1 < n; ++j)
-        for (std::size_t i = 0, k = j * m; i + 1 < m; ++i, ++k) cells += whole(k);
-    std::vector<std::uint32_t> quads(4 * cells);
-    std::uint32_t* out = quads.data();
+    const bool all = hidden.none();
+    std::size_t cells = all ? (m - 1) * (n - 1) : 0;
+    if (!all)
+        for (std::size_t j = 0; j + 1 < n; ++j)
+            for (std::size_t i = 0, k = j * m; i + 1 < m; ++i, ++k) cells += whole(k);
+    std::uint32_t* out = allocate(cells);
+    const auto mm = static_cast<std::uint32_t>(m);
     for (std::size_t j = 0; j + 1 < n; ++j) {
         for (std::size_t i = 0, k = j * m; i + 1 < m; ++i, ++k) {
-            if (!whole(k)) continue;
+            if (!all && !whole(k)) continue;
             const auto a = static_cast<std::uint32_t>(k + 1);
-            const auto mm = static_cast<std::uint32_t>(m);
-            *out++ = a;
-            *out++ = a + 1;
-            *out++ = a + 1 + mm;
-            *out++ = a + mm;
+            out[0] = a;
+            out[1] = a + 1;
+            out[2] = a + 1 + mm;
+            out[3] = a + mm;
+            out += 4;
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> createQuadVertexIndices(std::size_t m, std::size_t n, const NanHandler& handler) {
+    std::vector<std::uint32_t> quads;
+    writeQuadVertexIndices(m, n, handler, [&](std::size_t cells) {
+        quads.resize(4 * cells);
+        return quads.data();
+    });
     return quads;
+}
+
+zqArray* createQuadVertexIndexArray(std::size_t m, std::size_t n, const NanHandler& handler) {
+    matrix::unique_array quads;
+    writeQuadVertexIndices(m, n, handler, [&](std::size_t cells) {
+        quads.reset(zqCreateNumericMatrix(1, 4 * cells, zqUINT32_CLASS, zqREAL));
+        return static_cast<std::uint32_t*>(zqGetData(quads.get()));
+    });
+    return quads.release();
 }
 
 }  // namespace gq::surface_utils

@@ -42,6 +42,8 @@ class NanHandler {
 // handler's mask does not have m*n bits. A grid whose vertex numbers do not fit 32 bits raises
 // "VEXTAL:gq:GridTooLarge".
 std::vector<std::uint32_t> createQuadVertexIndices(std::size_t m, std::size_t n, const NanHandler& handler);
+// The same indices as a new 1-by-k uint32 array, written in place (no vector in between).
+zqArray* createQuadVertexIndexArray(std::size_t m, std::size_t n, const NanHandler& handler);
 
 }  // namespace gq::surface_utils
 

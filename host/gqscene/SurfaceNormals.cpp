@@ -142,25 +142,31 @@ zqArray* createSurfaceVertexNormals(const zqArray* faceNormals, const zqArray* z
     const std::size_t fcount = fm * fn;
     const std::size_t count = m * n;
     matrix::unique_array out = planes(m, n);
-    double* v = zqGetPr(out.get());  // zero-filled: the sums start at 0
-    for (int c = 0; c < 3; ++c) {
-        const double* f = faces.data() + c * fcount;
-        double* vc = v + c * count;
-        // Each quad adds its normal to its four corners.
-        for (zqIndex j = 0; j < fn; ++j) {
-            const double* fj = f + j * fm;
-            double* left = vc + j * m;
-            double* right = left + m;
-            for (zqIndex i = 0; i < fm; ++i) {
-                const double value = fj[i];
-                left[i] += value;
-                left[i + 1] += value;
-                right[i] += value;
-                right[i + 1] += value;
+    const double* f[3] = {faces.data(), faces.data() + fcount, faces.data() + 2 * fcount};
+    double* v[3] = {zqGetPr(out.get()), zqGetPr(out.get()) + count, zqGetPr(out.get()) + 2 * count};
+    // Each vertex gathers the quads it bounds, in the order (i-1, j-1), (i, j-1), (i-1, j), (i, j),
+    // and is written once: one pass over the output instead of four scattered adds per quad.
+    for (zqIndex j = 0; j < n; ++j) {
+        const bool hasLeft = j > 0, hasRight = j < fn;
+        const std::size_t left = hasLeft ? (j - 1) * fm : 0, right = j * fm;
+        for (zqIndex i = 0; i < m; ++i) {
+            const bool hasUp = i > 0, hasDown = i < fm;
+            double sum[3];
+            for (int c = 0; c < 3; ++c) {
+                double value = 0;
+                if (hasLeft && hasUp) value += f[c][left + i - 1];
+                if (hasLeft && hasDown) value += f[c][left + i];
+                if (hasRight && hasUp) value += f[c][right + i - 1];
+                if (hasRight && hasDown) value += f[c][right + i];
+                sum[c] = value;
             }
+            normalise(sum[0], sum[1], sum[2]);
+            const std::size_t k = i + j * m;
+            v[0][k] = sum[0];
+            v[1][k] = sum[1];
+            v[2][k] = sum[2];
         }
     }
-    for (std::size_t k = 0; k < count; ++k) normalise(v[k], v[k + count], v[k + 2 * count]);
     return out.release();
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "host/gqdatatypes/GraphicsEnumerations.h"
 #include "host/guiobj/Matrix4x4d.h"
 
 namespace graphics::axis {
@@ -16,6 +18,12 @@ class DataSpace;
 namespace gq {
 
 using RGBA = std::array<double, 4>;  // red, green, blue, alpha in [0, 1]
+
+// One entry of the axes' line-style order: a line style with its marker.
+struct SeriesStyle {
+    graphics::datatype::LineStyle lineStyle = graphics::datatype::LineStyle::solid;
+    graphics::datatype::MarkerStyle marker = graphics::datatype::MarkerStyle::none;
+};
 
 struct UpdateState {
     // The colour an automatic marker face colour takes (the axes' background).
@@ -30,6 +38,10 @@ struct UpdateState {
     gui_objects::Matrix4x4d transform;
     // The axes' label-hint consumer, when the axes take hints.
     graphics::axis::HintConsumer* hintConsumer = nullptr;
+    // The axes' series orders, which automatic colours, line styles and markers take in turn
+    // (graphics::mixin::ColorOrderUser); empty: the axes have none.
+    std::vector<RGBA> colorOrder;
+    std::vector<SeriesStyle> lineStyleOrder;
 
     // The data space, or a linear one when none is set.
     const graphics::axis::dataspace::DataSpace& getDataSpace() const;

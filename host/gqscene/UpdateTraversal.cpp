@@ -9,9 +9,8 @@
 namespace gq {
 
 UpdateTraversal::UpdateTraversal(SceneClient& client, UpdateState& state) : client_(client), state_(state) {
-    prep_.referenceColor = state.referenceColor;
     host::setForceUpdateRunner([this](const tlox::COSInterfacePtr& object) {
-        if (std::find(updating_.begin(), updating_.end(), object.get()) == updating_.end()) visit(object);
+        if (std::find(updating_.begin(), updating_.end(), object.get()) == updating_.end()) update(object);
     });
 }
 
@@ -20,6 +19,9 @@ UpdateTraversal::~UpdateTraversal() {
 }
 
 void UpdateTraversal::update(const tlox::COSInterfacePtr& root) {
+    // The state may have changed since the last pass (the axes' colour): the dirty tests of this
+    // pass compare with what it holds now.
+    prep_.referenceColor = state_.referenceColor;
     visit(root);
 }
 

@@ -25,8 +25,9 @@ class UpdateTraversal {
     UpdateTraversal(const UpdateTraversal&) = delete;
     UpdateTraversal& operator=(const UpdateTraversal&) = delete;
 
-    // One pass over `root` and its descendants. An error of a node's update ends the pass and
-    // passes on; the nodes updated so far stay updated.
+    // One pass over `root` and its descendants, its dirty tests given the reference colour that
+    // the update state holds at its start. An error of a node's update ends the pass and passes
+    // on; the nodes updated so far stay updated.
     void update(const tlox::COSInterfacePtr& root);
 
   private:

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "host/util/TestReset.h"
+
 namespace gui_objects::convert_from_string_utils {
 namespace {
 
 std::atomic<bool> gParsingFails{false};
+const host::TestReset kReset{[] { gParsingFails = false; }};
 
 void failWhenAsked() {
     if (gParsingFails) throw ParseException("the parser is told to fail");

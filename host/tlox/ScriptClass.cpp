@@ -36,6 +36,9 @@ class ScriptPropInfo final : public tlox::COSPropInfo {
     void setValue(tlox::COSInterface* object, tlox::COSValue value) override {
         if (def_.set) def_.set(object, value);
     }
+    void releaseValue(tlox::COSInterface* object, tlox::COSValue value) override {
+        if (def_.release) def_.release(object, value);
+    }
 
   private:
     tlox::COSInterned name_;

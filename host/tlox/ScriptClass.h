@@ -19,12 +19,14 @@ struct ScriptMethodDef {
     bool isStatic = false;
 };
 
-// A property whose read and write are C++ callables (without a getter it reads as empty,
-// without a setter a write does nothing).
+// A property whose read, write and release of a value its read handed out are C++ callables
+// (without a getter it reads as empty, without a setter a write does nothing, without a release
+// a value given back is left alone).
 struct ScriptPropertyDef {
     std::string name;
     std::function<tlox::COSValue(tlox::COSInterface* object)> get;
     std::function<void(tlox::COSInterface* object, tlox::COSValue value)> set = {};
+    std::function<void(tlox::COSInterface* object, tlox::COSValue value)> release = {};
 };
 
 struct ScriptClassDef {

@@ -146,7 +146,9 @@ void fillDefinitionStorages(const ClassDescription& description, void* instance)
         const std::shared_ptr<DefaultProvider> defaults =
             provider ? provider->definitionFor(row).defaults() : makeDefaultProvider(row);
         PropertyStorageBase& storage = *row.storage(instance);
-        storage.storeWord(defaults->getDefaultValue());
+        // A row with a fixed default starts where its infos' defaults say, not at the datatype's.
+        storage.storeWord(row.fixedDefault ? tlox::COSValue::fromPointer(&*row.fixedDefault)
+                                           : defaults->getDefaultValue());
         storage.mode = 0;
     }
 }

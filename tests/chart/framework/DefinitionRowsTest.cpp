@@ -101,8 +101,8 @@ TEST_F(DefinitionRows, DefaultsAndTheStoragesOfANewObject) {
     const auto* brush = info("Brush")->getDefaultValue().as<gd::NumericMatrix>();
     ASSERT_NE(brush, nullptr);
     EXPECT_EQ(zqGetM(brush->getPtr()), 0u);
-    // A fixed default is the user default function of the public and "_I" infos; the storage
-    // starts from the datatype's own default.
+    // A fixed default is the user default function of the public and "_I" infos, and where the
+    // storage of a new object starts.
     EXPECT_EQ(*info("Mapping")->getUserOrFactoryDefault().as<gd::CDataMapping>(), gd::CDataMapping::direct);
     EXPECT_EQ(*info("Mapping_I")->getUserOrFactoryDefault().as<gd::CDataMapping>(), gd::CDataMapping::direct);
     EXPECT_EQ(*info("Mapping")->getDefaultValue().as<gd::CDataMapping>(), gd::CDataMapping::scaled);
@@ -110,7 +110,7 @@ TEST_F(DefinitionRows, DefaultsAndTheStoragesOfANewObject) {
 
     const TestPlot& o = lib();
     EXPECT_EQ(o.Limit.value, 25000.0);
-    EXPECT_EQ(o.Mapping.value, gd::CDataMapping::scaled);
+    EXPECT_EQ(o.Mapping.value, gd::CDataMapping::direct);
     EXPECT_TRUE(o.Smooth.value);
     EXPECT_EQ(o.Limit.mode + o.Brush.mode + o.Mapping.mode + o.Smooth.mode + o.Normals.mode, 0);
 

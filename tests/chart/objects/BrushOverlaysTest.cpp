@@ -297,11 +297,11 @@ TYPED_TEST(BrushOverlays, DeclaresNoSubclassesSealedOrNot) {
 
 TEST(BrushOverlayRegistration, RegistrarRegistersLineBrushingAfterDataPropertiesAndSurfaceBrushingLast) {
     const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
-    ASSERT_EQ(rows.size(), 36u);
+    ASSERT_EQ(rows.size(), 37u);
     EXPECT_EQ(rows[31], &graphics::mixin::registerDataPropertiesClass);
     EXPECT_EQ(rows[32], &interaction::registerLineBrushingClass);
-    EXPECT_EQ(rows[34], &graphics::chart::primitive::registerData2DClass);
-    EXPECT_EQ(rows[35], &interaction::registerSurfaceBrushingClass);
+    EXPECT_EQ(rows[35], &graphics::chart::primitive::registerData2DClass);
+    EXPECT_EQ(rows[36], &interaction::registerSurfaceBrushingClass);
 }
 
 TEST(BrushOverlayRegistration, LookupsArePerContextAndNullWithoutOne) {

@@ -12,6 +12,7 @@
 #include "chart/framework/props/ModePropInfo.h"
 #include "chart/framework/props/StubPropInfo.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
+#include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
 #include "host/gqutils/GQHandle.h"
@@ -195,12 +196,13 @@ TYPED_TEST(DataPrimitives, DeclaresItsThreeSubclassesOnlyWhileSealed) {
     this->context().makeCurrent();
 }
 
-TEST(DataPrimitiveRegistration, RegistrarRegistersData3DThenData2DAfterDataProperties) {
+TEST(DataPrimitiveRegistration, RegistrarRegistersData3DThenData2DAfterSurfaceBrushable) {
     const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
-    ASSERT_EQ(rows.size(), 36u);
+    ASSERT_EQ(rows.size(), 37u);
     EXPECT_EQ(rows[31], &graphics::mixin::registerDataPropertiesClass);
-    EXPECT_EQ(rows[33], &prim::registerData3DClass);
-    EXPECT_EQ(rows[34], &prim::registerData2DClass);
+    EXPECT_EQ(rows[33], &graphics::chart::mixin::registerSurfaceBrushableClass);
+    EXPECT_EQ(rows[34], &prim::registerData3DClass);
+    EXPECT_EQ(rows[35], &prim::registerData2DClass);
 }
 
 TEST(DataPrimitiveRegistration, LookupsArePerContext) {

@@ -2,6 +2,8 @@
 // sets, in what form, and that an absent child is left alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/gqdatatypes/PrimitiveFilters.h"
 #include "host/tlox/COSObject.h"
 #include "tests/support/HostFixture.h"
@@ -58,6 +60,21 @@ TEST_F(PrimitiveFilters, AColourBecomesRGBAColourDataBoundToTheObject) {
     filter_RGBAColorToGeometryPrimitive(child, RGBAColor(RGBAColor::Style::none));
     EXPECT_TRUE(colorBytes().empty());
     EXPECT_EQ(stored<DataBinding>("ColorBinding"), DataBinding::none);
+}
+
+TEST(PrimitiveColourData, AMarkerColourBecomesAnRGBAColumnAndOneWithoutNumbersAnEmptyOne) {
+    auto bytesOf = [](const PrimitiveRGBAData& data) {
+        const zqArray* a = data.getPtr();
+        EXPECT_EQ(zqGetClassID(a), zqUINT8_CLASS);
+        const auto* b = static_cast<const std::uint8_t*>(zqGetData(a));
+        return std::vector<int>(b, b + zqGetNumberOfElements(a));
+    };
+    EXPECT_EQ(bytesOf(convertColorToRGBAData(RGBAutoNoneColor(0.2, 1.0, 0.0))), (std::vector<int>{51, 255, 0, 255}));
+    EXPECT_EQ(zqGetM(convertColorToRGBAData(RGBAutoNoneColor(0.2, 1.0, 0.0)).getPtr()), 4u);
+    EXPECT_TRUE(bytesOf(convertColorToRGBAData(RGBAutoNoneColor(RGBAutoNoneColor::Style::none))).empty());
+    EXPECT_TRUE(bytesOf(convertColorToRGBAData(RGBAutoNoneColor(RGBAutoNoneColor::Style::autoColor))).empty());
+    const std::array<double, 4> outside{-1.0, 2.0, std::nan(""), 0.5};
+    EXPECT_EQ(bytesOf(convertToRGBAData(&outside)), (std::vector<int>{0, 255, 0, 128}));
 }
 
 TEST_F(PrimitiveFilters, AnAbsentOrDeletedChildIsLeftAloneAndEveryCallIsRecorded) {

@@ -9,6 +9,7 @@
 #include "host/gqscene/DataExtentsWithCache.h"
 #include "host/gqscene/Limits.h"
 #include "host/zq/matrix.h"
+#include "tests/support/Rows.h"
 
 namespace testing_support {
 namespace {
@@ -64,6 +65,15 @@ TEST(DataExtents, ConstraintsTransformsAndLongerArraysAreHonoured) {
     const auto longZ = gq::getLineXYZDataExtentsWithCache(values({1, 2}), values({5, 6}), values({0, 1, 99}), true,
                                                           true, true, identity, {});
     expectRange(longZ.z, 0, 1);
+
+    // Mapped, each array in its class: single X, int16 Y, and a Z shorter than Y whose missing
+    // points count in no dimension.
+    const auto classes = gq::getLineXYZDataExtentsWithCache(
+        VectorData(rowOf<float>({1, 2, 3}).get()), VectorData(rowOf<std::int16_t>({-4, 6, 9}).get()),
+        values({0.5, 1.5}), true, true, true, t, {});
+    expectRange(classes.x, 3, 5);
+    expectRange(classes.y, -4, 6);
+    expectRange(classes.z, 0.5, 1.5);
 }
 
 TEST(DataExtents, ASurfaceTakesVectorsPerColumnAndRowAndPositionsWithoutThem) {

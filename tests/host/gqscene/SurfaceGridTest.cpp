@@ -36,6 +36,23 @@ TEST(SurfaceGrid, QuadsOfTheCellsWhoseFourCornersAreVisible) {
     EXPECT_TRUE(createQuadVertexIndices(3, 3, NanHandler()).empty());
 }
 
+TEST(SurfaceGrid, TheQuadArrayHoldsTheSameIndicesAsTheVector) {
+    struct Case {
+        std::size_t m, n;
+        std::vector<std::size_t> hidden;
+        std::size_t bits;
+    };
+    const Case cases[] = {{3, 3, {0}, 0}, {4, 5, {}, 0}, {3, 3, {4}, 0}, {1, 5, {}, 0}, {3, 3, {}, 8}};
+    for (const Case& c : cases) {
+        const NanHandler h = handlerHiding(c.m, c.n, c.hidden, c.bits);
+        const matrix::unique_array a(gq::surface_utils::createQuadVertexIndexArray(c.m, c.n, h));
+        ASSERT_EQ(zqGetClassID(a.get()), zqUINT32_CLASS);
+        EXPECT_EQ(zqGetM(a.get()), 1u);
+        const auto* data = static_cast<const std::uint32_t*>(zqGetData(a.get()));
+        EXPECT_EQ(std::vector<std::uint32_t>(data, data + zqGetN(a.get())), createQuadVertexIndices(c.m, c.n, h));
+    }
+}
+
 TEST(SurfaceGrid, NonFiniteElementsAreMarkedOnlyInAMaskOfTheirSize) {
     const std::size_t n = 130;  // three mask blocks
     const matrix::unique_array v(zqCreateDoubleMatrix(1, n, zqREAL));

@@ -35,8 +35,9 @@ class RecordingNode final : public Group {
     RecordingNode() = default;
     using Group::Group;
 
-    void testDirty(const gq::PrepState&) override {
+    void testDirty(const gq::PrepState& prep) override {
         steps().push_back(description + ".testDirty");
+        seenReference = prep.referenceColor;
         if (dirtyInTest) setDirty(true);
     }
     std::uint32_t dependenciesConsumed(gq::UpdateState*) override {
@@ -66,6 +67,7 @@ class RecordingNode final : public Group {
     bool dirtyInTest = false;
     bool makesChild = false;
     bool forcesOwnUpdate = false;
+    gq::RGBA seenReference{};
 };
 
 const tlox::ClassTable<RecordingNode> kRecording =
@@ -101,6 +103,17 @@ TEST_F(Traversal, RunsPreOrderAndUpdatesOnlyDirtyNodesOnce) {
     EXPECT_EQ(steps(), (std::vector<std::string>{"root.testDirty", "a.testDirty", "b.testDirty",
                                                  "b.dependenciesConsumed", "b.doUpdate"}));
     EXPECT_FALSE(RecordingNode::of(b)->isDirty());
+}
+
+TEST_F(Traversal, EachPassTestsDirtyWithTheReferenceColourItsStateHoldsThen) {
+    const tlox::COSInterfacePtr node = RecordingNode::make("n");
+    gq::UpdateTraversal traversal(client, state);
+    state.referenceColor = {1, 1, 1, 1};
+    traversal.update(node);
+    EXPECT_EQ(RecordingNode::of(node)->seenReference, (gq::RGBA{1, 1, 1, 1}));
+    state.referenceColor = {0, 0, 0, 1};  // the axes' colour changed between two passes
+    traversal.update(node);
+    EXPECT_EQ(RecordingNode::of(node)->seenReference, (gq::RGBA{0, 0, 0, 1}));
 }
 
 TEST_F(Traversal, AChildMadeInAnUpdateIsUpdatedInTheSamePass) {

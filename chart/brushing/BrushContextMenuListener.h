@@ -1,0 +1,25 @@
+// The listener that a brushing overlay attaches to the "Hit" event of each highlight primitive:
+// a pick asks the host language to show the brushing context menu for the overlay.
+#pragma once
+
+#include "host/tlox/COSInterfacePtr.h"
+#include "host/tlox/COSListener.h"
+
+namespace chart {
+
+class BrushContextMenuListenerOp final : public tlox::COSListenerOp {
+  public:
+    explicit BrushContextMenuListenerOp(tlox::COSInterfacePtr target) : target(std::move(target)) {}
+
+    // Calls "vextal.graphics.chart.primitive.brushingUtils.addBrushContextMenuCallback" with no
+    // outputs and two inputs: the target as a 1-by-1 object array and a copy of the event data's
+    // host value (an empty array for an event without data). An error of the host language
+    // becomes the warning "VEXTAL:gq:lineseriesNoMethod"; any other error passes on. Both inputs
+    // are destroyed on every path.
+    void execute(tlox::COSInterface* source, tlox::COSEventData* data) override;
+
+    // The object the host function receives: the overlay that made the listener.
+    const tlox::COSInterfacePtr target;
+};
+
+}  // namespace chart

@@ -1,0 +1,182 @@
+// The SurfaceBrushable object: construction, set-up and reset, the brushing overlay it keeps in
+// "BrushHandles_I", and the hand-written accessors of its brush data and normals.
+#include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
+
+#include "chart/chartutil/Namespaces.h"
+#include "chart/framework/TypedAccessors.h"
+#include "chart/mixins/SurfaceBrushable/SurfaceBrushableDefaults.h"
+#include "host/gqscene/Quadrilateral.h"
+#include "host/gqscene/SurfaceNormals.h"
+#include "host/guiobj/InvalidArrayException.h"
+#include "host/tlox/COSClient.h"
+#include "host/tlox/COSPackage.h"
+#include "host/tlox/ObjectManager.h"
+#include "host/zq/matrix.h"
+
+namespace graphics::chart::mixin {
+namespace {
+
+namespace fw = ::chart::framework;
+namespace gd = graphics::datatype;
+using graphics::primitive::world::SceneNode;
+
+// The brushing overlay's class, reached by name: null while it is not registered.
+tlox::COSClass* surfaceBrushingClass() {
+    tlox::COSPackage* package = graphics::chart::interaction::getNamespace();
+    if (!package) return nullptr;
+    static const tlox::COSInterned name = tlox::internal::makeInterned("SurfaceBrushing");
+    return tlox::COSClassPtrHelper::getObject(package->findClass(name, 0));
+}
+
+// The overlay behind `object` as a scene node: null for no object, a deleted one, or an object
+// of another class.
+SceneNode* asSurfaceBrushing(const tlox::COSInterfacePtr& object) {
+    tlox::COSClass* cls = surfaceBrushingClass();
+    if (!cls || !object || object->isDeleted() || !object->getClass() || !object->getClass()->isA(cls->getName()))
+        return nullptr;
+    return gq::asSceneNode(object);
+}
+
+// A new overlay made through its class's constructor; empty when the class is not registered.
+tlox::COSInterfacePtr newSurfaceBrushing() {
+    tlox::COSClass* cls = surfaceBrushingClass();
+    if (!cls) return {};
+    const matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
+    return made ? omGetArrayElement(made.get(), 0) : tlox::COSInterfacePtr();
+}
+
+matrix::unique_array textCells(std::initializer_list<const char*> texts) {
+    matrix::unique_array cells(zqCreateCellMatrix(1, static_cast<zqIndex>(texts.size())));
+    zqIndex k = 0;
+    for (const char* text : texts) zqSetCell(cells.get(), k++, zqCreateString(text));
+    return cells;
+}
+
+// The normals that `compute` makes, or the stored ones when the data give none.
+template <class Compute>
+void recomputeNormals(gd::SurfaceVertexNormals& stored, Compute&& compute) {
+    try {
+        const matrix::unique_array normals(compute());
+        stored = gd::SurfaceVertexNormals(normals.get());
+    } catch (const gui_objects::InvalidArrayShapeException&) {
+        // the data have no shape that gives normals: the previous ones stay
+    }
+}
+
+graphics::primitive::world::Quadrilateral* asQuadrilateral(const tlox::COSInterfacePtr& object) {
+    using graphics::primitive::world::Quadrilateral;
+    static const tlox::COSInterned name = tlox::internal::makeInterned(Quadrilateral::kClassName);
+    return static_cast<Quadrilateral*>(gq::partOfLiveObject(object, name));
+}
+
+// The factory default of the class's property `name` as a double (0.0 without one).
+double defaultOf(tlox::COSClass* cls, const char* name) {
+    PropInfoPtr info = cls ? cls->findPropInfo(tlox::internal::makeInterned(name)) : PropInfoPtr();
+    const tlox::COSValue v = info.get() ? info->getDefaultValue() : tlox::COSValue();
+    return v.isEmpty() ? 0.0 : v.asDouble();
+}
+
+void assignNormals(gd::SurfaceVertexNormals& stored, tlox::COSValue v) {
+    if (const auto* normals = v.as<const gd::SurfaceVertexNormals>()) stored = *normals;
+}
+
+}  // namespace
+
+SurfaceBrushable::SurfaceBrushable() {
+    CData_I = makeDefaultCData();
+    AlphaData_I = makeDefaultAlphaData();
+    BrushData_I = makeDefaultBrushData();
+}
+
+// The children go first, in slot order.
+SurfaceBrushable::~SurfaceBrushable() {
+    for (tlox::COSInterfacePtr* link : {&Face, &AlongEdge, &AcrossEdge, &MarkerHandle, &SelectionHandle})
+        link->reset();
+}
+
+void SurfaceBrushable::Setup(tlox::COSInterfacePtr object) {
+    SurfaceBrushableBase::Setup(object);
+    // The face offsets are no settings the Face takes when it is attached: a Face present now
+    // takes their defaults here.
+    if (auto* face = asQuadrilateral(Face)) {
+        tlox::COSClass* cls = getSurfaceBrushableClass();
+        face->setFaceOffsetFactor(defaultOf(cls, "FaceOffsetFactor"), gd::PrivateClient);
+        face->setFaceOffsetBias(defaultOf(cls, "FaceOffsetBias"), gd::PrivateClient);
+    }
+    setupSurfaceBrushable();
+}
+
+void SurfaceBrushable::doReset(tlox::COSInterfacePtr object) {
+    if (!object || object->isBeingDeleted()) return;
+    object->reset();
+    clearDefaultProperty();
+    setupSurfaceBrushable();
+}
+
+void SurfaceBrushable::setupSurfaceBrushable() {
+    const tlox::COSInterfacePtr self = getCOSReference();
+    // Legacy is a superclass of the class; an object without its part (a bare allocation) skips it.
+    if (auto* legacy = mixinPart<graphics::internal::Legacy>(self))
+        legacy->setLegacyType("surface", gd::PrivateClient);
+    addDependencyConsumed(textCells({"gqtransform_under_dataspace", "colorspace", "lighting"}).get());
+    if (!BrushHandles_I) BrushHandles_I = newSurfaceBrushing();
+    SceneNode* overlay = asSurfaceBrushing(BrushHandles_I);
+    if (!overlay) return;
+    overlay->setParent(self, gd::PrivateClient);
+    setInteractionHint(matrix::unique_array(zqCreateString("DataCursor")).get(), true);
+    setInteractionHint(matrix::unique_array(zqCreateString("Rotate3d")).get(), true);
+}
+
+zqArray* SurfaceBrushable::getBrushPrimitivesForTesting() {
+    if (!asSurfaceBrushing(BrushHandles_I)) return zqCreateCellMatrix(0, 0);
+    static const tlox::COSInterned method = tlox::internal::makeInterned("getBrushPrimitivesForTesting");
+    const matrix::unique_array overlay(omCreateTLOXScalar(BrushHandles_I));
+    zqArray* inputs[] = {overlay.get()};
+    zqArray* outputs[] = {nullptr};
+    int nlhs = 1;
+    omCallMethod(surfaceBrushingClass(), method, getPrivateClient(), nlhs, outputs, 1, inputs, false);
+    return outputs[0] ? outputs[0] : zqCreateCellMatrix(0, 0);
+}
+
+tlox::COSValue SurfaceBrushable::getSurfaceBrushData(const tlox::COSPropInfo*, tlox::COSClient*,
+                                                     tlox::COSInterface*) {
+    return tlox::COSValue::fromPointer(&BrushData_I);
+}
+
+void SurfaceBrushable::setSurfaceBrushData(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
+                                           tlox::COSValue v) {
+    if (const auto* matrix = v.as<const gd::NumericMatrix>()) BrushData_I = *matrix;
+    if (SceneNode* overlay = asSurfaceBrushing(BrushHandles_I)) overlay->setDirty(false);
+}
+
+tlox::COSValue SurfaceBrushable::computeFaceNormals(const tlox::COSPropInfo*, tlox::COSClient*,
+                                                    tlox::COSInterface*) {
+    if (FaceNormalsStorage.mode == 0)
+        recomputeNormals(FaceNormalsStorage.value, [this] {
+            return gq::surface_utils::createSurfaceFaceNormals(XDataCache.getPtr(), YDataCache.getPtr(),
+                                                               ZDataCache.getPtr());
+        });
+    return tlox::COSValue::fromPointer(&FaceNormalsStorage.value);
+}
+
+tlox::COSValue SurfaceBrushable::computeVertexNormals(const tlox::COSPropInfo*, tlox::COSClient*,
+                                                      tlox::COSInterface*) {
+    if (VertexNormalsStorage.mode == 0)
+        recomputeNormals(VertexNormalsStorage.value, [this] {
+            const gd::SurfaceVertexNormals faces = getFaceNormals();
+            return gq::surface_utils::createSurfaceVertexNormals(faces.getPtr(), ZDataCache.getPtr());
+        });
+    return tlox::COSValue::fromPointer(&VertexNormalsStorage.value);
+}
+
+void SurfaceBrushable::storeFaceNormals(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
+                                        tlox::COSValue v) {
+    assignNormals(FaceNormalsStorage.value, v);
+}
+
+void SurfaceBrushable::storeVertexNormals(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
+                                          tlox::COSValue v) {
+    assignNormals(VertexNormalsStorage.value, v);
+}
+
+}  // namespace graphics::chart::mixin
