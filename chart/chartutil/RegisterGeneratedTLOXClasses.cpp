@@ -13,6 +13,7 @@
 #include "chart/objects/AnnotationData.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
+#include "chart/objects/Line/Line.h"
 #include "chart/objects/LineBrushing/LineBrushing.h"
 #include "chart/objects/SurfaceBrushing/SurfaceBrushing.h"
 
@@ -60,7 +61,7 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &graphics::chart::eventdata::registerAnnotationDataClass,
     &graphics::chart::interaction::registerDataAnnotatableClass,
     &graphics::mixin::registerDataPropertiesClass,
-    // The line series (Line) comes here, then its brushing overlay.
+    &graphics::chart::primitive::registerLineClass,
     &graphics::chart::interaction::registerLineBrushingClass,
     &graphics::chart::mixin::registerSurfaceBrushableClass,
     // The data primitives, Data3D first.

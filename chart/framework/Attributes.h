@@ -87,6 +87,11 @@ inline constexpr struct deprecated_t {
     void apply(PropertyRecord& r) const { r.deprecated = true; }
 } deprecated{};
 
+// A dependent property whose get on a live object in auto mode forces the object's update first.
+inline constexpr struct forcesUpdate_t {
+    void apply(PropertyRecord& r) const { r.forcesUpdate = true; }
+} forcesUpdateWhileAuto{};
+
 // An internal property whose new values go to the named children, in order, before it stores
 // them: their property `property` is set (gqutils::setFanoutProperty, honouring the children's
 // modes as the object says), and a new child takes the stored value unless its own
@@ -151,6 +156,12 @@ inline constexpr struct sealed_t {
 struct access {
     tlox::MemberAccess value;
     void apply(MethodRecord& r) const { r.access = value; }
+};
+// The classes that a method of the listed-callers access level (4) is open to.
+struct accessibleTo {
+    std::vector<const char*> classes;
+    accessibleTo(std::initializer_list<const char*> list) : classes(list) {}
+    void apply(MethodRecord& r) const { r.accessibleTo = classes; }
 };
 struct describedAs {
     const char* text;

@@ -23,6 +23,7 @@
 #include "chart/framework/ObjectCtorMI.h"
 #include "chart/framework/props/PropertyKinds.h"
 #include "host/gqutils/DirtyFlags.h"
+#include "host/gqutils/Mixin.h"
 
 namespace chart::framework {
 
@@ -89,6 +90,22 @@ void postSetThunk(void* p, tlox::COSInterface* object, tlox::COSPropInfo* info, 
 
 }  // namespace detail
 
+// The name of the class whose class object `C::getClassInstance()` gives (registered on demand
+// where C's class does so), or none when no class can be had.
+template <class C>
+tlox::COSInterned classNameOf() {
+    tlox::COSClass* cls = C::getClassInstance();
+    return cls ? cls->getName() : tlox::COSInterned();
+}
+
+// The part of class M (a mixin) of a host object, or null when the object has none.
+template <class M>
+graphics::mixin::Mixin* mixinPartOf(tlox::COSInterface* object) {
+    tlox::COSClass* cls = M::getClassInstance();
+    if (!object || !cls) return nullptr;
+    return static_cast<M*>(object->getLibraryObject(cls->getName()));
+}
+
 template <class T>
 class ClassDef : public ClassDescription {
   public:
@@ -117,6 +134,15 @@ class ClassDef : public ClassDescription {
     // superclasses each count as first).
     ClassDef&& superclass(SuperclassNameFn name, bool first) && {
         superclasses.push_back({name, first, 0, true});
+        return std::move(*this);
+    }
+    // A mixin superclass (a class of the host's Mixin kind, generated or the host's own): declared
+    // as the next superclass, and its part of each object receives the class's lifecycle hooks.
+    template <class M>
+    ClassDef&& mixin() && {
+        static_assert(std::is_base_of_v<graphics::mixin::Mixin, M>, "a mixin superclass is a Mixin");
+        superclasses.push_back({&classNameOf<M>, superclasses.empty(), 0, true});
+        mixins.push_back({&classNameOf<M>, &mixinPartOf<M>});
         return std::move(*this);
     }
     ClassDef&& allowedSubclass(const char* fullName) && {

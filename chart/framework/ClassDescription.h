@@ -16,6 +16,9 @@ struct zqArray_tag;
 namespace gqutils {
 class PropertyStorageBase;
 }  // namespace gqutils
+namespace graphics::mixin {
+class Mixin;
+}  // namespace graphics::mixin
 
 namespace chart::framework {
 
@@ -153,6 +156,9 @@ struct PropertyRecord {
     const char* companion = nullptr;
     bool hasModeCompanion = true;
     bool deprecated = false;
+    // Dependent: a get on a live object whose "<P>Mode" is auto first forces the object's update
+    // ("all", the property's name), so that the automatic value is current.
+    bool forcesUpdate = false;
     // Internal: the children that share the value.
     FanoutRow fanout;
     // Pass-through kinds: the child slot whose property of the same name holds the value.
@@ -180,6 +186,13 @@ struct PropertyRecord {
                      bool flagB) = nullptr;
 };
 
+// A mixin superclass whose part of the object receives the class's lifecycle hooks, after the
+// host base and in the order declared: its class name and its part of an object (null: none).
+struct MixinRecord {
+    SuperclassNameFn name;
+    graphics::mixin::Mixin* (*part)(tlox::COSInterface* object);
+};
+
 struct EventRecord {
     const char* name;
     tlox::COSEventTraits traits;
@@ -204,6 +217,7 @@ struct MethodRecord {
     int optionalInputs = 0;                // trailing inputs that may be left out
     bool abstract = false;                 // declared for subclasses to implement
     bool anyInputCount = false;            // acts on every input count
+    std::vector<const char*> accessibleTo;  // the classes of an extended access, in order
     InvokeFn invoke = nullptr;
 };
 
@@ -219,6 +233,7 @@ struct ClassDescription {
     const char* description = "";
     PackageFn package = nullptr;
     std::vector<SuperclassRecord> superclasses;
+    std::vector<MixinRecord> mixins;
     std::vector<const char*> allowedSubclasses;
     ClassAnswers answers;
     foundation::log::diagnostic_logger* logger = nullptr;  // null: the class traces nothing

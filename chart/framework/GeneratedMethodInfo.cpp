@@ -51,4 +51,10 @@ void returnResult(int& nlhs, zqArray* plhs[], matrix::unique_array result) {
     nlhs = 1;
 }
 
+tlox::ExtendedMemberAccess GeneratedMethodInfo::getExtendedAccess() const {
+    tlox::ExtendedMemberAccess access = COSMethodBase::getExtendedAccess();
+    for (const char* cls : record_.accessibleTo) access.classes.push_back(tlox::internal::makeInterned(cls));
+    return access;
+}
+
 }  // namespace chart::framework

@@ -21,6 +21,8 @@ class GeneratedMethodInfo final : public tlox::COSMethodBase {
     bool isSealed() const override { return record_.sealed || COSMethodBase::isSealed(); }
     bool isVisible() const override { return !record_.hidden && COSMethodBase::isVisible(); }
     bool isAbstract() const override { return record_.abstract || COSMethodBase::isAbstract(); }
+    // The classes a method of the listed-callers level is open to, in the order declared.
+    tlox::ExtendedMemberAccess getExtendedAccess() const override;
 
     const MethodRecord& record() const { return record_; }
     tlox::COSClient* definitionClient() const { return definitionClient_; }

@@ -24,10 +24,6 @@ class SceneClass : public HostClass<T, SceneBase> {
   public:
     tlox::COSClient* getPrivateClient() const override { return this->classClient(); }
 
-    void Setup(tlox::COSInterfacePtr object) override {
-        HostClass<T, SceneBase>::Setup(object);
-        childRegistry_.registerSlots(T::definition());
-    }
     // The names of the child slots (case-sensitive), then the scene base's.
     bool isChildProperty(const char* name) const override {
         return childSlotNamed(T::definition(), name) != nullptr || SceneBase::isChildProperty(name);

@@ -69,6 +69,7 @@ std::vector<std::optional<ScreenPoint>> projectVertices(const zqArray* vertices,
     const NumericReader v(vertices);
     if (v.empty() || zqGetM(vertices) != 3) return out;
     const std::size_t n = zqGetN(vertices);
+    if (n != v.size() / 3) return out;  // a shape its data do not fill draws nothing
     out.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         const double x = v(3 * k), y = v(3 * k + 1), z = v(3 * k + 2);

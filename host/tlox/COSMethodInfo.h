@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ class COSMethodSignature {
     int optionalInputs_ = 0;
 };
 
+// A member access of the level whose callers are listed (4): the access level, the classes
+// allowed, a second list and a further word.
+struct ExtendedMemberAccess {
+    MemberAccess kind = 0;
+    std::vector<COSInterned> classes;
+    std::vector<COSInterned> further;
+    std::uint32_t word = 0;
+};
+
 class COSMethodInfo {
   public:
     COSMethodInfo() = default;
@@ -65,6 +75,8 @@ class COSMethodInfo {
     virtual COSInterned getName() const = 0;
     virtual const char* getDescription() const { return ""; }
     virtual MemberAccess getMemberAccess() const { return 0; }
+    // The access with the classes it is extended to; none listed by default.
+    virtual ExtendedMemberAccess getExtendedAccess() const { return {getMemberAccess(), {}, {}, 0}; }
     virtual const COSMethodSignature* getSignature() const { return nullptr; }
     // Inputs and outputs are host arrays; `nlhs` is the output count asked for and, on return,
     // the count given. Outputs made belong to the caller.

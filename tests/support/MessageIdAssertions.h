@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/foundation/Exception.h"
+#include "host/interp/Interpreter.h"
 #include "host/zq/Gateway.h"
 
 namespace testing_support {
@@ -19,6 +20,8 @@ std::string raisedIdentifier(Fn&& fn) {
     } catch (const foundation::core::except::IMsgIDException& e) {
         return e.identifier();
     } catch (const host::UserError& e) {  // an error as the gateway hands it to the user
+        return e.identifier();
+    } catch (const Vantorium::QException::QExceptionEnvelope& e) {  // an error of the host language
         return e.identifier();
     } catch (...) {
         return "<other>";

@@ -6,7 +6,8 @@
 //                           Chartable object and read its automatic X data, set the Y channel
 //                           of a DataProperties chart and print the DataChanged it sends,
 //                           construct, feed, reset and destroy a subclass of Data2D and of
-//                           Data3D, terminate
+//                           Data3D, construct a Line from name-value pairs and print its modes
+//                           and its legend icon, terminate
 //   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
 #include <dlfcn.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "tools/qvchart-demo/ContourCommand.h"
 #include "tools/qvchart-demo/DataChangedCommand.h"
 #include "tools/qvchart-demo/DataPrimitivesCommand.h"
+#include "tools/qvchart-demo/LineCommand.h"
 
 namespace {
 
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
     const bool chartableOk = demo::runChartableCommand();
     const bool dataChangedOk = demo::runDataChangedCommand();
     const bool dataPrimitivesOk = demo::runDataPrimitivesCommand();
+    const bool lineOk = demo::runLineCommand();
     terminate();
     std::printf("terminated\n");
-    return helpersOk && chartableOk && dataChangedOk && dataPrimitivesOk ? 0 : 1;
+    return helpersOk && chartableOk && dataChangedOk && dataPrimitivesOk && lineOk ? 0 : 1;
 }

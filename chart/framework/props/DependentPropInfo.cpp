@@ -4,7 +4,9 @@
 #include <string>
 
 #include "chart/framework/Assert.h"
+#include "chart/framework/Liveness.h"
 #include "chart/framework/SharedMessages.h"
+#include "host/gqscene/ForceUpdate.h"
 #include "host/gqutils/WebPropertySetCheck.h"
 #include "host/tlox/COSClient.h"
 
@@ -27,7 +29,28 @@ tlox::COSValue DependentPropInfo::getDefaultValue() {
     return c ? c->getDefaultValue() : tlox::COSValue();
 }
 
+namespace {
+
+// Whether the "<P>Mode" of the object reads auto (a missing mode counts as manual).
+bool modeIsAuto(const chart::framework::PropertyRecord& record, tlox::COSInterface* object) {
+    tlox::COSClass* cls = record.classInstance();
+    PropInfoPtr mode =
+        cls ? cls->findPropInfo(tlox::internal::makeInterned(std::string(record.name) + "Mode")) : PropInfoPtr();
+    if (!mode) return false;
+    const auto* byte = mode->getValue(object).as<const std::uint8_t>();
+    return byte && *byte == 0;
+}
+
+}  // namespace
+
 tlox::COSValue DependentPropInfo::getValue(tlox::COSInterface* object) {
+    if (record_.stubGet) {
+        void* instance = record_.cast(object);
+        return instance ? record_.stubGet(instance, this, COSGetPublicClient(), object) : tlox::COSValue();
+    }
+    const tlox::COSInterfacePtr ref(object);
+    if (record_.forcesUpdate && chart::framework::isLive(ref) && record_.cast(object) && modeIsAuto(record_, object))
+        gq::forceUpdate(ref, "all", record_.name, false);
     if (record_.deprecated) chart::warn(component_VEXTAL::catalog_gq::willberemovedMessage(record_.name));
     if (record_.renamed && record_.renamed(object, this)) return {};
     tlox::COSPropInfo* c = companion();
@@ -35,6 +58,10 @@ tlox::COSValue DependentPropInfo::getValue(tlox::COSInterface* object) {
 }
 
 void DependentPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue value) {
+    if (record_.stubSet) {
+        if (void* instance = record_.cast(object)) record_.stubSet(instance, this, COSGetPublicClient(), object, value);
+        return;
+    }
     getCheckWebPropertySetSupportFunctor()(tlox::COSInterfacePtr(object), getName().str(), value);
     if (record_.deprecated) chart::warn(component_VEXTAL::catalog_gq::willberemovedMessage(record_.name));
     if (!record_.cast(object)) return;
@@ -42,6 +69,7 @@ void DependentPropInfo::setValue(tlox::COSInterface* object, tlox::COSValue valu
 }
 
 void DependentPropInfo::releaseValue(tlox::COSInterface* object, tlox::COSValue value) {
+    if (record_.stubGet) return;  // its own get hands out nothing to take back
     if (tlox::COSPropInfo* c = companion()) c->releaseValue(object, value);
 }
 

@@ -2,6 +2,8 @@
 // companion ("<P>_I", or the one its record names), and a public set ends with "<P>Mode" switched
 // to manual (unless the property has no mode). A companion that the class does not have (or not
 // in this context) answers the null word and takes nothing; it is looked up again next time.
+// A dependent with accessors of its own (DependentStub) calls them in place of the companion's
+// get and set, with no check, store or notice of its own.
 #pragma once
 
 #include "chart/framework/props/FactoryDefault.h"

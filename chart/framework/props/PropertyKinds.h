@@ -42,6 +42,14 @@ struct Dependent {
     }
 };
 
+// A public property with hand-written accessors (detail::fillStubAccessors) in place of a
+// companion: its get and set are theirs, it switches no mode, and its default is the null word.
+template <auto Getter, auto Setter>
+struct DependentStub {
+    template <class T>
+    static void fill(PropertyRecord& r);
+};
+
 // The auto/manual byte of a public property: a field `std::uint8_t T::*`.
 template <auto Field>
 struct Mode {
@@ -92,6 +100,14 @@ void fillLink(PropertyRecord& r) {
 }
 
 }  // namespace detail
+
+template <auto Getter, auto Setter>
+template <class T>
+void DependentStub<Getter, Setter>::fill(PropertyRecord& r) {
+    r.make = &gqutils::DependentPropInfo::make;
+    r.hasModeCompanion = false;
+    detail::fillStubAccessors<T, Getter, Setter>(r);
+}
 
 // A stored value reached through hand-written accessors (detail::fillStubAccessors).
 template <auto Getter, auto Setter>

@@ -12,6 +12,8 @@
 #include "chart/framework/FunctionTraceScope.h"
 #include "chart/framework/PlainClass.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
+#include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
+#include "chart/objects/Line/Line.h"
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/LineBrushing/LineBrushing.h"
 #include "chart/objects/SurfaceBrushing/QuadrilateralCast.h"
@@ -295,13 +297,14 @@ TYPED_TEST(BrushOverlays, DeclaresNoSubclassesSealedOrNot) {
     this->context().makeCurrent();
 }
 
-TEST(BrushOverlayRegistration, RegistrarRegistersLineBrushingAfterDataPropertiesAndSurfaceBrushingLast) {
+TEST(BrushOverlayRegistration, RegistrarRegistersLineBrushingAfterLineAndSurfaceBrushingLast) {
     const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
-    ASSERT_EQ(rows.size(), 37u);
-    EXPECT_EQ(rows[31], &graphics::mixin::registerDataPropertiesClass);
-    EXPECT_EQ(rows[32], &interaction::registerLineBrushingClass);
-    EXPECT_EQ(rows[35], &graphics::chart::primitive::registerData2DClass);
-    EXPECT_EQ(rows[36], &interaction::registerSurfaceBrushingClass);
+    ASSERT_EQ(rows.size(), 38u);
+    EXPECT_EQ(rows[32], &graphics::chart::primitive::registerLineClass);
+    EXPECT_EQ(rows[33], &interaction::registerLineBrushingClass);
+    EXPECT_EQ(rows[34], &graphics::chart::mixin::registerSurfaceBrushableClass);
+    EXPECT_EQ(rows[36], &graphics::chart::primitive::registerData2DClass);
+    EXPECT_EQ(rows[37], &interaction::registerSurfaceBrushingClass);
 }
 
 TEST(BrushOverlayRegistration, LookupsArePerContextAndNullWithoutOne) {

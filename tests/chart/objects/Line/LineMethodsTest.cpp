@@ -1,0 +1,189 @@
+// The Line's hidden methods: the invoke rules (the object first, then the count), the do-methods
+// through the line helper wrapper (two of which absorb host-language errors), the caches, the
+// save structure, the legend icon, and the property group and label hints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "chart/hostcalls/LineHelperWrapper.h"
+#include "host/gqscene/Group.h"
+#include "host/gqscene/LineStrip.h"
+#include "host/gqscene/Marker.h"
+#include "host/interp/Interpreter.h"
+#include "tests/chart/objects/Line/LineFixture.h"
+#include "tests/support/DataValues.h"
+#include "tests/support/MessageIdAssertions.h"
+#include "tests/support/Rows.h"
+
+namespace testing_support {
+namespace {
+
+namespace gd = graphics::datatype;
+using tlox::COSValue;
+
+// Records each call's function and input count; answers a 1-by-1 double per output, or raises a
+// host-language error for the functions it is told to fail.
+class RecordingHelper final : public chart::q_interface::LineHelperWrapperBase {
+  public:
+    int callFunction(int nlhs, zqArray* plhs[], int nrhs, zqArray*[], const char* name) override {
+        const std::string fn = std::string(name).substr(std::string(name).rfind('.') + 1);
+        calls.push_back(fn + "/" + std::to_string(nrhs));
+        if (fn == failing) throw Vantorium::QException::QExceptionEnvelope("VEXTAL:test:Failed", "failed");
+        for (int k = 0; k < nlhs; ++k) plhs[k] = zqCreateDoubleScalar(k + 1);
+        return 0;
+    }
+    std::vector<std::string> calls;
+    std::string failing;
+};
+
+class LineMethods : public LineFixture {
+  protected:
+    void SetUp() override {
+        LineFixture::SetUp();
+        chart::q_interface::setLineHelperWrapper(&helper);
+    }
+    void TearDown() override {
+        chart::q_interface::setLineHelperWrapper(nullptr);
+        LineFixture::TearDown();
+    }
+    RecordingHelper helper;
+};
+
+TEST_F(LineMethods, DoMethodsCallTheirHelperWithTheLineFirst) {
+    const matrix::unique_array a(zqCreateDoubleScalar(1)), b(zqCreateDoubleScalar(2)), c(zqCreateDoubleScalar(3));
+    for (zqArray* out : call("doGetNearestIndex", {a.get()})) {
+        EXPECT_EQ(describe(out), "1x1 double:1");
+        zqDestroyArray(out);
+    }
+    for (zqArray* out : call("doGetDataDescriptors", {a.get(), b.get()})) zqDestroyArray(out);
+    for (zqArray* out : call("doIncrementIndex", {a.get(), b.get(), c.get()}, 2)) zqDestroyArray(out);
+    call("qcodeConstructor", {a.get()}, 0);
+    EXPECT_EQ(helper.calls, (std::vector<std::string>{"getNearestIndex/2", "getDataDescriptors/3",
+                                                       "incrementIndex/4", "qcodeConstructorChartLine/2"}));
+}
+
+TEST_F(LineMethods, TwoDoMethodsAbsorbHostLanguageErrorsTheOthersPassThemOn) {
+    const matrix::unique_array a(zqCreateDoubleScalar(1)), b(zqCreateDoubleScalar(2));
+    helper.failing = "getReportedPosition";
+    EXPECT_EQ(call("doGetReportedPosition", {a.get(), b.get()}), std::vector<zqArray*>{nullptr});
+    helper.failing = "getDisplayAnchorPoint";
+    EXPECT_EQ(call("doGetDisplayAnchorPoint", {a.get(), b.get()}), std::vector<zqArray*>{nullptr});
+    helper.failing = "getNearestPoint";
+    EXPECT_MSGID(call("doGetNearestPoint", {a.get()}), "VEXTAL:test:Failed");
+}
+
+TEST_F(LineMethods, InvokeResolvesTheObjectBeforeItLooksAtTheCount) {
+    const matrix::unique_array a(zqCreateDoubleScalar(1));
+    EXPECT_EQ(call("doGetNearestIndex", {}), std::vector<zqArray*>{nullptr});  // the Line only: nothing
+    EXPECT_TRUE(helper.calls.empty());
+    const std::vector<zqArray*> twoWanted = call("doGetNearestIndex", {a.get()}, 2);
+    EXPECT_EQ(twoWanted, (std::vector<zqArray*>{nullptr, nullptr}));  // one result, two wanted: none given
+    const std::vector<zqArray*> noneWanted = call("getLegendGraphic", {}, 0);
+    ASSERT_EQ(noneWanted.size(), 0u);
+    const std::vector<zqArray*> oneMade = call("prepareDataToSave", {}, 0);
+    ASSERT_EQ(oneMade.size(), 1u);  // no output wanted: one given
+    zqDestroyArray(oneMade[0]);
+
+    static_cast<tlox::COSObject&>(*line).destroy();
+    EXPECT_MSGID(call("doGetNearestIndex", {a.get(), a.get()}), "VEXTAL:gq:InvalidObjectHandle");
+    EXPECT_MSGID(call("resetDataCacheProperties", {}, 0, false), "VEXTAL:gq:InvalidObjectHandle");
+}
+
+TEST_F(LineMethods, CachesFillOnReadAndEmptyOnChangeOrReset) {
+    const matrix::unique_array y = rowOf({3, 4});
+    set("YData", COSValue::fromPointer(y.get()));
+    EXPECT_EQ(describe(lib().getYDataCache()), "1x2 double:3,4");
+    EXPECT_EQ(describe(lib().getXDataCache()), "1x2 double:1,2");  // automatic X: 1..n of Y
+    const matrix::unique_array channel(zqCreateString("YData"));
+    call("dataPropertyValueChanged", {channel.get()}, 0);  // not a channel name
+    EXPECT_NE(lib().YDataCache.getPtr(), nullptr);
+    call("resetDataCacheProperties", {}, 0);
+    EXPECT_EQ(lib().XDataCache.getPtr(), nullptr);
+    EXPECT_EQ(lib().YDataCache.getPtr(), nullptr);
+}
+
+TEST_F(LineMethods, SaveDataLeaveOutTheDataValues) {
+    const std::vector<zqArray*> out = call("prepareDataToSave", {});
+    ASSERT_NE(out[0], nullptr);
+    const matrix::unique_array saved(out[0]);
+    const auto fieldsOf = [](const zqArray* s) {
+        std::vector<std::string> fields;
+        for (int f = 0; f < zqGetNumberOfFields(s); ++f) fields.push_back(zqGetFieldNameByNumber(s, f));
+        return fields;
+    };
+    std::vector<std::string> expected = fieldsOf(lib().dataProperties().prepareDataToSaveBase().get());
+    ASSERT_NE(std::find(expected.begin(), expected.end(), "DataPropertyValues"), expected.end());
+    expected.erase(std::find(expected.begin(), expected.end(), "DataPropertyValues"));
+    EXPECT_EQ(fieldsOf(saved.get()), expected);
+}
+
+// The icon's children: "<description>:<line width or marker size>".
+std::vector<std::string> iconChildren(const zqArray* icon) {
+    std::vector<std::string> out;
+    auto* group = static_cast<graphics::primitive::world::Group*>(gq::asSceneNode(zqGetObjectElement(icon, 0)));
+    for (const tlox::COSInterfacePtr& child : group->children()) {
+        auto* node = gq::asSceneNode(child);
+        if (auto* strip = dynamic_cast<graphics::primitive::world::LineStrip*>(node))
+            out.push_back(strip->getDescription() + ":" + std::to_string(strip->getLineWidth().getValue()));
+        else if (auto* marker = dynamic_cast<graphics::primitive::world::Marker*>(node))
+            out.push_back(marker->getDescription() + ":" +
+                          std::to_string(zqGetPr(marker->getSize().getPtr())[0]));
+    }
+    return out;
+}
+
+TEST_F(LineMethods, LegendIconClampsToAPositiveLimitAndIgnoresAnyOther) {
+    lib().setLineWidth(gd::Positive(3.0), gd::PrivateClient);
+    lib().setMarker(gd::MarkerStyle::circle, gd::PrivateClient);
+    lib().setMarkerSize(gd::Positive(10.0), gd::PrivateClient);
+    const matrix::unique_array two(zqCreateDoubleScalar(2)), zero(zqCreateDoubleScalar(0));
+    const std::vector<zqArray*> clamped = call("getLegendGraphic", {two.get()});
+    EXPECT_EQ(iconChildren(clamped[0]), (std::vector<std::string>{"Icon Edge:2.000000", "Icon Marker:2.000000"}));
+    zqDestroyArray(clamped[0]);
+    const std::vector<zqArray*> ignored = call("getLegendGraphic", {zero.get()});
+    EXPECT_EQ(iconChildren(ignored[0]), (std::vector<std::string>{"Icon Edge:3.000000", "Icon Marker:10.000000"}));
+    zqDestroyArray(ignored[0]);
+
+    lib().setLineStyle(gd::LineStyle::none, gd::PrivateClient);
+    lib().setMarker(gd::MarkerStyle::none, gd::PrivateClient);
+    const std::vector<zqArray*> empty = call("getLegendGraphic", {});
+    EXPECT_TRUE(iconChildren(empty[0]).empty());
+    zqDestroyArray(empty[0]);
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+using LineDisplay = LineFixture;
+
+TEST_F(LineDisplay, PropertyGroupShowsZUnlessTheLineIsPlainlyTwoDimensional) {
+    std::vector<std::string> listed;
+    host::defineHostFunction("vextal.mixin.util.PropertyGroup", [&](int, zqArray* plhs[], int nrhs, zqArray* const prhs[]) {
+        ASSERT_EQ(nrhs, 1);
+        listed.clear();
+        for (std::size_t k = 0; k < zqGetNumberOfElements(prhs[0]); ++k)
+            listed.push_back(zqGetUtf8String(zqGetCell(prhs[0], k)));
+        plhs[0] = zqCreateDoubleScalar(1);
+    });
+    const matrix::unique_array self(omCreateTLOXScalar(line));
+    matrix::unique_array(lib().doGetPropertyGroup(self.get()));
+    ASSERT_EQ(listed.size(), 9u);  // no Y data
+    EXPECT_EQ(listed.back(), "ZData");
+    const matrix::unique_array y = rowOf({1, 2});
+    set("YData", tlox::COSValue::fromPointer(y.get()));
+    matrix::unique_array(lib().doGetPropertyGroup(self.get()));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Color", "LineStyle", "LineWidth", "Marker", "MarkerSize",
+                                                "MarkerFaceColor", "XData", "YData"}));
+    host::defineHostFunction("vextal.mixin.util.PropertyGroup", {});
+
+    std::vector<std::shared_ptr<gq::hint::Hint>> hints;
+    lib().getHints(hints);
+    EXPECT_TRUE(hints.empty());  // no channel is linked to a source variable
+    EXPECT_EQ(lib().getRenamableProperties().size(), 12u);
+}
+
+}  // namespace
+}  // namespace testing_support
