@@ -13,11 +13,13 @@ template <class T, PropertyName Namespace, PropertyName Short>
 ClassDef<T> namedObjectClass(PackageFn package) {
     using Names = NamedTraces<Namespace + "::" + Short, Short>;
     static constexpr auto source = PropertyName("chart/objects/") + Short;
-    return ClassDef<T>(Short.text, package)
+    ClassDef<T> def(Short.text, package);
+    std::move(def)
         .logger(Names::logger.text)
         .source(source.text)
         .traces(Names::texts())
         .template constructor<gqutils::PublicConstructorAccess>();
+    return def;
 }
 
 }  // namespace chart::framework

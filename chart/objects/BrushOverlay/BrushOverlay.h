@@ -66,10 +66,12 @@ zqArray* brushPrimitivesCell(const zqArray* first, const zqArray* second);
 template <class T, ::chart::framework::PropertyName Short>
 ::chart::framework::ClassDef<T> brushOverlayClass() {
     namespace fw = ::chart::framework;
-    return fw::namedObjectClass<T, "graphics::chart::interaction", Short>(
-               &graphics::chart::interaction::getNamespace)
+    auto def = fw::namedObjectClass<T, "graphics::chart::interaction", Short>(
+        &graphics::chart::interaction::getNamespace);
+    std::move(def)
         .superclass(&fw::sceneSuperclassName<graphics::primitive::world::Group>)
         .answers(fw::traits{true, false});
+    return def;
 }
 
 }  // namespace graphics::chart::interaction

@@ -54,8 +54,8 @@ template <class T, ::chart::framework::PropertyName Short>
 ::chart::framework::ClassDef<T> dataPrimitiveClass(const std::array<const char*, 3>& allowedSubclasses) {
     namespace fw = ::chart::framework;
     auto def = fw::namedObjectClass<T, "graphics::chart::primitive", Short>(
-                   &graphics::chart::primitive::getNamespace)
-                   .superclass(&fw::sceneSuperclassName<graphics::primitive::Data>);
+        &graphics::chart::primitive::getNamespace);
+    std::move(def).superclass(&fw::sceneSuperclassName<graphics::primitive::Data>);
     for (const char* allowed : allowedSubclasses) std::move(def).allowedSubclass(allowed);
     return std::move(def).answers(fw::traits{true, true});
 }
