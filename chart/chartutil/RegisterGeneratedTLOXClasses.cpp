@@ -14,6 +14,8 @@
 #include "chart/objects/DataPrimitives/Data2D.h"
 #include "chart/objects/DataPrimitives/Data3D.h"
 #include "chart/objects/Line/Line.h"
+#include "chart/objects/LineBrushing/LineBrushing.h"
+#include "chart/objects/SurfaceBrushing/SurfaceBrushing.h"
 
 namespace chart {
 namespace {
@@ -60,10 +62,13 @@ constexpr auto kRegistrations = std::to_array<RegistrationFn>({
     &graphics::chart::interaction::registerDataAnnotatableClass,
     &graphics::mixin::registerDataPropertiesClass,
     &graphics::chart::primitive::registerLineClass,
+    &graphics::chart::interaction::registerLineBrushingClass,
     &graphics::chart::mixin::registerSurfaceBrushableClass,
     // The data primitives, Data3D first.
     &graphics::chart::primitive::registerData3DClass,
     &graphics::chart::primitive::registerData2DClass,
+    // The surface's brushing overlay, last.
+    &graphics::chart::interaction::registerSurfaceBrushingClass,
 });
 
 }  // namespace

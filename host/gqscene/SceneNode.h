@@ -59,6 +59,9 @@ class SceneNode : public gqutils::GQHandle {
     virtual void CreationComplete(tlox::COSInterfacePtr object);
     virtual void ApplyingDefaults(tlox::COSInterfacePtr object);
     virtual void DefaultsApplied(tlox::COSInterfacePtr object, bool value);
+    // The host's reset of the node's object (the host language's reset); the host's own nodes
+    // keep nothing to reset beyond their properties, so their step does nothing.
+    virtual void doReset(tlox::COSInterfacePtr /*object*/) {}
 
     // True when `name` is a property that holds a child of the node: the names drivers declare.
     virtual bool isChildProperty(const char* name) const;

@@ -14,6 +14,7 @@ constexpr std::size_t kColormapSize = 256;
 using Colormap = std::array<Rgba8, kColormapSize>;
 
 std::uint8_t toByte(double v) {
+    if (std::isnan(v)) return 0;
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
 
@@ -54,6 +55,8 @@ struct ValueMap {
         const double e = direct        ? std::floor(v) - 1
                          : high == low ? (kColormapSize - 1) / 2.0
                                        : (v - low) * ((kColormapSize - 1) / (high - low));
+        // Extremes whose span overflows leave a value no place in it (inf times 0): the first entry.
+        if (std::isnan(e)) return 0;
         return static_cast<std::size_t>(std::clamp(e, 0.0, static_cast<double>(kColormapSize - 1)));
     }
 };

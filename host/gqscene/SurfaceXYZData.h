@@ -33,9 +33,6 @@ class SurfaceXYZData : public Data {
     bool CLimInclude = true;
     bool ALimInclude = true;
 
-    // The host's reset of the surface: nothing of its own; the surface classes set themselves up again.
-    virtual void doReset(tlox::COSInterfacePtr /*object*/) {}
-
     void* partFor(tlox::COSInterned className) override;
 
     // The class object, registering the class (and its superclasses) on demand; null when no

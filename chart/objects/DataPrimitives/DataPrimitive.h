@@ -9,7 +9,7 @@
 
 #include "chart/chartutil/Namespaces.h"
 #include "chart/data/ChannelRows.h"
-#include "chart/framework/NamedTraces.h"
+#include "chart/framework/NamedClassDef.h"
 #include "chart/framework/SceneClass.h"
 #include "host/gqscene/DataPrimitive.h"
 
@@ -53,17 +53,11 @@ inline constexpr ::chart::data::ChannelWords kDataPrimitiveWords{0x2BC4, 0x24C, 
 template <class T, ::chart::framework::PropertyName Short>
 ::chart::framework::ClassDef<T> dataPrimitiveClass(const std::array<const char*, 3>& allowedSubclasses) {
     namespace fw = ::chart::framework;
-    using Names = fw::NamedTraces<fw::PropertyName("graphics::chart::primitive::") + Short, Short>;
-    static constexpr auto source = fw::PropertyName("chart/objects/") + Short;
-    auto def = fw::ClassDef<T>(Short.text, &graphics::chart::primitive::getNamespace)
-                   .superclass(&fw::sceneSuperclassName<graphics::primitive::Data>);
+    auto def = fw::namedObjectClass<T, "graphics::chart::primitive", Short>(
+        &graphics::chart::primitive::getNamespace);
+    std::move(def).superclass(&fw::sceneSuperclassName<graphics::primitive::Data>);
     for (const char* allowed : allowedSubclasses) std::move(def).allowedSubclass(allowed);
-    return std::move(def)
-        .answers(fw::traits{true, true})
-        .logger(Names::logger.text)
-        .source(source.text)
-        .traces(Names::texts())
-        .template constructor<gqutils::PublicConstructorAccess>();
+    return std::move(def).answers(fw::traits{true, true});
 }
 
 }  // namespace graphics::chart::primitive

@@ -42,7 +42,7 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     void setupTail() { initializeLine(); }
     // Nothing while the object is being loaded; otherwise the host's reset of the object, its
     // default-property record cleared, then the set-up tail again. The children stay.
-    void doReset(tlox::COSInterfacePtr self);
+    void doReset(tlox::COSInterfacePtr self) override;
     // The client of the Line's class info (null while the class is not registered).
     tlox::COSClient* getClient() const { return getPrivateClient(); }
     std::vector<std::string> getRenamableProperties() const override;

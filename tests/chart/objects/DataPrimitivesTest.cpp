@@ -199,12 +199,12 @@ TYPED_TEST(DataPrimitives, DeclaresItsThreeSubclassesOnlyWhileSealed) {
 
 TEST(DataPrimitiveRegistration, RegistrarRegistersData3DThenData2DAfterSurfaceBrushable) {
     const auto rows = chart::RegisterGeneratedTLOXClasses::registrations();
-    ASSERT_EQ(rows.size(), 36u);
+    ASSERT_EQ(rows.size(), 38u);
     EXPECT_EQ(rows[31], &graphics::mixin::registerDataPropertiesClass);
     EXPECT_EQ(rows[32], &prim::registerLineClass);
-    EXPECT_EQ(rows[33], &graphics::chart::mixin::registerSurfaceBrushableClass);
-    EXPECT_EQ(rows[34], &prim::registerData3DClass);
-    EXPECT_EQ(rows[35], &prim::registerData2DClass);
+    EXPECT_EQ(rows[34], &graphics::chart::mixin::registerSurfaceBrushableClass);
+    EXPECT_EQ(rows[35], &prim::registerData3DClass);
+    EXPECT_EQ(rows[36], &prim::registerData2DClass);
 }
 
 TEST(DataPrimitiveRegistration, LookupsArePerContext) {
