@@ -9,6 +9,7 @@
 //                           Data3D, construct a Line from name-value pairs and print its modes
 //                           and its legend icon, terminate
 //   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
+//   qvchart-demo surface    a small lit surface with faces and edges, drawn to surface.svg
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include "tools/qvchart-demo/DataChangedCommand.h"
 #include "tools/qvchart-demo/DataPrimitivesCommand.h"
 #include "tools/qvchart-demo/LineCommand.h"
+#include "tools/qvchart-demo/SurfaceCommand.h"
 
 namespace {
 
@@ -103,6 +105,11 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "contour") {
         const int rc = demo::runContourCommand([&](const char* name) { return library.entry<void*>(name); },
                                                argc > 2 ? argv[2] : "contour.svg");
+        terminate();
+        return rc;
+    }
+    if (argc > 1 && std::string(argv[1]) == "surface") {
+        const int rc = demo::runSurfaceCommand(argc > 2 ? argv[2] : "surface.svg");
         terminate();
         return rc;
     }

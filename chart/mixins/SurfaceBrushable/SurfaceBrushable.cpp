@@ -127,6 +127,10 @@ void SurfaceBrushable::setupSurfaceBrushable() {
     setInteractionHint(matrix::unique_array(zqCreateString("Rotate3d")).get(), true);
 }
 
+SceneNode* SurfaceBrushable::getBrushingOverlay() const {
+    return asSurfaceBrushing(BrushHandles_I);
+}
+
 zqArray* SurfaceBrushable::getBrushPrimitivesForTesting() {
     if (!asSurfaceBrushing(BrushHandles_I)) return zqCreateCellMatrix(0, 0);
     static const tlox::COSInterned method = tlox::internal::makeInterned("getBrushPrimitivesForTesting");

@@ -16,9 +16,12 @@
 #include "host/gqdatatypes/GraphicsValues.h"
 #include "host/gqscene/AxesParentable.h"
 #include "host/gqscene/Legendable.h"
+#include "host/gqscene/MarkerUtils.h"
+#include "host/gqscene/SurfaceUpdateProxy.h"
 #include "host/gqscene/SurfaceXYZData.h"
 #include "host/gqutils/Legacy.h"
 #include "host/gqutils/Selectable.h"
+#include "host/guiobj/DataExtents.h"
 
 namespace graphics::chart::mixin {
 
@@ -62,6 +65,23 @@ class SurfaceBrushable : public SurfaceBrushableBase {
 
     // The brushing overlay's two brush primitives as a 2-by-1 cell; a 0-by-0 cell without one.
     zqArray* getBrushPrimitivesForTesting();
+    // The legend icon the host's icon builder makes of the surface; the caller owns the array.
+    zqArray* getLegendGraphic();
+    // The brushing overlay held in "BrushHandles_I" as a scene node; null without a live one.
+    graphics::primitive::world::SceneNode* getBrushingOverlay() const;
+
+    // --- drawing: the host's shared surface renderer fills the children, reading the surface
+    // through an adapter over it; then the brushing overlay is marked for its own update ---
+    void doUpdate(gq::SceneClient& client, gq::UpdateState& state) override;
+    // Marks the surface dirty when its markers would now draw in another face colour than the
+    // last update cached; only with a live Marker in MarkerHandle.
+    void testDirty(const gq::PrepState& state) override;
+    // The X, Y and Z extents under `transform` as the limit switches allow; no constraint applies.
+    gui_objects::XYZDataExtents doGetXYZDataExtents(const gui_objects::Matrix4x4d& transform,
+                                                    const gui_objects::XYZDataConstraints& constraints);
+    // The CData extents while CLimInclude, the AlphaData extents while ALimInclude and the alpha
+    // data are mapped (AlphaDataMapping not none); each empty otherwise.
+    gui_objects::ColorAlphaDataExtents doGetColorAlphaDataExtents();
 
     // --- typed accessors: a setter writes through the host (client 0: "<P>_I" as the class's
     // own client; otherwise the public property, whose mode then becomes manual) ---
@@ -246,6 +266,9 @@ class SurfaceBrushable : public SurfaceBrushableBase {
     std::uint8_t BrushDataMode = 0;
     tlox::COSInterfacePtr BrushHandles_I;
     std::uint8_t BrushHandlesMode = 0;
+    // What the renderer keeps between updates: the face colour its markers drew, and its colours.
+    gq::marker_utils::MarkerFaceColorCache markerFaceColorCache;
+    gq::surface_impl::ColorDataCache colorDataCache;
 };
 
 // The class in the current context's package, or null.

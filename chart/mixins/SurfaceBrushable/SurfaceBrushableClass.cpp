@@ -209,7 +209,9 @@ const fw::ClassDef<T> kSurfaceBrushable =
             "FaceNormals", fw::type{graphics::datatype::SurfaceVertexNormalsDataType::getDataTypeName()},
             fw::word{0x900})
         .method<&T::getBrushPrimitivesForTesting>("getBrushPrimitivesForTesting", fw::hidden,
-                                                  fw::placeholderDescription, fw::outputs{"any"});
+                                                  fw::placeholderDescription, fw::outputs{"any"})
+        .method<&T::getLegendGraphic>("getLegendGraphic", fw::hidden, fw::placeholderDescription,
+                                      fw::outputs{"any"});
 
 }  // namespace
 

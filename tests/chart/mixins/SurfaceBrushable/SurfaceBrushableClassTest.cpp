@@ -165,16 +165,19 @@ TEST_F(SurfaceBrushableClass, SuperclassesMethodsAndAnswers) {
     EXPECT_TRUE(cls->events().empty());
 
     const std::vector<tlox::COSMethodInfo*> methods = cls->methods();
-    ASSERT_EQ(methods.size(), 2u);
-    EXPECT_EQ(methods[0]->getName().str(), "getBrushPrimitivesForTesting");
-    EXPECT_FALSE(methods[0]->isVisible());
-    EXPECT_STREQ(methods[0]->getDescription(), "The contents of the comment field should go here.");
-    ASSERT_EQ(methods[0]->getSignature()->inputs().size(), 1u);
-    EXPECT_EQ(methods[0]->getSignature()->inputs()[0].type.str(), "handle scalar");
-    ASSERT_EQ(methods[0]->getSignature()->outputs().size(), 1u);
-    EXPECT_EQ(methods[0]->getSignature()->outputs()[0].str(), "any");
-    EXPECT_EQ(methods[1]->getName().str(), "SurfaceBrushable");
-    EXPECT_EQ(methods[1]->getSignature()->outputs()[0], cls->getName());
+    ASSERT_EQ(methods.size(), 3u);
+    const char* const hidden[] = {"getBrushPrimitivesForTesting", "getLegendGraphic"};
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(methods[k]->getName().str(), hidden[k]);
+        EXPECT_FALSE(methods[k]->isVisible()) << k;
+        EXPECT_STREQ(methods[k]->getDescription(), "The contents of the comment field should go here.");
+        ASSERT_EQ(methods[k]->getSignature()->inputs().size(), 1u);
+        EXPECT_EQ(methods[k]->getSignature()->inputs()[0].type.str(), "handle scalar");
+        ASSERT_EQ(methods[k]->getSignature()->outputs().size(), 1u);
+        EXPECT_EQ(methods[k]->getSignature()->outputs()[0].str(), "any");
+    }
+    EXPECT_EQ(methods[2]->getName().str(), "SurfaceBrushable");
+    EXPECT_EQ(methods[2]->getSignature()->outputs()[0], cls->getName());
 
     expectGeneratedClassInfo(cls->getClassInfo(), "SurfaceBrushable", true, true);
     EXPECT_EQ(cls->getName().str(), "vextal.graphics.chart.mixin.SurfaceBrushable");
