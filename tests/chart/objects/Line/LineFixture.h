@@ -90,6 +90,10 @@ class LineFixture : public HostFixture {
         std::vector<zqArray*> outputs(std::max(nlhs, 1), nullptr);
         cls->findMethod(tlox::internal::makeInterned(method))
             ->invoke(COSGetPublicClient(), nlhs, outputs.data(), static_cast<int>(inputs.size()), inputs.data());
+        // A gateway method may fill its first output although none was asked for (the host's
+        // "ans"); what lies past the outputs asked for is freed here.
+        for (std::size_t k = std::max(nlhs, 0); k < outputs.size(); ++k)
+            if (outputs[k]) zqDestroyArray(outputs[k]);
         outputs.resize(std::max(nlhs, 0));
         return outputs;
     }
