@@ -9,6 +9,7 @@
 
 #include "host/foundation/Exception.h"
 #include "host/gqutils/GQHandle.h"
+#include "host/interp/Interpreter.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/util/utUtil.h"
@@ -40,7 +41,9 @@ void expectOwnIdentifier(const std::string& identifier) {
 }
 
 // Runs `step`; an error must carry one of the system's identifiers: a message-ID error, or the
-// host's simple exception with its fixed English text (the data-source classes raise those).
+// host's simple exception with its fixed English text (the data-source classes raise those). An
+// error of the host language passes on as it came (some properties are set through host-language
+// functions, which the fuzzed host does not define).
 template <class Step>
 void allowingOwnErrors(Step&& step) {
     try {
@@ -49,6 +52,7 @@ void allowingOwnErrors(Step&& step) {
         expectOwnIdentifier(e.identifier());
     } catch (const Vantorium::System::SimpleException& e) {
         expectOwnIdentifier(e.identifier());
+    } catch (const Vantorium::QException::QExceptionEnvelope&) {
     }
 }
 
