@@ -40,12 +40,4 @@ class SceneClass : public HostClass<T, SceneBase> {
     ChildRegistry childRegistry_;
 };
 
-// The superclass name of a class over `SceneBase`: the name of the scene class's class object
-// (registered on demand), or none when no class can be had.
-template <class SceneBase>
-tlox::COSInterned sceneSuperclassName() {
-    tlox::COSClass* base = SceneBase::getClassInstance();
-    return base ? base->getName() : tlox::COSInterned();
-}
-
 }  // namespace chart::framework

@@ -3,8 +3,10 @@
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
 
 #include "chart/chartutil/Namespaces.h"
+#include "chart/framework/ClassDef.h"
 #include "chart/framework/TypedAccessors.h"
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushableDefaults.h"
+#include "chart/objects/SurfaceBrushing/QuadrilateralCast.h"
 #include "host/gqscene/Quadrilateral.h"
 #include "host/gqscene/SurfaceNormals.h"
 #include "host/guiobj/InvalidArrayException.h"
@@ -63,12 +65,6 @@ void recomputeNormals(gd::SurfaceVertexNormals& stored, Compute&& compute) {
     }
 }
 
-graphics::primitive::world::Quadrilateral* asQuadrilateral(const tlox::COSInterfacePtr& object) {
-    using graphics::primitive::world::Quadrilateral;
-    static const tlox::COSInterned name = tlox::internal::makeInterned(Quadrilateral::kClassName);
-    return static_cast<Quadrilateral*>(gq::partOfLiveObject(object, name));
-}
-
 // The factory default of the class's property `name` as a double (0.0 without one).
 double defaultOf(tlox::COSClass* cls, const char* name) {
     PropInfoPtr info = cls ? cls->findPropInfo(tlox::internal::makeInterned(name)) : PropInfoPtr();
@@ -98,7 +94,7 @@ void SurfaceBrushable::Setup(tlox::COSInterfacePtr object) {
     SurfaceBrushableBase::Setup(object);
     // The face offsets are no settings the Face takes when it is attached: a Face present now
     // takes their defaults here.
-    if (auto* face = asQuadrilateral(Face)) {
+    if (auto* face = graphics::chart::interaction::asQuadrilateral(Face)) {
         tlox::COSClass* cls = getSurfaceBrushableClass();
         face->setFaceOffsetFactor(defaultOf(cls, "FaceOffsetFactor"), gd::PrivateClient);
         face->setFaceOffsetBias(defaultOf(cls, "FaceOffsetBias"), gd::PrivateClient);
@@ -116,7 +112,7 @@ void SurfaceBrushable::doReset(tlox::COSInterfacePtr object) {
 void SurfaceBrushable::setupSurfaceBrushable() {
     const tlox::COSInterfacePtr self = getCOSReference();
     // Legacy is a superclass of the class; an object without its part (a bare allocation) skips it.
-    if (auto* legacy = mixinPart<graphics::internal::Legacy>(self))
+    if (auto* legacy = static_cast<graphics::internal::Legacy*>(fw::mixinPartOf<graphics::internal::Legacy>(self.get())))
         legacy->setLegacyType("surface", gd::PrivateClient);
     addDependencyConsumed(textCells({"gqtransform_under_dataspace", "colorspace", "lighting"}).get());
     if (!BrushHandles_I) BrushHandles_I = newSurfaceBrushing();

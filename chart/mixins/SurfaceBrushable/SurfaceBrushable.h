@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "chart/framework/HostMixinHooks.h"
 #include "chart/framework/SceneClass.h"
 #include "chart/framework/definitions/PropertyStorage.h"
 #include "host/gqdatatypes/GraphicsArrays.h"
@@ -27,10 +26,7 @@ namespace graphics::chart::mixin {
 
 class SurfaceBrushable;
 
-using SurfaceBrushableBase = ::chart::framework::HostMixinHooks<
-    ::chart::framework::SceneClass<SurfaceBrushable, graphics::primitive::SurfaceXYZData>,
-    graphics::internal::Legacy, graphics::mixin::AxesParentable, graphics::mixin::Selectable,
-    graphics::mixin::Legendable>;
+using SurfaceBrushableBase = ::chart::framework::SceneClass<SurfaceBrushable, graphics::primitive::SurfaceXYZData>;
 
 class SurfaceBrushable : public SurfaceBrushableBase {
   public:

@@ -41,11 +41,11 @@ fw::fanout toLitChildren(const char* property) {
 
 const fw::ClassDef<T> kSurfaceBrushable =
     fw::ClassDef<T>("SurfaceBrushable", &graphics::chart::mixin::getNamespace)
-        .superclass(&fw::sceneSuperclassName<graphics::primitive::SurfaceXYZData>)
-        .superclass(&fw::sceneSuperclassName<graphics::internal::Legacy>)
-        .superclass(&fw::sceneSuperclassName<graphics::mixin::AxesParentable>)
-        .superclass(&fw::sceneSuperclassName<graphics::mixin::Selectable>)
-        .superclass(&fw::sceneSuperclassName<graphics::mixin::Legendable>)
+        .superclass(&fw::classNameOf<graphics::primitive::SurfaceXYZData>)
+        .mixin<graphics::internal::Legacy>()
+        .mixin<graphics::mixin::AxesParentable>()
+        .mixin<graphics::mixin::Selectable>()
+        .mixin<graphics::mixin::Legendable>()
         .allowedSubclass("vextal.graphics.chart.primitive.Surface")
         .allowedSubclass("gq2test.ConcreteSurfaceBrushable")
         .answers(fw::traits{true, true})

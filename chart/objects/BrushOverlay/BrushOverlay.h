@@ -69,7 +69,7 @@ template <class T, ::chart::framework::PropertyName Short>
     auto def = fw::namedObjectClass<T, "graphics::chart::interaction", Short>(
         &graphics::chart::interaction::getNamespace);
     std::move(def)
-        .superclass(&fw::sceneSuperclassName<graphics::primitive::world::Group>)
+        .superclass(&fw::classNameOf<graphics::primitive::world::Group>)
         .answers(fw::traits{true, false});
     return def;
 }

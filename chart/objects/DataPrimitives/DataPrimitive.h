@@ -55,7 +55,7 @@ template <class T, ::chart::framework::PropertyName Short>
     namespace fw = ::chart::framework;
     auto def = fw::namedObjectClass<T, "graphics::chart::primitive", Short>(
         &graphics::chart::primitive::getNamespace);
-    std::move(def).superclass(&fw::sceneSuperclassName<graphics::primitive::Data>);
+    std::move(def).superclass(&fw::classNameOf<graphics::primitive::Data>);
     for (const char* allowed : allowedSubclasses) std::move(def).allowedSubclass(allowed);
     return std::move(def).answers(fw::traits{true, true});
 }

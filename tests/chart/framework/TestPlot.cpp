@@ -26,7 +26,7 @@ tlox::COSValue emptyBrush(tlox::COSDataType* type) {
 
 const fw::ClassDef<T> kTestPlot =
     fw::ClassDef<T>("TestPlot", &graphics::chart::primitive::getNamespace)
-        .superclass(&fw::sceneSuperclassName<graphics::primitive::Data>)
+        .superclass(&fw::classNameOf<graphics::primitive::Data>)
         .answers(fw::traits{true, false}, fw::sealedWhileGraphicsSealed)
         .constructor<gqutils::PublicConstructorAccess>()
         .property<fw::Dependent>("LineWidth", fw::type{kPositive}, fw::word{0x2F44})

@@ -4,6 +4,7 @@
 // reset and testing method without the brushing overlay's class.
 #include <gtest/gtest.h>
 
+#include "chart/framework/ClassDef.h"
 #include "chart/framework/TypedAccessors.h"
 #include "host/guiobj/ConvertFromString.h"
 #include "host/tlox/COSDataType.h"
@@ -206,7 +207,7 @@ TEST_F(SurfaceBrushableProperties, SetUpWithoutTheOverlayClassDeclaresWhatItCons
     const Surface& s = lib();
     EXPECT_EQ(s.getDependenciesConsumed(),
               (std::vector<std::string>{"gqtransform_under_dataspace", "colorspace", "lighting"}));
-    auto* legacy = Surface::mixinPart<graphics::internal::Legacy>(surface);
+    auto* legacy = static_cast<graphics::internal::Legacy*>(chart::framework::mixinPartOf<graphics::internal::Legacy>(surface.get()));
     ASSERT_NE(legacy, nullptr);
     EXPECT_EQ(legacy->getLegacyType(), "surface");
     EXPECT_FALSE(s.getBrushHandles());  // SurfaceBrushing is not registered here

@@ -37,7 +37,7 @@ using gq::surface_impl::SurfaceUpdateProxy;
 
 const fw::ClassDef<StandInBrushing> kStandIn =
     fw::ClassDef<StandInBrushing>("SurfaceBrushing", &graphics::chart::interaction::getNamespace)
-        .superclass(&fw::sceneSuperclassName<world::Group>)
+        .superclass(&fw::classNameOf<world::Group>)
         .answers(fw::traits{true, false})
         .constructor<gqutils::PublicConstructorAccess>();
 
