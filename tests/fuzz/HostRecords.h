@@ -1,29 +1,7 @@
-// The host layer records warnings, legacy error calls, hook calls, notices and host-language
-// calls for drivers to inspect. A fuzz target forgets them after each input: left to grow, they
-// look like a leak to libFuzzer, which then scans the whole heap after every input that raised
-// an error.
+// A fuzz target forgets every host record after each input (testing_support::forgetHostRecords).
 #pragma once
 
-#include "host/foundation/diag/Diagnostics.h"
-#include "host/gqdatatypes/PrimitiveFilters.h"
-#include "host/gqscene/ChildPeers.h"
-#include "host/gqscene/ForceUpdate.h"
-#include "host/gqscene/NonNumericConversion.h"
-#include "host/gqscene/SceneNode.h"
-#include "host/gqutils/DefaultProperties.h"
-#include "host/gqutils/FanoutProperty.h"
-#include "host/gqutils/HostMixin.h"
-#include "host/gqutils/Mixin.h"
-#include "host/gqutils/PropertyByName.h"
-#include "host/gqutils/Themes.h"
-#include "host/gqutils/UDDConverter.h"
-#include "host/gqutils/WebPropertySetCheck.h"
-#include "host/interp/Interpreter.h"
-#include "host/tlox/COSObject.h"
-#include "host/tlox/COSPackage.h"
-#include "host/tlox/ObjectManager.h"
-#include "host/util/utUtil.h"
-#include "host/zq/Recorders.h"
+#include "tests/support/HostRecords.h"
 
 namespace fuzzing {
 
@@ -31,32 +9,7 @@ struct ForgetHostRecords {
     ForgetHostRecords() = default;
     ForgetHostRecords(const ForgetHostRecords&) = delete;
     ForgetHostRecords& operator=(const ForgetHostRecords&) = delete;
-    ~ForgetHostRecords() {
-        host::warnings().clear();
-        host::legacyErrors().clear();
-        host::mixinHookCalls().clear();
-        host::postSetNotices().clear();
-        host::webPropertySetChecks().clear();
-        host::webPropertyGetChecks().clear();
-        host::uddConversions().clear();
-        host::fanoutCalls().clear();
-        host::defaultPropertyCalls().clear();
-        host::themeApplications().clear();
-        host::mixinCalls().clear();
-        host::propertySetsByName().clear();
-        host::childPeerCalls().clear();
-        host::forcedUpdates().clear();
-        host::externalFormConversions().clear();
-        host::objectServiceCalls().clear();
-        host::filterCalls().clear();
-        host::nonNumericCalls().clear();
-        host::sceneHookCalls().clear();
-        host::sceneNotices().clear();
-        host::hostCalls().clear();
-        host::printed().clear();
-        host::failedChecks().clear();
-        host::classInfoAdditions().clear();
-    }
+    ~ForgetHostRecords() { testing_support::forgetHostRecords(); }
 };
 
 }  // namespace fuzzing

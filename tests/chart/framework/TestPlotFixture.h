@@ -15,6 +15,7 @@
 #include "host/tlox/ObjectManager.h"
 #include "tests/chart/framework/TestPlot.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/HostRecords.h"
 #include "tests/support/SceneNotices.h"
 #include "tests/support/StoredPropertyClass.h"
 
@@ -36,16 +37,7 @@ class TestPlotFixture : public HostFixture {
         forgetRecords();
         HostFixture::TearDown();
     }
-    static void forgetRecords() {
-        host::sceneNotices().clear();
-        host::sceneHookCalls().clear();
-        host::fanoutCalls().clear();
-        host::filterCalls().clear();
-        host::childPeerCalls().clear();
-        host::childListCalls().clear();
-        host::objectServiceCalls().clear();
-        host::webPropertySetChecks().clear();
-    }
+    static void forgetRecords() { forgetHostRecords(); }
 
     tlox::COSInterfacePtr construct() {
         matrix::unique_array array(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));

@@ -29,6 +29,7 @@
 #include "host/util/GraphicsState.h"
 #include "tests/support/ClassInfoAssertions.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/HostRecords.h"
 #include "tests/support/MessageIdAssertions.h"
 #include "tests/support/SceneNotices.h"
 
@@ -149,12 +150,7 @@ class BrushOverlays : public HostFixture {
         forgetRecords();
         HostFixture::TearDown();
     }
-    static void forgetRecords() {
-        host::sceneHookCalls().clear();
-        host::sceneNotices().clear();
-        host::objectServiceCalls().clear();
-        host::defaultPropertyCalls().clear();
-    }
+    static void forgetRecords() { forgetHostRecords(); }
     tlox::COSInterfacePtr construct(std::vector<zqArray*> pairs = {}) {
         matrix::unique_array array(omConstructObjectWithClient(cls, static_cast<int>(pairs.size()),
                                                                pairs.data(), COSGetPublicClient()));

@@ -21,6 +21,7 @@
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/HostRecords.h"
 #include "tests/support/SceneNotices.h"
 
 namespace testing_support {
@@ -52,18 +53,7 @@ class LineFixture : public HostFixture {
         forgetRecords();
         HostFixture::TearDown();
     }
-    static void forgetRecords() {
-        host::sceneNotices().clear();
-        host::sceneHookCalls().clear();
-        host::mixinHookCalls().clear();
-        host::fanoutCalls().clear();
-        host::filterCalls().clear();
-        host::childPeerCalls().clear();
-        host::childListCalls().clear();
-        host::objectServiceCalls().clear();
-        host::webPropertySetChecks().clear();
-        host::forcedUpdates().clear();
-    }
+    static void forgetRecords() { forgetHostRecords(); }
 
     tlox::COSInterfacePtr construct(int nrhs = 0, zqArray* prhs[] = nullptr) const {
         matrix::unique_array array(omConstructObjectWithClient(cls, nrhs, prhs, COSGetPublicClient()));
