@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "host/gqdatatypes/GraphicsDatatypes.h"
+#include "host/gqdatatypes/NumericReader.h"
 #include "host/gqscene/DataExtentsWithCache.h"
 #include "host/gqscene/Limits.h"
 #include "host/zq/matrix.h"
 #include "tests/support/Rows.h"
+#include "tests/support/SplitMix64.h"
 
 namespace testing_support {
 namespace {
 
+using graphics::datatype::NumericReader;
 using graphics::datatype::VectorData;
 using gui_objects::DataExtents;
 
@@ -105,6 +108,97 @@ TEST(DataExtents, LimitsCountFiniteValuesOfEveryNumericClass) {
     const matrix::unique_array text(zqCreateString("abc"));
     EXPECT_TRUE(gq::Limits::computeExtents(text.get()).isEmpty());
     EXPECT_TRUE(gq::Limits::computeExtents(nullptr).isEmpty());
+}
+
+// The extents of one line read point by point through the generic reader: what both roads of
+// the line's extents (the cached one for the identity, the per-class reader otherwise) must
+// answer. Without a transform each coordinate counts where it is finite itself; under one, a
+// point counts where all three are, since each mapped coordinate mixes them.
+gui_objects::XYZDataExtents plainLineExtents(const zqArray* x, const zqArray* y, const zqArray* z,
+                                             const gui_objects::Matrix4x4d& t, bool perCoordinate) {
+    const NumericReader xs(x), ys(y), zs(z);
+    double lo[3] = {INFINITY, INFINITY, INFINITY}, hi[3] = {-INFINITY, -INFINITY, -INFINITY};
+    double pos[3] = {INFINITY, INFINITY, INFINITY};
+    for (std::size_t k = 0; k < ys.size(); ++k) {
+        const double p[3] = {xs.empty() ? static_cast<double>(k + 1) : xs(k), ys(k), zs.empty() ? 0.0 : zs(k)};
+        if (perCoordinate) {
+            for (int r = 0; r < 3; ++r) {
+                if (!std::isfinite(p[r])) continue;
+                lo[r] = std::min(lo[r], p[r]);
+                hi[r] = std::max(hi[r], p[r]);
+                if (p[r] > 0) pos[r] = std::min(pos[r], p[r]);
+            }
+            continue;
+        }
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
+        for (int r = 0; r < 3; ++r) {
+            const double w = t(r, 0) * p[0] + t(r, 1) * p[1] + t(r, 2) * p[2] + t(r, 3);
+            lo[r] = std::min(lo[r], w);
+            hi[r] = std::max(hi[r], w);
+            if (w > 0) pos[r] = std::min(pos[r], w);
+        }
+    }
+    DataExtents e[3];
+    for (int r = 0; r < 3; ++r)
+        if (lo[r] <= hi[r]) e[r] = DataExtents{lo[r], hi[r], std::isfinite(pos[r]) ? pos[r] : NAN};
+    return {e[0], e[1], e[2]};
+}
+
+// A random row of `n` values of one numeric class, with a few non-finite ones in the floating classes.
+matrix::unique_array randomRow(zqClassID cls, std::size_t n, std::uint64_t& state) {
+    matrix::unique_array a(zqCreateNumericMatrix(1, n, cls, zqREAL));
+    for (std::size_t k = 0; k < n; ++k) {
+        const double u = uniform(state);
+        double v = std::floor((uniform(state) - 0.5) * 400.0);
+        if (u < 0.02) v = NAN;
+        else if (u < 0.03) v = INFINITY;
+        switch (cls) {
+            case zqDOUBLE_CLASS: static_cast<double*>(zqGetData(a.get()))[k] = v; break;
+            case zqSINGLE_CLASS: static_cast<float*>(zqGetData(a.get()))[k] = static_cast<float>(v); break;
+            case zqINT16_CLASS:
+                static_cast<std::int16_t*>(zqGetData(a.get()))[k] = std::isfinite(v) ? static_cast<std::int16_t>(v) : 0;
+                break;
+            default:
+                static_cast<std::uint8_t*>(zqGetData(a.get()))[k] =
+                    std::isfinite(v) ? static_cast<std::uint8_t>(std::fabs(v) / 2) : 0;
+        }
+    }
+    return a;
+}
+
+bool sameExtents(const DataExtents& a, const DataExtents& b) {
+    const auto same = [](double p, double q) { return p == q || (std::isnan(p) && std::isnan(q)); };
+    return same(a.min, b.min) && same(a.max, b.max) && same(a.minPositive, b.minPositive);
+}
+
+TEST(DataExtents, BothRoadsOfALineAgreeWithAPlainReadOnRandomLines) {
+    std::uint64_t state = 20261228;
+    const zqClassID classes[] = {zqDOUBLE_CLASS, zqSINGLE_CLASS, zqINT16_CLASS, zqUINT8_CLASS};
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{17}, std::size_t{4096},
+                          std::size_t{200000}}) {
+        for (int round = 0; round < 6; ++round) {
+            const zqClassID cx = classes[splitmix(state) % 4], cy = classes[splitmix(state) % 4],
+                            cz = classes[splitmix(state) % 4];
+            const bool withX = round % 2 == 0, withZ = round % 3 != 0;
+            const matrix::unique_array x = withX ? randomRow(cx, n, state) : matrix::unique_array();
+            const matrix::unique_array y = randomRow(cy, n, state);
+            const matrix::unique_array z = withZ ? randomRow(cz, n, state) : matrix::unique_array();
+            gui_objects::Matrix4x4d mapped;
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 4; ++c) mapped(r, c) = std::floor((uniform(state) - 0.5) * 8.0);
+            for (const gui_objects::Matrix4x4d& t : {gui_objects::Matrix4x4d{}, mapped}) {
+                const bool identity = t == gui_objects::Matrix4x4d{};
+                SCOPED_TRACE(testing::Message() << "n " << n << " round " << round << (identity ? " identity" : ""));
+                const auto got = gq::getLineXYZDataExtentsWithCache(
+                    x ? VectorData(x.get()) : VectorData(), VectorData(y.get()), z ? VectorData(z.get()) : VectorData(),
+                    true, true, true, t, {});
+                const auto want = plainLineExtents(x.get(), y.get(), z.get(), t, identity);
+                EXPECT_TRUE(sameExtents(got.x, want.x));
+                EXPECT_TRUE(sameExtents(got.y, want.y));
+                EXPECT_TRUE(sameExtents(got.z, want.z));
+            }
+        }
+    }
 }
 
 }  // namespace
