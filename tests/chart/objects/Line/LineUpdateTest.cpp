@@ -502,5 +502,84 @@ TEST_F(LineUpdate, AnEdgeOfFewerThanTwoKeptPointsIsInvalidWhileMarkersStillGetTh
     }
 }
 
+// --- what the task reads ---
+
+// Without X, Y and Z may differ in length: the points past the shorter Z are left out, by the
+// range check or, where it is skipped, by the mask, and nothing reads past Z.
+TEST_F(LineUpdate, PointsPastAShorterZAreLeftOut) {
+    const tlox::COSInterfacePtr logZ = graphics::axis::dataspace::createDataSpace();
+    graphics::axis::dataspace::asDataSpace(logZ)->setScale(2,
+                                                           graphics::axis::dataspace::DataSpace::Scale::Log);
+    for (const bool rangeChecked : {false, true}) {
+        SCOPED_TRACE(rangeChecked ? "range checked" : "range check skipped");
+        line = construct();
+        setData("XData", {});
+        setData("YData", {1, 2, 3, 4});
+        setData("ZData", {1, 1});
+        state.dataSpace = rangeChecked ? graphics::axis::dataspace::asDataSpace(logZ) : nullptr;
+        tasks.clear();
+        startMasks.clear();
+        update();
+        ASSERT_EQ(tasks.size(), 1u);
+        EXPECT_FALSE(lastTask().x);
+        EXPECT_EQ(lastTask().n, 4u);
+        gq::VertexMask pastZ(4);
+        pastZ.set(2).set(3);
+        EXPECT_EQ(startMasks.back(), pastZ);
+        EXPECT_EQ(yOf(edge()->getVertexData().getPtr()), (std::vector<float>{1, 2}));
+    }
+    // A single point within Z leaves no line.
+    setData("ZData", {1});
+    state.dataSpace = nullptr;
+    update();
+    EXPECT_TRUE(appliedTo(lib().getEdge())->invalid);
+}
+
+// Single and integer caches go to the task as they are, each read in its own class.
+TEST_F(LineUpdate, SingleAndIntegerDataReachTheTaskInTheirClass) {
+    setData<float>("XData", {1, 2, 3});
+    setData<std::int16_t>("YData", {-4, 5, 6});
+    setData<std::uint8_t>("ZData", {7, 8, 9});
+    update();
+    const gq::LineLODInputs& in = lastTask();
+    EXPECT_EQ(zqGetClassID(in.x.get()), zqSINGLE_CLASS);
+    EXPECT_EQ(zqGetClassID(in.y.get()), zqINT16_CLASS);
+    EXPECT_EQ(zqGetClassID(in.z.get()), zqUINT8_CLASS);
+    EXPECT_EQ(zqGetData(in.y.get()), zqGetData(lib().YDataCache.getPtr()));
+    const std::vector<lod_test::Point> expected{{1, -4, 7}, {2, 5, 8}, {3, 6, 9}};
+    EXPECT_EQ(lod_test::pointsOf(edge()->getVertexData().getPtr()), expected);
+}
+
+TEST_F(LineUpdate, ManualMarkerIndicesOutsideTheLineOrOnAGapAreSkipped) {
+    setData("YData", {1, 2, lod_test::kNaN, 4});
+    lib().setMarker(MarkerStyle::circle, PrivateClient);
+    const matrix::unique_array indices = rowOf({0, 2, 3, 9, 4, 2.5});
+    lib().MarkerIndices = gd::IndexVector(indices.get());
+    lib().MarkerIndicesMode = 1;
+    update();
+    EXPECT_EQ(yOf(markers()->getVertexData().getPtr()), (std::vector<float>{2, 4}));
+}
+
+// The channel names go to the Line's legend on every path: also when naming the Line raises,
+// the structure is released (the leak checkers see it otherwise).
+TEST_F(LineUpdate, TheLabelHintNamesAreReleasedAlsoWhenNamingRaises) {
+    setData("YData", {1, 2});
+    graphics::axis::HintConsumer consumer;
+    consumer.setChannelDisplayNames("time", "speed", "");
+    state.hintConsumer = &consumer;
+    update();
+    std::vector<std::string> named;
+    for (const host::MixinCall& call : host::mixinCalls().items())
+        if (call.operation == "updateDisplayNameBasedOnLabelHintsHelper") named.push_back(call.argument);
+    EXPECT_EQ(named.size(), 1u);
+
+    host::setMixinCallAction([](const host::MixinCall& call, const tlox::COSInterfacePtr&) {
+        if (call.operation == "updateDisplayNameBasedOnLabelHintsHelper")
+            throw std::runtime_error("naming failed");
+    });
+    EXPECT_THROW(update(), std::runtime_error);
+    host::setMixinCallAction({});
+}
+
 }  // namespace
 }  // namespace testing_support
