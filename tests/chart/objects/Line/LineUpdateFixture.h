@@ -51,6 +51,12 @@ class LineUpdateFixture : public LineFixture {
         const matrix::unique_array row = rowOf<T>(values);
         set(property, tlox::COSValue::fromPointer(row.get()));
     }
+    // A new Line with these Y data, in place of the fixture's.
+    prim::Line& freshLine(const std::vector<double>& y) {
+        line = construct();
+        setData("YData", y);
+        return lib();
+    }
     void update() { lib().doUpdate(client, state); }
     // The inputs of the last task started; fails the test when none was.
     const gq::LineLODInputs& lastTask() const {

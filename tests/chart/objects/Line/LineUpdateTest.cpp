@@ -81,9 +81,7 @@ const LooksCase kLooks[] = {
 TEST_F(LineUpdate, ChildrenExistWhileNeededAndAreShownWhileVisible) {
     for (const LooksCase& c : kLooks) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2, 3});
-        prim::Line& l = lib();
+        prim::Line& l = freshLine({1, 2, 3});
         l.setLineStyle(c.style, PrivateClient);
         l.setMarker(c.marker, PrivateClient);
         l.setColor(c.color, PrivateClient);
@@ -168,9 +166,7 @@ TEST_F(LineUpdate, MarkersTakeTheStyleSizeAndOpaqueColours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2, 3});
-        prim::Line& l = lib();
+        prim::Line& l = freshLine({1, 2, 3});
         l.setColor(gd::RGBAColor(1, 0, 0, 0.5), PrivateClient);
         l.setMarker(MarkerStyle::square, PrivateClient);
         l.setMarkerSize(9.0, PrivateClient);
@@ -243,8 +239,7 @@ TEST_F(LineUpdate, ALineIsHighlightedOnlyWhileVisibleAndNotExported) {
         {"visible", true, false, true}, {"hidden", false, false, false}, {"exported", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2});
+        freshLine({1, 2});
         select();
         lib().setVisible(c.visible, PrivateClient);
         setPickableParts(PickableParts::all);  // keep the hidden line's children, so that the pass runs
@@ -373,9 +368,7 @@ TEST_F(LineUpdate, ARemoteViewLowersAnAutomaticLimitForWideOrSharpLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2, 3});
-        prim::Line& l = lib();
+        prim::Line& l = freshLine({1, 2, 3});
         l.setLineWidth(c.width, PrivateClient);
         l.setLineJoin(c.join, PrivateClient);
         if (c.manual) {
@@ -460,8 +453,7 @@ TEST_F(LineUpdate, ChildrenUseParallelPeersOnlyWhenThePointsExceedTheLimit) {
     const Case cases[] = {{{1, 2, 3, 4}, false}, {{1, 2, 3, 4, 5}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y.size());
-        line = construct();
-        setData("YData", c.y);
+        freshLine(c.y);
         lib().EdgeDetailLimit.value = 4;
         lib().setMarker(MarkerStyle::circle, PrivateClient);
         update();
@@ -486,8 +478,7 @@ TEST_F(LineUpdate, AnEdgeOfFewerThanTwoKeptPointsIsInvalidWhileMarkersStillGetTh
                           {"all but one out of range", {1, -1, -2}, true, true, {0}}};  // at log10(1)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", c.y);
+        freshLine(c.y);
         lib().setMarker(MarkerStyle::circle, PrivateClient);
         state.dataSpace = c.log ? graphics::axis::dataspace::asDataSpace(logY) : nullptr;
         update();
