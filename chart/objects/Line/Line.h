@@ -195,6 +195,11 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     void doGetInterpolatedPointInDataUnits(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]);
     void doIncrementIndex(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]);
 
+    // The update pass (LineUpdate.cpp): the children the Line needs, fed by a level-of-detail
+    // task over its data that the pass starts and never waits for. The two length errors of
+    // "XData" leave it before the task starts.
+    void doUpdate(gq::SceneClient& client, gq::UpdateState& state) override;
+
     // The legend icon: a new world Group with at most an icon edge and an icon marker, widths
     // and sizes clamped to `limit`.
     Owned buildLineLegendIcon(double limit);
