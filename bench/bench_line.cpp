@@ -159,6 +159,11 @@ void registerLineClasses() {
     prim::registerLineClass();
 }
 
+// Which of the walk's arrays a Line is given: Y with XData set empty (the update then hands the
+// task no X, which reads as 1..n), X and Y, or Y alone, whose X channel then holds its automatic
+// index data 1..n, an array that the update hands the task as it hands it a given X.
+enum class LineData { yOnly = 0, xAndY = 1, yAutomaticX = 2 };
+
 // A drawn Line of the walk, made through its class with its data set as the host sets them,
 // then updated once, so that its numeric caches are filled and its Edge exists, as on every
 // redraw after the first. The viewport is 2000 pixels wide. The data space is linear, which
@@ -166,7 +171,7 @@ void registerLineClasses() {
 // which a line without Z does not use, so the check is all that changes.
 class WalkLine {
   public:
-    WalkLine(std::size_t n, bool withX, bool rangeCheck) : state_(stateFor(n, withX)) {
+    WalkLine(std::size_t n, LineData data, bool rangeCheck) : state_(stateFor(n, data == LineData::xAndY)) {
         const Walk& w = walk(n);
         tlox::COSClass* cls = prim::lookupLineClass();
         const matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
@@ -176,7 +181,9 @@ class WalkLine {
             object_->setProperty(COSGetPublicClient(), cls->findPropInfo(tlox::internal::makeInterned(name)).get(),
                                  tlox::COSValue::fromPointer(value));
         };
-        if (withX) set("XData", w.x.get());
+        const matrix::unique_array empty(zqCreateDoubleMatrix(0, 0, zqREAL));
+        if (data == LineData::yOnly) set("XData", empty.get());
+        if (data == LineData::xAndY) set("XData", w.x.get());
         set("YData", w.y.get());
         client_.viewportWidth = kColumns;
         if (rangeCheck) {
@@ -189,6 +196,9 @@ class WalkLine {
         update();
         gui_objects::asynctask::setSynchronous(false);
     }
+    explicit WalkLine(const benchmark::State& state)
+        : WalkLine(static_cast<std::size_t>(state.range(0)), static_cast<LineData>(state.range(1)),
+                   state.range(2) != 0) {}
     ~WalkLine() {
         gui_objects::asynctask::drain();
         object_->deleteObject(COSGetPublicClient());
@@ -213,16 +223,18 @@ class WalkLine {
     prim::Line* line_ = nullptr;
 };
 
-// The update pass alone, on the update thread; its task runs on the pool, which is drained
-// outside the timing.
-// Arguments of the Line's benchmarks: points, 0 for Y only (x = 1..n) or 1 for X and Y, then 0
-// when the update skips the range check or 1 when it runs it.
+// Arguments of the Line's benchmarks: points, the data (LineData), then 0 when the update skips
+// the range check or 1 when it runs it.
+
+// The update pass alone, on the update thread; its task runs on the pool, and is waited for
+// outside the timing (through the Edge's data), so that one pass's task does not run into the
+// next pass.
 void BM_LineUpdate(benchmark::State& state) {
-    WalkLine line(static_cast<std::size_t>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
+    WalkLine line(state);
     for (auto _ : state) {
         line.update();
         state.PauseTiming();
-        gui_objects::asynctask::drain();
+        benchmark::DoNotOptimize(line.edgeVertices());
         state.ResumeTiming();
     }
 }
@@ -230,7 +242,7 @@ void BM_LineUpdate(benchmark::State& state) {
 // The whole road on one thread: the update pass with its task run inside it (synchronous
 // mode), then the Edge's vertex and strip data taken from the task, as the renderer takes them.
 void BM_LineRoad(benchmark::State& state) {
-    WalkLine line(static_cast<std::size_t>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
+    WalkLine line(state);
     gui_objects::asynctask::setSynchronous(true);
     std::size_t vertices = 0;
     for (auto _ : state) {
@@ -290,13 +302,14 @@ BENCHMARK(BM_EightTasks)
     ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-// Arguments: points, Y only (0) or X and Y (1), range check skipped (0) or run (1).
+// Arguments: points, Y only (0), X and Y (1) or Y with its automatic X (2), range check
+// skipped (0) or run (1).
 BENCHMARK(BM_LineUpdate)
-    ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_LineRoad)
-    ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
