@@ -176,18 +176,26 @@ void checkDataLengths(const PassData& in) {
                                                  gui_objects::InvalidArrayShapeException());
 }
 
-// A set bit leaves its point out of the line.
-gq::VertexMask outOfRangeMask(const PassData& in, const gq::UpdateState& state) {
+// The out-of-range mask (a set bit leaves its point out of the line) and the points it keeps.
+struct RangeMask {
+    gq::VertexMask bits;
+    std::size_t kept;
+};
+
+RangeMask outOfRangeMask(const PassData& in, const gq::UpdateState& state) {
     const gq::SimplePointsIterator points(in.n, in.xArray(), in.y.getPtr(), in.zArray());
     const graphics::axis::dataspace::DataSpace& space = state.getDataSpace();
-    if (!space.isLinear() || !in.allHaveFinite())
-        return space.checkOutOfRangeVertices(points, state.transform);
+    if (!space.isLinear() || !in.allHaveFinite()) {
+        gq::VertexMask bits = space.checkOutOfRangeVertices(points, state.transform);
+        const std::size_t kept = bits.size() - bits.count();
+        return {std::move(bits), kept};
+    }
     // Every point has a place; only those past the end of a shorter Z (Y and Z may differ
-    // without X) are left out, as the range check leaves them out.
-    gq::VertexMask mask(in.n);
+    // without X) are left out, as the range check leaves them out. Nothing here reads the points.
     const std::size_t covered = points.coveredCount();
-    if (covered < in.n) mask.set(covered, in.n - covered, true);
-    return mask;
+    gq::VertexMask bits(in.n);
+    if (covered < in.n) bits.set(covered, in.n - covered, true);
+    return {std::move(bits), covered};
 }
 
 // What every pass does last, also one that had nothing to draw.
@@ -222,8 +230,7 @@ void Line::doUpdate(gq::SceneClient& client, gq::UpdateState& state) {
                           data.isDataPropertyEmpty("Z") ? nullptr : &getZDataCache());
         checkDataLengths(in);
 
-        gq::VertexMask mask = outOfRangeMask(in, state);
-        const std::size_t kept = mask.size() - mask.count();
+        RangeMask mask = outOfRangeMask(in, state);
         const bool needMarkerVertices = looks.markerNeeded || looks.highlighted;
         const double scale =
             gq::getViewportScaleForLineLOD(client, state, LineWidth_I.getValue(), needMarkerVertices);
@@ -231,12 +238,12 @@ void Line::doUpdate(gq::SceneClient& client, gq::UpdateState& state) {
         // Automatic marker indices go to the task as none: the markers then sit on the kept vertices.
         const zqArray* indices = MarkerIndicesMode == 1 ? MarkerIndices.getPtr() : nullptr;
         const TaskFuture future = gui_objects::asynctask::run(std::make_shared<gq::LineLODTask>(
-            in.xArray(), in.y.getPtr(), in.zArray(), in.n, std::move(mask), state, getEdgeDetailLimit(),
+            in.xArray(), in.y.getPtr(), in.zArray(), in.n, std::move(mask.bits), state, getEdgeDetailLimit(),
             getEdgeDetailLimitMode(), static_cast<std::uint8_t>(EdgeDetailReductionMethod_I), indices, scale,
             looks.edgeNeeded, needMarkerVertices, false));
 
         if (edge) {
-            if (kept >= 2) {
+            if (mask.kept >= 2) {
                 edge->setVertexData(fromTask<gd::PrimitiveVertexData, gq::LineVertexDataGetter>(future),
                                     PrivateClient);
                 edge->setStripData(fromTask<gd::PrimitiveStripData, gq::LineStripDataGetter>(future),

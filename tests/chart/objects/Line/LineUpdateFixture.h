@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "chart/framework/ClassDef.h"
 #include "host/gqscene/GraphicsPickable.h"
 #include "host/gqscene/LineLODTask.h"
 #include "host/gqscene/LineStrip.h"
@@ -33,11 +34,13 @@ class LineUpdateFixture : public LineFixture {
         gui_objects::asynctask::setStartObserver(
             [this](const std::shared_ptr<gui_objects::asynctask::Task>& task) {
                 tasks.push_back(std::dynamic_pointer_cast<gq::LineLODTask>(task));
+                startMasks.push_back(tasks.back()->inputs().mask);  // the run may trim it
             });
         host::visibleSetterApplications().clear();
     }
     void TearDown() override {
         tasks.clear();
+        startMasks.clear();
         gui_objects::asynctask::resetForTest();
         LineFixture::TearDown();
     }
@@ -47,6 +50,12 @@ class LineUpdateFixture : public LineFixture {
     void setData(const char* property, const std::vector<double>& values) {
         const matrix::unique_array row = rowOf<T>(values);
         set(property, tlox::COSValue::fromPointer(row.get()));
+    }
+    // A new Line with these Y data, in place of the fixture's.
+    prim::Line& freshLine(const std::vector<double>& y) {
+        line = construct();
+        setData("YData", y);
+        return lib();
     }
     void update() { lib().doUpdate(client, state); }
     // The inputs of the last task started; fails the test when none was.
@@ -86,6 +95,7 @@ class LineUpdateFixture : public LineFixture {
     gq::SceneClient client;
     gq::UpdateState state;
     std::vector<std::shared_ptr<gq::LineLODTask>> tasks;
+    std::vector<gq::VertexMask> startMasks;  // each task's mask as it was given
 };
 
 }  // namespace testing_support

@@ -81,9 +81,7 @@ const LooksCase kLooks[] = {
 TEST_F(LineUpdate, ChildrenExistWhileNeededAndAreShownWhileVisible) {
     for (const LooksCase& c : kLooks) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2, 3});
-        prim::Line& l = lib();
+        prim::Line& l = freshLine({1, 2, 3});
         l.setLineStyle(c.style, PrivateClient);
         l.setMarker(c.marker, PrivateClient);
         l.setColor(c.color, PrivateClient);
@@ -168,9 +166,7 @@ TEST_F(LineUpdate, MarkersTakeTheStyleSizeAndOpaqueColours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2, 3});
-        prim::Line& l = lib();
+        prim::Line& l = freshLine({1, 2, 3});
         l.setColor(gd::RGBAColor(1, 0, 0, 0.5), PrivateClient);
         l.setMarker(MarkerStyle::square, PrivateClient);
         l.setMarkerSize(9.0, PrivateClient);
@@ -243,8 +239,7 @@ TEST_F(LineUpdate, ALineIsHighlightedOnlyWhileVisibleAndNotExported) {
         {"visible", true, false, true}, {"hidden", false, false, false}, {"exported", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2});
+        freshLine({1, 2});
         select();
         lib().setVisible(c.visible, PrivateClient);
         setPickableParts(PickableParts::all);  // keep the hidden line's children, so that the pass runs
@@ -373,9 +368,7 @@ TEST_F(LineUpdate, ARemoteViewLowersAnAutomaticLimitForWideOrSharpLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", {1, 2, 3});
-        prim::Line& l = lib();
+        prim::Line& l = freshLine({1, 2, 3});
         l.setLineWidth(c.width, PrivateClient);
         l.setLineJoin(c.join, PrivateClient);
         if (c.manual) {
@@ -460,8 +453,7 @@ TEST_F(LineUpdate, ChildrenUseParallelPeersOnlyWhenThePointsExceedTheLimit) {
     const Case cases[] = {{{1, 2, 3, 4}, false}, {{1, 2, 3, 4, 5}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y.size());
-        line = construct();
-        setData("YData", c.y);
+        freshLine(c.y);
         lib().EdgeDetailLimit.value = 4;
         lib().setMarker(MarkerStyle::circle, PrivateClient);
         update();
@@ -486,8 +478,7 @@ TEST_F(LineUpdate, AnEdgeOfFewerThanTwoKeptPointsIsInvalidWhileMarkersStillGetTh
                           {"all but one out of range", {1, -1, -2}, true, true, {0}}};  // at log10(1)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        line = construct();
-        setData("YData", c.y);
+        freshLine(c.y);
         lib().setMarker(MarkerStyle::circle, PrivateClient);
         state.dataSpace = c.log ? graphics::axis::dataspace::asDataSpace(logY) : nullptr;
         update();
@@ -500,6 +491,85 @@ TEST_F(LineUpdate, AnEdgeOfFewerThanTwoKeptPointsIsInvalidWhileMarkersStillGetTh
                   !c.invalid);
         EXPECT_EQ(yOf(markers()->getVertexData().getPtr()), c.markerY);
     }
+}
+
+// --- what the task reads ---
+
+// Without X, Y and Z may differ in length: the points past the shorter Z are left out, by the
+// range check or, where it is skipped, by the mask, and nothing reads past Z.
+TEST_F(LineUpdate, PointsPastAShorterZAreLeftOut) {
+    const tlox::COSInterfacePtr logZ = graphics::axis::dataspace::createDataSpace();
+    graphics::axis::dataspace::asDataSpace(logZ)->setScale(2,
+                                                           graphics::axis::dataspace::DataSpace::Scale::Log);
+    for (const bool rangeChecked : {false, true}) {
+        SCOPED_TRACE(rangeChecked ? "range checked" : "range check skipped");
+        line = construct();
+        setData("XData", {});
+        setData("YData", {1, 2, 3, 4});
+        setData("ZData", {1, 1});
+        state.dataSpace = rangeChecked ? graphics::axis::dataspace::asDataSpace(logZ) : nullptr;
+        tasks.clear();
+        startMasks.clear();
+        update();
+        ASSERT_EQ(tasks.size(), 1u);
+        EXPECT_FALSE(lastTask().x);
+        EXPECT_EQ(lastTask().n, 4u);
+        gq::VertexMask pastZ(4);
+        pastZ.set(2).set(3);
+        EXPECT_EQ(startMasks.back(), pastZ);
+        EXPECT_EQ(yOf(edge()->getVertexData().getPtr()), (std::vector<float>{1, 2}));
+    }
+    // A single point within Z leaves no line.
+    setData("ZData", {1});
+    state.dataSpace = nullptr;
+    update();
+    EXPECT_TRUE(appliedTo(lib().getEdge())->invalid);
+}
+
+// Single and integer caches go to the task as they are, each read in its own class.
+TEST_F(LineUpdate, SingleAndIntegerDataReachTheTaskInTheirClass) {
+    setData<float>("XData", {1, 2, 3});
+    setData<std::int16_t>("YData", {-4, 5, 6});
+    setData<std::uint8_t>("ZData", {7, 8, 9});
+    update();
+    const gq::LineLODInputs& in = lastTask();
+    EXPECT_EQ(zqGetClassID(in.x.get()), zqSINGLE_CLASS);
+    EXPECT_EQ(zqGetClassID(in.y.get()), zqINT16_CLASS);
+    EXPECT_EQ(zqGetClassID(in.z.get()), zqUINT8_CLASS);
+    EXPECT_EQ(zqGetData(in.y.get()), zqGetData(lib().YDataCache.getPtr()));
+    const std::vector<lod_test::Point> expected{{1, -4, 7}, {2, 5, 8}, {3, 6, 9}};
+    EXPECT_EQ(lod_test::pointsOf(edge()->getVertexData().getPtr()), expected);
+}
+
+TEST_F(LineUpdate, ManualMarkerIndicesOutsideTheLineOrOnAGapAreSkipped) {
+    setData("YData", {1, 2, lod_test::kNaN, 4});
+    lib().setMarker(MarkerStyle::circle, PrivateClient);
+    const matrix::unique_array indices = rowOf({0, 2, 3, 9, 4, 2.5});
+    lib().MarkerIndices = gd::IndexVector(indices.get());
+    lib().MarkerIndicesMode = 1;
+    update();
+    EXPECT_EQ(yOf(markers()->getVertexData().getPtr()), (std::vector<float>{2, 4}));
+}
+
+// The channel names go to the Line's legend on every path: also when naming the Line raises,
+// the structure is released (the leak checkers see it otherwise).
+TEST_F(LineUpdate, TheLabelHintNamesAreReleasedAlsoWhenNamingRaises) {
+    setData("YData", {1, 2});
+    graphics::axis::HintConsumer consumer;
+    consumer.setChannelDisplayNames("time", "speed", "");
+    state.hintConsumer = &consumer;
+    update();
+    std::vector<std::string> named;
+    for (const host::MixinCall& call : host::mixinCalls().items())
+        if (call.operation == "updateDisplayNameBasedOnLabelHintsHelper") named.push_back(call.argument);
+    EXPECT_EQ(named.size(), 1u);
+
+    host::setMixinCallAction([](const host::MixinCall& call, const tlox::COSInterfacePtr&) {
+        if (call.operation == "updateDisplayNameBasedOnLabelHintsHelper")
+            throw std::runtime_error("naming failed");
+    });
+    EXPECT_THROW(update(), std::runtime_error);
+    host::setMixinCallAction({});
 }
 
 }  // namespace
