@@ -17,6 +17,7 @@
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
 #include "host/zq/matrix.h"
+#include "tools/qvchart-demo/DemoText.h"
 
 namespace demo {
 namespace {
@@ -93,19 +94,12 @@ int runSurfaceCommand(const char* svgPath) try {
             std::printf("Face: %zu vertices, %zu quads\n", zqGetN(face->getVertexData().getPtr()),
                         zqGetNumberOfElements(face->getVertexIndices().getPtr()) / 4);
 
-    std::FILE* svg = std::fopen(svgPath, "w");
-    if (!svg) {
-        std::fprintf(stderr, "qvchart-demo: cannot write %s\n", svgPath);
-        return 1;
-    }
     gq::svg::View view;
     view.azimuth = -37.5;
     view.elevation = 30;
-    std::fputs(gq::svg::renderScene(surface, view).c_str(), svg);
-    std::fclose(svg);
-    std::printf("wrote %s\n", svgPath);
+    const std::string svg = gq::svg::renderScene(surface, view);
     surface->deleteObject(COSGetPublicClient());
-    return 0;
+    return writeDocument(svgPath, svg) ? 0 : 1;
 } catch (const std::exception& e) {
     std::fprintf(stderr, "qvchart-demo: surface: %s\n", e.what());
     return 1;

@@ -56,6 +56,18 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     // One label hint per channel linked to a data-source variable, in the order X, Y, Z.
     void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints);
 
+    // --- beside the update pass: the axes' extents, what the update consumes, the dirty test ---
+    // The X, Y and Z extents under `transform` from the numeric caches (an empty X or Z channel
+    // counts as none and leaves its cache empty), as the limit switches and constraints allow.
+    gui_objects::XYZDataExtents doGetXYZDataExtents(const gui_objects::Matrix4x4d& transform,
+                                                    const gui_objects::XYZDataConstraints& constraints) override;
+    // The host's line dependencies for the reduction, the limit and the number of Y values, and
+    // always the Line's own bit 0x80000.
+    std::uint32_t dependenciesConsumed(gq::UpdateState* state) override;
+    // Marks the Line dirty when its markers' face colour would now differ from the one the last
+    // update drew; nothing else makes it dirty here.
+    void testDirty(const gq::PrepState& state) override;
+
     // --- typed setters: client 0 writes the "_I" companion as the class's own client (the mode
     // stays), any other the public property (the mode becomes manual) ---
     void setXDataSource(const char* v, Client c) { set<"XDataSource", "XDataSource_I">(v, c); }
