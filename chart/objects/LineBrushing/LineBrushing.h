@@ -4,9 +4,15 @@
 // brush row, each with a listener on its "Hit" event.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "chart/objects/BrushOverlay/BrushOverlay.h"
+#include "host/gqscene/UpdateState.h"
+#include "host/gqscene/VertexMask.h"
+#include "host/guiobj/AsyncDataProvider.h"
 
 namespace graphics::chart::interaction {
 
@@ -22,6 +28,19 @@ class LineBrushing : public BrushOverlay<LineBrushing> {
     // A new 2-by-1 cell: shared data copies of brushStrips and brushMarkers, empty where null.
     zqArray* getBrushPrimitivesForTesting();
 
+    // Redraws the brushed points of the parent Line (LineBrushingUpdate.cpp says how). A parent
+    // that is no live Line leaves everything as it is; BrushData that cannot be drawn (empty,
+    // of another width than the Y data, X or Z of another length than Y) or an overlay that is
+    // hidden or detached removes every primitive; BrushData of a class without a conversion
+    // raises the property error of "BrushData".
+    void doUpdate(gq::SceneClient& client, gq::UpdateState& state) override;
+    // Keeps the primitives and listeners of the first k rows: the others are detached and
+    // freed (listeners) and deleted with the overlay's class client (primitives), and the
+    // holders shrink to at most k columns.
+    void trimBrushPrimitives(std::size_t k);
+    // trimBrushPrimitives(0), and both holders freed.
+    void clearBrushPrimitives();
+
     // 1-by-k object arrays of the strips and markers of brush rows 0 to k-1; null for none.
     matrix::unique_array brushStrips;
     matrix::unique_array brushMarkers;
@@ -29,6 +48,36 @@ class LineBrushing : public BrushOverlay<LineBrushing> {
     std::vector<HitListener> stripHitListeners;
     std::vector<HitListener> markerHitListeners;
 };
+
+// What every row's level-of-detail task of one update reads: the Line's points (x and z null
+// when absent), its reduction settings, the range mask of its numel(Y) points and the scale.
+struct BrushLineInputs {
+    const zqArray* x;
+    const zqArray* y;
+    const zqArray* z;
+    std::size_t n;  // numel(Y): the mask's bits and the brush data's columns
+    double edgeDetailLimit;
+    std::uint8_t edgeDetailLimitMode;
+    std::uint8_t reductionMethod;
+    const zqArray* markerIndices;
+    const gq::VertexMask& rangeMask;
+    const gq::UpdateState& state;
+    double scale;
+    bool lineVisible;
+};
+
+// The providers of one row's reduced points: its vertices (which the marker takes too) and,
+// for a visible line, its strips (else null). Reading the vertex count waits for the task.
+struct BrushLODResult {
+    std::shared_ptr<gui_objects::ArrayDataProvider> vertices;
+    std::shared_ptr<gui_objects::ArrayDataProvider> strips;
+    std::size_t vertexCount() const;
+};
+
+// Starts the level-of-detail task of brush row `row` of `rows` (bytes M-by-n, column-major):
+// the points that are out of range or not brushed in the row are masked. Never waits.
+BrushLODResult createLineLODProviders(const BrushLineInputs& line, const std::uint8_t* bytes, std::size_t row,
+                                      std::size_t rows);
 
 // The class in the current context's package (looked up once per context; an empty find is
 // retried), or null while no required context is active.
