@@ -295,12 +295,19 @@ TEST_F(LineBrushingUpdate, UndrawableDataOrAHiddenOrDetachedOverlayClearsIt) {
         {"four columns on five points", [this] { setBrush({{1, 1, 1, 1}}); }},
         {"no Y", [this] { setY({}); }},
         {"X of another length", [this] { setX({1, 2, 3}); }},
+        {"Z of another length",
+         [this] {
+             const matrix::unique_array z = rowOf({1, 2});
+             set("ZData", tlox::COSValue::fromPointer(z.get()));
+         }},
         {"hidden", [this] { brushing().setVisible(false, gd::PrivateClient); }},
         {"detached", [this] { brushing().setParent({}, gd::PrivateClient); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setPoints({1, 2, 3, 4, 5});
+        const matrix::unique_array noZ = rowOf({});
+        set("ZData", tlox::COSValue::fromPointer(noZ.get()));
         setBrush({{1, 1, 0, 0, 0}, {0, 0, 0, 1, 1}});
         brushing().setVisible(true, gd::PrivateClient);
         if (!overlay()->getParent()) brushing().setParent(line, gd::PrivateClient);
