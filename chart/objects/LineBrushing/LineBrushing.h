@@ -38,8 +38,11 @@ class LineBrushing : public BrushOverlay<LineBrushing> {
     // freed (listeners) and deleted with the overlay's class client (primitives), and the
     // holders shrink to at most k columns.
     void trimBrushPrimitives(std::size_t k);
-    // trimBrushPrimitives(0), and both holders freed.
+    // trimBrushPrimitives(0), and both holders (and the brush bytes) freed.
     void clearBrushPrimitives();
+    // The brush bytes of `brushData` (brushDataToUint8), kept from the last update while its
+    // BrushData is the same array data: a redraw does not convert them again.
+    const zqArray* brushBytesOf(const zqArray* brushData);
 
     // 1-by-k object arrays of the strips and markers of brush rows 0 to k-1; null for none.
     matrix::unique_array brushStrips;
@@ -47,6 +50,10 @@ class LineBrushing : public BrushOverlay<LineBrushing> {
     // Element i listens to the "Hit" event of strip i (marker i).
     std::vector<HitListener> stripHitListeners;
     std::vector<HitListener> markerHitListeners;
+    // The last brush bytes and a shared copy of the BrushData they came from, which keeps its
+    // data block alive: the same block address then means the same data.
+    matrix::unique_array brushBytesSource;
+    matrix::unique_array brushBytes;
 };
 
 // What every row's level-of-detail task of one update reads: the Line's points (x and z null

@@ -5,7 +5,7 @@
 // in the row (non-zero byte) and in range, reduced as the Line reduces its own, in the row's
 // brush colour and 5*(i + 1) wider than the line; the strip at alpha 50, the marker at alpha 95.
 // Rows that go lose their primitives and listeners, new rows get new ones, kept rows are
-// refilled. Every row's task is started before the first is waited for, so that with a thread
+// refilled. The brush bytes are kept while the BrushData stays the same. Every row's task is started before the first is waited for, so that with a thread
 // pool the rows reduce side by side.
 #include <algorithm>
 #include <array>
@@ -220,6 +220,21 @@ void LineBrushing::clearBrushPrimitives() {
     trimBrushPrimitives(0);
     brushStrips.reset();
     brushMarkers.reset();
+    brushBytesSource.reset();
+    brushBytes.reset();
+}
+
+const zqArray* LineBrushing::brushBytesOf(const zqArray* brushData) {
+    const zqArray* held = brushBytesSource.get();
+    const bool same = held && zqGetData(held) == zqGetData(brushData) &&
+                      zqGetClassID(held) == zqGetClassID(brushData) && zqIsComplex(held) == zqIsComplex(brushData) &&
+                      zqGetM(held) == zqGetM(brushData) && zqGetN(held) == zqGetN(brushData);
+    if (!same) {
+        matrix::unique_array bytes = ::chart::brushDataToUint8(brushData);  // raises before anything changes
+        brushBytesSource.reset(zqCreateSharedDataCopy(brushData));
+        brushBytes = std::move(bytes);
+    }
+    return brushBytes.get();
 }
 
 void LineBrushing::doUpdate(gq::SceneClient& client, gq::UpdateState& state) {
@@ -236,7 +251,7 @@ void LineBrushing::doUpdate(gq::SceneClient& client, gq::UpdateState& state) {
     const std::optional<LinePoints> points = pointsOf(*line);
     if (!points || columns != points->n) return clearBrushPrimitives();
 
-    const matrix::unique_array bytesArray = ::chart::brushDataToUint8(brushData);
+    const zqArray* bytesArray = brushBytesOf(brushData);
     const ::chart::FigureBrushStyleMap styleMap = ::chart::getFigureBrushStyleMap(parent);
     if (!getVisible()) return clearBrushPrimitives();
 
@@ -260,7 +275,7 @@ void LineBrushing::doUpdate(gq::SceneClient& client, gq::UpdateState& state) {
                                  state,
                                  gq::getViewportScaleForLineLOD(client, state, lineWidth, true),
                                  lineVisible};
-    const auto* bytes = static_cast<const std::uint8_t*>(zqGetData(bytesArray.get()));
+    const auto* bytes = static_cast<const std::uint8_t*>(zqGetData(bytesArray));
     std::vector<BrushLODResult> results;
     results.reserve(rows);
     for (std::size_t i = 0; i < rows; ++i) results.push_back(createLineLODProviders(inputs, bytes, i, rows));

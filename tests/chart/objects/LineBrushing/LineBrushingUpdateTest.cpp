@@ -268,6 +268,21 @@ TEST_F(LineBrushingUpdate, RowsThatGoLoseTheirPrimitivesAndListenersAndKeptRowsA
     EXPECT_EQ(menuTargets.size(), 1u);
 }
 
+TEST_F(LineBrushingUpdate, ARedrawKeepsTheBrushBytesUntilTheBrushDataChange) {
+    setPoints({1, 2, 3});
+    setBrush({{1, 0, 1}});
+    update();
+    const zqArray* first = brushing().brushBytes.get();
+    ASSERT_NE(first, nullptr);
+    update();
+    EXPECT_EQ(brushing().brushBytes.get(), first);
+    setBrush({{0, 1, 1}});
+    update();
+    const auto* renewed = static_cast<const std::uint8_t*>(zqGetData(brushing().brushBytes.get()));
+    EXPECT_EQ(std::vector<std::uint8_t>(renewed, renewed + 3), (std::vector<std::uint8_t>{0, 1, 1}));
+    EXPECT_EQ(masks, std::vector<std::string>{"100"});  // drawn from the new data
+}
+
 TEST_F(LineBrushingUpdate, ATrimReleasesTheListenersItDropsEvenWithoutHolders) {
     setY({1, 2});
     setBrush({{1, 1}, {1, 1}});
