@@ -171,22 +171,36 @@ gq::VertexMask rangeMaskOf(const LinePoints& p, const gq::UpdateState& state) {
     return mask;
 }
 
+// Bit k (k < 8) set when the byte at `at + k * stride` is 0: the eight bytes are gathered into
+// one word, each zero byte found without a carry between bytes (its 0x80 set), and the eight
+// flags multiplied into the low byte.
+std::uint64_t zeroBytes8(const std::uint8_t* at, std::size_t stride) {
+    std::uint64_t word = 0;
+    for (unsigned k = 0; k < 8; ++k) word |= static_cast<std::uint64_t>(at[k * stride]) << (8 * k);
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t zeroHigh = ~(((word & low7) + low7) | word | low7);
+    return ((zeroHigh >> 7) * 0x0102040810204080) >> 56;
+}
+
 // The range mask with the points that row `row` does not brush set too, built a block at a
-// time.
+// time (bit j of block w is point 64 w + j).
 gq::VertexMask rowMask(const gq::VertexMask& range, const std::uint8_t* bytes, std::size_t row,
                        std::size_t rows, std::size_t n) {
     using Block = gq::VertexMask::block_type;
     constexpr std::size_t bits = gq::VertexMask::bits_per_block;
+    static_assert(bits == 64, "a block holds eight groups of eight points");
     std::vector<Block> blocks(range.num_blocks());
     boost::to_block_range(range, blocks.begin());
-    for (std::size_t w = 0; w < blocks.size(); ++w) {
-        const std::size_t first = w * bits;
-        const std::size_t count = std::min(bits, n - first);
-        const std::uint8_t* at = bytes + row + first * rows;
+    const std::size_t full = n / bits;
+    for (std::size_t w = 0; w < full; ++w) {
+        const std::uint8_t* at = bytes + row + w * bits * rows;
         Block unbrushed = 0;
-        for (std::size_t b = 0; b < count; ++b, at += rows) unbrushed |= static_cast<Block>(*at == 0) << b;
+        for (unsigned g = 0; g < 8; ++g) unbrushed |= zeroBytes8(at + 8 * g * rows, rows) << (8 * g);
         blocks[w] |= unbrushed;
     }
+    const std::uint8_t* at = bytes + row + full * bits * rows;
+    for (std::size_t j = full * bits, b = 0; j < n; ++j, ++b, at += rows)
+        blocks[full] |= static_cast<Block>(*at == 0) << b;
     gq::VertexMask mask(blocks.begin(), blocks.end());
     mask.resize(n);
     return mask;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/brushing/BrushBytes.h"
 #include "chart/framework/ClassLookup.h"
 #include "chart/objects/LineBrushing/LineBrushing.h"
 #include "host/gqscene/DataSpace.h"
@@ -204,6 +205,31 @@ TEST_F(LineBrushingUpdate, EachRowDrawsItsBrushedPointsWiderAndInItsColours) {
                 EXPECT_EQ(strip.getStripData().getPtr(), nullptr);
             }
         }
+    }
+}
+
+TEST_F(LineBrushingUpdate, EveryRowMasksExactlyItsUnbrushedPointsOverWholeWords) {
+    // Values whose bytes are 0 (0, 256, 0.5) or not (1, 127, 128, 255, 257), so that every byte
+    // pattern of a 64-point word is met.
+    const double values[] = {0, 1, 127, 128, 255, 256, 257, 0.5};
+    const std::size_t n = 200;  // three whole words and a short one
+    std::vector<double> y(n, 1.0);
+    for (const std::size_t m : {1, 2, 3, 5}) {
+        SCOPED_TRACE(m);
+        std::vector<std::vector<double>> brush(m, std::vector<double>(n));
+        std::vector<std::string> expected(m, std::string(n, '0'));
+        std::uint64_t state = 12345 + m;
+        for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                state = state * 6364136223846793005u + 1442695040888963407u;
+                const double v = values[(state >> 33) % 8];
+                brush[i][j] = v;
+                if (chart::lowByteOfTruncation(v) == 0) expected[i][j] = '1';
+            }
+        setPoints(y);
+        setBrush(brush);
+        update();
+        EXPECT_EQ(masks, expected);
     }
 }
 
