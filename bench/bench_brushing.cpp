@@ -164,7 +164,8 @@ class BrushedLine {
     gq::UpdateState update;
 };
 
-// The overlay's update: three rows, each masked and reduced, their primitives refilled.
+// The overlay's update: three rows, each masked and reduced, their primitives refilled (a
+// redraw: the brush bytes are those of the last update).
 void BM_LineBrushingUpdate(benchmark::State& state) {
     BrushedLine b;
     gui_objects::asynctask::setSynchronous(true);
@@ -177,6 +178,26 @@ void BM_LineBrushingUpdate(benchmark::State& state) {
         vertices += zqGetN(m->getVertexData().getPtr());
     }
     state.counters["vertices"] = static_cast<double>(vertices);
+    gui_objects::asynctask::resetForTest();
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+// The same with BrushData set anew before each update (two arrays of equal data in turn), so
+// that each update converts its brush bytes again.
+void BM_LineBrushingUpdateNewBrushData(benchmark::State& state) {
+    BrushedLine b;
+    const matrix::unique_array other = brushData<double>(zqDOUBLE_CLASS);
+    auto& line = *graphics::chart::primitive::asLineObject(b.line);
+    gui_objects::asynctask::setSynchronous(true);
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        line.setBrushData(graphics::datatype::NumericMatrix(flip ? b.brush.get() : other.get()),
+                          graphics::datatype::PublicClient);
+        flip = !flip;
+        state.ResumeTiming();
+        b.overlay->doUpdate(b.client, b.update);
+    }
     gui_objects::asynctask::resetForTest();
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
@@ -201,6 +222,7 @@ void BM_SumBrushDataXYFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LineBrushingUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineBrushingUpdateNewBrushData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumBrushDataXYFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
