@@ -35,6 +35,10 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
 
     static const ::chart::framework::ClassDescription& definition();
 
+    // Deletes the brushing overlay with the Line: its listeners hold it, so it would outlive
+    // the Line otherwise.
+    ~Line() override;
+
     // --- set-up and reset ---
     // The tail of Setup, run again by doReset: the legacy type "line", the interaction hint
     // "DataCursor" and the links of the channels X (indices of Y's length), Y and Z.
