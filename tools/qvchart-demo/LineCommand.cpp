@@ -22,6 +22,7 @@
 #include "host/zq/matrix.h"
 #include "tests/support/SplitMix64.h"
 #include "tools/qvchart-demo/DemoText.h"
+#include "tools/qvchart-demo/LineBrushLayers.h"
 
 namespace demo {
 namespace {
@@ -162,7 +163,8 @@ int runLineDrawCommand(const char* svgPath) try {
     // The Line draws in a figure, as the host's lines do.
     const tlox::COSInterfacePtr figure = tlox::createObject(ui::Figure::getClassInstance());
     gq::asSceneNode(line)->setParent(figure, graphics::datatype::PublicClient);
-    // Brushing: the brush layers are given to the Line here, so that the same traversal draws them.
+    // Two brush layers, drawn by the same traversal over the Line.
+    addLineBrushLayers(line);
 
     gq::SceneClient client;
     gq::svg::View view;
@@ -184,6 +186,7 @@ int runLineDrawCommand(const char* svgPath) try {
     }
     std::printf("line: n %zu, kept points %zu, strips %zu, vertices %zu, markers %zu\n", kPoints, w.finite, strips,
                 vertices, markers);
+    printLineBrushLayers(line);
 
     std::string svg = gq::svg::renderScene(figure, view);
     addLegendIcon(svg, cls, made);

@@ -5,8 +5,8 @@
 // in the row (non-zero byte) and in range, reduced as the Line reduces its own, in the row's
 // brush colour and 5*(i + 1) wider than the line; the strip at alpha 50, the marker at alpha 95.
 // Rows that go lose their primitives and listeners, new rows get new ones, kept rows are
-// refilled. The brush bytes are kept while the BrushData stays the same. Every row's task is started before the first is waited for, so that with a thread
-// pool the rows reduce side by side.
+// refilled. The brush bytes are kept while the BrushData stays the same. Every row's task is
+// started before the first is waited for, so that with a thread pool the rows reduce side by side.
 #include <algorithm>
 #include <array>
 #include <optional>
