@@ -73,6 +73,20 @@ matrix::unique_array colorColumns(const Rgba& color, std::size_t columns) {
     return a;
 }
 
+// How many items data of `binding` have: 1 for the whole primitive (object), one per quad
+// (discrete), one per vertex of `vertexData` (interpolated); 0 for none.
+std::size_t itemsBound(gd::DataBinding binding, const gd::PrimitiveVertexData& vertexData, std::size_t quads) {
+    switch (binding) {
+        case gd::DataBinding::object: return 1;
+        case gd::DataBinding::discrete: return quads;
+        case gd::DataBinding::interpolated: {
+            const zqArray* vertices = vertexData.getPtr();
+            return vertices ? zqGetN(vertices) : 0;
+        }
+        default: return 0;
+    }
+}
+
 // A 1-by-1 object array of `object`'s class holding it.
 matrix::unique_array holderOf(const tlox::COSInterfacePtr& object) {
     matrix::unique_array holder(omCreateTLOXMatrix(1, 1, object->getClass()->getName()));
@@ -81,16 +95,17 @@ matrix::unique_array holderOf(const tlox::COSInterfacePtr& object) {
     return holder;
 }
 
-// A new object of `className`, made as the host language makes one without arguments, recorded
-// in `holder` at once; then `configure` sets it up and a listener on its "Hit" event runs the
+// A new world Primitive, made as the host language makes one without arguments, recorded in
+// `holder` at once; then `configure` sets it up and a listener on its "Hit" event runs the
 // brushing context menu for `overlay`.
-template <class Configure>
-tlox::COSInterfacePtr createHighlight(const char* className, const tlox::COSInterfacePtr& overlay,
-                                      matrix::unique_array& holder, HitListener& listener, Configure configure) {
+template <class Primitive, class Configure>
+tlox::COSInterfacePtr createHighlight(const tlox::COSInterfacePtr& overlay, matrix::unique_array& holder,
+                                      HitListener& listener, Configure configure) {
     static const tlox::COSInterned hit = tlox::internal::makeInterned("Hit");
+    Primitive::getClassInstance();  // the host's world classes are registered on demand
     tlox::COSInterfacePtr primitive;
     {
-        const matrix::unique_array cls(zqCreateClassArray(className));
+        const matrix::unique_array cls(zqCreateClassArray(Primitive::kClassName));
         const matrix::unique_array made(constructDefaultObject(cls.get(), 0, 0));
         primitive = omGetArrayElement(made.get(), 0);
     }
@@ -143,7 +158,7 @@ BrushAnchor readBrushAnchor(tlox::COSInterfacePtr parent) {
 tlox::COSInterfacePtr createFaceHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
                                           const BrushAnchor& anchor, const Rgba& color,
                                           matrix::unique_array& holder, HitListener& listener) {
-    return createHighlight(world::Quadrilateral::kClassName, overlay, holder, listener,
+    return createHighlight<world::Quadrilateral>(overlay, holder, listener,
                            [&](const tlox::COSInterfacePtr& quad) {
                                const gd::ColorType truecolor = gd::ColorType::truecolor;
                                setNamed(quad, "Parent_I", valueWord(overlayHolder));
@@ -159,7 +174,7 @@ tlox::COSInterfacePtr createFaceHighlight(const tlox::COSInterfacePtr& overlay, 
 
 tlox::COSInterfacePtr createOutlineHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
                                              matrix::unique_array& holder, HitListener& listener) {
-    return createHighlight(world::LineStrip::kClassName, overlay, holder, listener,
+    return createHighlight<world::LineStrip>(overlay, holder, listener,
                            [&](const tlox::COSInterfacePtr& strip) {
                                const gd::Positive width(2.0);
                                const gd::PickableParts all = gd::PickableParts::all;
@@ -180,7 +195,7 @@ tlox::COSInterfacePtr createOutlineHighlight(const tlox::COSInterfacePtr& overla
 tlox::COSInterfacePtr createMarkerHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
                                             const Rgba& color, matrix::unique_array& holder,
                                             HitListener& listener) {
-    return createHighlight(world::Marker::kClassName, overlay, holder, listener,
+    return createHighlight<world::Marker>(overlay, holder, listener,
                            [&](const tlox::COSInterfacePtr& marker) {
                                const gd::ColorType truecolor = gd::ColorType::truecolor;
                                const gd::DataBinding object = gd::DataBinding::object;
@@ -200,18 +215,12 @@ tlox::COSInterfacePtr createMarkerHighlight(const tlox::COSInterfacePtr& overlay
 
 void setBrushColorData(const tlox::COSInterfacePtr& primitive, const Rgba& color,
                        const gd::PrimitiveVertexData& vertexData, gd::DataBinding binding, std::size_t quads) {
+    const std::size_t columns = itemsBound(binding, vertexData, quads);
     matrix::unique_array colors;
-    switch (binding) {
-        case gd::DataBinding::discrete: colors = colorColumns(color, quads); break;
-        case gd::DataBinding::object: colors = colorColumns(color, 1); break;
-        case gd::DataBinding::interpolated: {
-            // Every vertex at texture coordinate 0: the one texel of the highlight's texture.
-            const zqArray* vertices = vertexData.getPtr();
-            colors.reset(zqCreateNumericMatrix(1, vertices ? zqGetN(vertices) : 0, zqSINGLE_CLASS, zqREAL));
-            break;
-        }
-        default: break;
-    }
+    if (binding == gd::DataBinding::interpolated)
+        colors.reset(zqCreateNumericMatrix(1, columns, zqSINGLE_CLASS, zqREAL));  // the texel at coordinate 0
+    else if (binding == gd::DataBinding::object || binding == gd::DataBinding::discrete)
+        colors = colorColumns(color, columns);
     setNamed(primitive, "ColorData", valueWord(gd::PrimitiveColorData(colors.get())));
 }
 
@@ -233,20 +242,13 @@ void setBrushTexture(const tlox::COSInterfacePtr& quadrilateral, const Rgba& col
 
 void setBrushNormals(const tlox::COSInterfacePtr& quadrilateral, gd::DataBinding binding,
                      const gd::PrimitiveVertexData& vertexData, std::size_t quads) {
-    std::size_t columns = 0;
-    switch (binding) {
-        case gd::DataBinding::object: columns = 1; break;
-        case gd::DataBinding::discrete: columns = quads; break;
-        case gd::DataBinding::interpolated: {
-            const zqArray* vertices = vertexData.getPtr();
-            columns = vertices ? zqGetN(vertices) : 0;
-            break;
-        }
-        default: return;
-    }
+    if (binding != gd::DataBinding::object && binding != gd::DataBinding::discrete &&
+        binding != gd::DataBinding::interpolated)
+        return;
     world::Quadrilateral* quad = asQuadrilateral(quadrilateral);
     if (!quad) return;
-    const matrix::unique_array zeros(zqCreateNumericMatrix(3, columns, zqSINGLE_CLASS, zqREAL));
+    const matrix::unique_array zeros(
+        zqCreateNumericMatrix(3, itemsBound(binding, vertexData, quads), zqSINGLE_CLASS, zqREAL));
     quad->setNormalBinding(binding, gd::PrivateClient);
     quad->setNormalData(gd::PrimitiveNormalsData(zeros.get()), gd::PrivateClient);
 }
