@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "host/gqscene/SurfaceNormals.h"
 #include "host/guiobj/InvalidArrayException.h"
@@ -68,6 +71,49 @@ TEST(SurfaceNormals, VertexNormalsAreTheUnitSumsOfTheQuadsAroundEachVertex) {
     expectNormal(vertices.get(), 0, 0, 0, 1);  // (0, 0): quad 0 only
     expectNormal(vertices.get(), 2, r, 0, r);  // (0, 1): both quads
     expectNormal(vertices.get(), 5, 1, 0, 0);  // (1, 2): quad 1 only
+}
+
+// The plain rule the one-pass gather must equal: each quad adds its normal to its four corners,
+// quads in storage order, then every vertex sum is made unit length (zero stays zero).
+std::vector<double> scatteredVertexNormals(const zqArray* faces, std::size_t m, std::size_t n) {
+    const std::size_t fm = m - 1, fcount = fm * (n - 1), count = m * n;
+    std::vector<double> sums(3 * count, 0.0);
+    const double* f = zqGetPr(faces);
+    for (std::size_t j = 0; j + 1 < n; ++j)
+        for (std::size_t i = 0; i < fm; ++i)
+            for (const std::size_t k : {i + j * m, i + 1 + j * m, i + (j + 1) * m, i + 1 + (j + 1) * m})
+                for (int c = 0; c < 3; ++c) sums[k + c * count] += f[i + j * fm + c * fcount];
+    for (std::size_t k = 0; k < count; ++k) {
+        const double length = std::sqrt(sums[k] * sums[k] + sums[k + count] * sums[k + count] +
+                                        sums[k + 2 * count] * sums[k + 2 * count]);
+        if (length > 0)
+            for (int c = 0; c < 3; ++c) sums[k + c * count] /= length;
+    }
+    return sums;
+}
+
+TEST(SurfaceNormals, VertexNormalsEqualEachQuadAddingItsNormalToItsCornersOnRandomGrids) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> height(-3, 3);
+    for (const auto& [m, n] : std::vector<std::pair<std::size_t, std::size_t>>{{2, 2}, {2, 7}, {9, 2}, {31, 17}}) {
+        matrix::unique_array x = doubles(1, n), y = doubles(m, 1), z = doubles(m, n);
+        for (std::size_t j = 0; j < n; ++j) zqGetPr(x.get())[j] = double(j) + height(random) / 10;
+        for (std::size_t i = 0; i < m; ++i) zqGetPr(y.get())[i] = double(i) + height(random) / 10;
+        for (std::size_t k = 0; k < m * n; ++k) zqGetPr(z.get())[k] = height(random);
+        // A NaN corner spoils the last quad and, through it, the vertices around it.
+        zqGetPr(z.get())[m * n - 1] = std::nan("");
+        const matrix::unique_array faces(createSurfaceFaceNormals(x.get(), y.get(), z.get()));
+        const std::vector<double> expected = scatteredVertexNormals(faces.get(), m, n);
+        const matrix::unique_array vertices(createSurfaceVertexNormals(faces.get(), z.get()));
+        ASSERT_EQ(zqGetNumberOfElements(vertices.get()), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const double got = zqGetPr(vertices.get())[k];
+            if (std::isnan(expected[k]))
+                EXPECT_TRUE(std::isnan(got)) << m << "x" << n << " item " << k;
+            else
+                EXPECT_DOUBLE_EQ(got, expected[k]) << m << "x" << n << " item " << k;
+        }
+    }
 }
 
 TEST(SurfaceNormals, ArraysThatGiveNoSurfaceRaiseTheShapeError) {
