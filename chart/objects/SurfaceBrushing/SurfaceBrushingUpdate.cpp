@@ -146,8 +146,8 @@ void SurfaceBrushing::doUpdate(gq::SceneClient&, gq::UpdateState&) {
     if (drawn.pointCount > 0)
         marker = createMarkerHighlight(self, overlayHolder.get(), color, markerHighlight, markerHitListener);
     if (drawFaces) {
-        for (const tlox::COSInterfacePtr* strip : {&face, &outline})
-            if (auto* geometry = nativeOf<world::Geometry>(*strip))
+        for (const tlox::COSInterfacePtr* highlight : {&face, &outline})
+            if (auto* geometry = nativeOf<world::Geometry>(*highlight))
                 geometry->setVertexData(*anchor.vertexData, gd::PrivateClient);
     }
     if (auto* points = nativeOf<world::Marker>(marker)) {
