@@ -34,13 +34,16 @@ class BrushedSurface {
         gq::registerSceneClasses();
         graphics::chart::mixin::registerSurfaceBrushableClass();
         graphics::chart::interaction::registerSurfaceBrushingClass();
-        const matrix::unique_array made(omConstructObjectWithClient(graphics::chart::mixin::getSurfaceBrushableClass(),
-                                                                    0, nullptr, COSGetPublicClient()));
+        const matrix::unique_array made(omConstructObjectWithClient(
+            graphics::chart::mixin::getSurfaceBrushableClass(), 0, nullptr, COSGetPublicClient()));
         object = omGetArrayElement(made.get(), 0);
         SurfaceBrushable& s = surface();
-        matrix::unique_array x(zqCreateDoubleMatrix(1, kSide, zqREAL)), y(zqCreateDoubleMatrix(kSide, 1, zqREAL));
-        matrix::unique_array z(zqCreateDoubleMatrix(kSide, kSide, zqREAL)), b(zqCreateDoubleMatrix(kSide, kSide, zqREAL));
-        for (std::size_t k = 0; k < kSide; ++k) zqGetPr(x.get())[k] = zqGetPr(y.get())[k] = static_cast<double>(k) / kSide;
+        matrix::unique_array x(zqCreateDoubleMatrix(1, kSide, zqREAL)),
+            y(zqCreateDoubleMatrix(kSide, 1, zqREAL));
+        matrix::unique_array z(zqCreateDoubleMatrix(kSide, kSide, zqREAL)),
+            b(zqCreateDoubleMatrix(kSide, kSide, zqREAL));
+        for (std::size_t k = 0; k < kSide; ++k)
+            zqGetPr(x.get())[k] = zqGetPr(y.get())[k] = static_cast<double>(k) / kSide;
         for (std::size_t j = 0; j < kSide; ++j)
             for (std::size_t i = 0; i < kSide; ++i) {
                 zqGetPr(z.get())[i + j * kSide] = std::sin(0.01 * i) * std::cos(0.013 * j);
@@ -58,7 +61,9 @@ class BrushedSurface {
     }
     ~BrushedSurface() { object->deleteObject(nullptr); }
 
-    SurfaceBrushable& surface() const { return *graphics::chart::mixin::lookupSurfaceBrushableInstance(object); }
+    SurfaceBrushable& surface() const {
+        return *graphics::chart::mixin::lookupSurfaceBrushableInstance(object);
+    }
     graphics::chart::interaction::SurfaceBrushing& overlay() const {
         return *chart::framework::castTo<graphics::chart::interaction::SurfaceBrushing>(
             surface().getBrushHandles().get());
@@ -102,8 +107,9 @@ void BM_ReadInputsWriteOutputsFloor(benchmark::State& state) {
     const struct {
         std::size_t m, n;
         zqClassID cls;
-    } outputs[] = {{kSide, kSide, zqUINT8_CLASS}, {1, 4 * quads, zqUINT32_CLASS}, {1, 5 * quads, zqUINT32_CLASS},
-                   {1, quads + 1, zqUINT32_CLASS}, {1, quads + 1, zqUINT32_CLASS}, {4, quads, zqUINT8_CLASS},
+    } outputs[] = {{kSide, kSide, zqUINT8_CLASS},  {1, 4 * quads, zqUINT32_CLASS},
+                   {1, 5 * quads, zqUINT32_CLASS}, {1, quads + 1, zqUINT32_CLASS},
+                   {1, quads + 1, zqUINT32_CLASS}, {4, quads, zqUINT8_CLASS},
                    {3, quads, zqSINGLE_CLASS}};
     for (auto _ : state) {
         std::size_t count = 0;
@@ -111,7 +117,8 @@ void BM_ReadInputsWriteOutputsFloor(benchmark::State& state) {
         for (const auto& o : outputs) {
             const matrix::unique_array a(zqCreateNumericMatrix(o.m, o.n, o.cls, zqREAL));
             auto* bytes = static_cast<unsigned char*>(zqGetData(a.get()));
-            std::fill(bytes, bytes + zqGetElementSize(a.get()) * o.m * o.n, static_cast<unsigned char>(count));
+            std::fill(bytes, bytes + zqGetElementSize(a.get()) * o.m * o.n,
+                      static_cast<unsigned char>(count));
             benchmark::DoNotOptimize(bytes);
         }
     }

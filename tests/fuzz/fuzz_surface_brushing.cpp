@@ -54,14 +54,14 @@ std::size_t columnsOf(const gd::ArrayBase& v) {
 }
 
 void brushSurface(fuzzing::ByteStream& in) {
-    matrix::unique_array made(omConstructObjectWithClient(graphics::chart::mixin::getSurfaceBrushableClass(), 0,
-                                                          nullptr, COSGetPublicClient()));
+    matrix::unique_array made(omConstructObjectWithClient(graphics::chart::mixin::getSurfaceBrushableClass(),
+                                                          0, nullptr, COSGetPublicClient()));
     tlox::COSInterfacePtr surface = omGetArrayElement(made.get(), 0);
     made.reset();
     SurfaceBrushable& s = *graphics::chart::mixin::lookupSurfaceBrushableInstance(surface);
     std::vector<tlox::COSInterfacePtr> drawn = {s.getBrushHandles()};  // the overlay and its highlights
-    SurfaceBrushing& overlay = *static_cast<SurfaceBrushing*>(
-        chart::framework::libraryObjectOf(drawn[0].get(), graphics::chart::interaction::findSurfaceBrushingClass()));
+    SurfaceBrushing& overlay = *static_cast<SurfaceBrushing*>(chart::framework::libraryObjectOf(
+        drawn[0].get(), graphics::chart::interaction::findSurfaceBrushingClass()));
 
     s.XDataCache = gd::SurfaceXYData(fuzzing::nextArray(in, 6).get());
     s.YDataCache = gd::SurfaceXYData(fuzzing::nextArray(in, 6).get());
@@ -91,7 +91,8 @@ void brushSurface(fuzzing::ByteStream& in) {
     } catch (const foundation::core::except::IMsgIDException&) {
     }
 
-    for (const matrix::unique_array* holder : {&overlay.faceHighlight, &overlay.outlineHighlight, &overlay.markerHighlight})
+    for (const matrix::unique_array* holder :
+         {&overlay.faceHighlight, &overlay.outlineHighlight, &overlay.markerHighlight})
         if (*holder) drawn.push_back(omGetArrayElement(holder->get(), 0));
     check(!overlay.faceHighlight == !overlay.outlineHighlight);
     if (const auto* quad = partOf<world::Geometry>(drawn.size() > 1 ? drawn[1] : tlox::COSInterfacePtr());

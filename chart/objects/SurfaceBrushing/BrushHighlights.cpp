@@ -75,15 +75,19 @@ matrix::unique_array colorColumns(const Rgba& color, std::size_t columns) {
 
 // How many items data of `binding` have: 1 for the whole primitive (object), one per quad
 // (discrete), one per vertex of `vertexData` (interpolated); 0 for none.
-std::size_t itemsBound(gd::DataBinding binding, const gd::PrimitiveVertexData& vertexData, std::size_t quads) {
+std::size_t itemsBound(gd::DataBinding binding, const gd::PrimitiveVertexData& vertexData,
+                       std::size_t quads) {
     switch (binding) {
-        case gd::DataBinding::object: return 1;
-        case gd::DataBinding::discrete: return quads;
+        case gd::DataBinding::object:
+            return 1;
+        case gd::DataBinding::discrete:
+            return quads;
         case gd::DataBinding::interpolated: {
             const zqArray* vertices = vertexData.getPtr();
             return vertices ? zqGetN(vertices) : 0;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -125,11 +129,11 @@ ChildVertexData getChildVertexData(const tlox::COSInterfacePtr& object, const ch
     tlox::COSInterfacePtr child = omGetArrayElement(value, 0);
     if (child && child->isBeingDeleted()) return {};
     using ::chart::framework::libraryObjectOf;
-    if (const auto* geometry =
-            static_cast<const world::Geometry*>(libraryObjectOf(child.get(), world::Geometry::getClassInstance())))
+    if (const auto* geometry = static_cast<const world::Geometry*>(
+            libraryObjectOf(child.get(), world::Geometry::getClassInstance())))
         return {&geometry->getVertexData(), std::move(child)};
-    if (const auto* marker =
-            static_cast<const world::Marker*>(libraryObjectOf(child.get(), world::Marker::getClassInstance())))
+    if (const auto* marker = static_cast<const world::Marker*>(
+            libraryObjectOf(child.get(), world::Marker::getClassInstance())))
         return {&marker->getVertexData(), std::move(child)};
     return {};
 }
@@ -158,63 +162,63 @@ BrushAnchor readBrushAnchor(tlox::COSInterfacePtr parent) {
 tlox::COSInterfacePtr createFaceHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
                                           const BrushAnchor& anchor, const Rgba& color,
                                           matrix::unique_array& holder, HitListener& listener) {
-    return createHighlight<world::Quadrilateral>(overlay, holder, listener,
-                           [&](const tlox::COSInterfacePtr& quad) {
-                               const gd::ColorType truecolor = gd::ColorType::truecolor;
-                               setNamed(quad, "Parent_I", valueWord(overlayHolder));
-                               setNamed(quad, "HitTest", valueWord(true));
-                               setNamed(quad, "ColorType", valueWord(truecolor));
-                               setNamed(quad, "ColorBinding", valueWord(anchor.faceColorBinding));
-                               if (anchor.faceColorBinding == gd::DataBinding::interpolated)
-                                   setBrushTexture(quad, color);
-                               setNamed(quad, "FaceOffsetFactor", valueWord(anchor.faceOffsetFactor));
-                               setNamed(quad, "FaceOffsetBias", valueWord(anchor.faceOffsetBias));
-                           });
+    return createHighlight<world::Quadrilateral>(
+        overlay, holder, listener, [&](const tlox::COSInterfacePtr& quad) {
+            const gd::ColorType truecolor = gd::ColorType::truecolor;
+            setNamed(quad, "Parent_I", valueWord(overlayHolder));
+            setNamed(quad, "HitTest", valueWord(true));
+            setNamed(quad, "ColorType", valueWord(truecolor));
+            setNamed(quad, "ColorBinding", valueWord(anchor.faceColorBinding));
+            if (anchor.faceColorBinding == gd::DataBinding::interpolated) setBrushTexture(quad, color);
+            setNamed(quad, "FaceOffsetFactor", valueWord(anchor.faceOffsetFactor));
+            setNamed(quad, "FaceOffsetBias", valueWord(anchor.faceOffsetBias));
+        });
 }
 
-tlox::COSInterfacePtr createOutlineHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
-                                             matrix::unique_array& holder, HitListener& listener) {
-    return createHighlight<world::LineStrip>(overlay, holder, listener,
-                           [&](const tlox::COSInterfacePtr& strip) {
-                               const gd::Positive width(2.0);
-                               const gd::PickableParts all = gd::PickableParts::all;
-                               const gd::ColorType withAlpha = gd::ColorType::truecoloralpha;
-                               const gd::PrimitiveColorData clear(colorColumns(Rgba{0, 0, 0, 0}, 1).get());
-                               const gd::DataBinding object = gd::DataBinding::object;
-                               setNamed(strip, "Parent_I", valueWord(overlayHolder));
-                               setNamed(strip, "LineWidth", valueWord(width));
-                               setNamed(strip, "PickableParts", valueWord(all));
-                               setNamed(strip, "Visible", valueWord(false));
-                               setNamed(strip, "ColorType", valueWord(withAlpha));
-                               setNamed(strip, "ColorData", valueWord(clear));
-                               setNamed(strip, "ColorBinding", valueWord(object));
-                               setNamed(strip, "HitTest", valueWord(true));
-                           });
+tlox::COSInterfacePtr createOutlineHighlight(const tlox::COSInterfacePtr& overlay,
+                                             const zqArray* overlayHolder, matrix::unique_array& holder,
+                                             HitListener& listener) {
+    return createHighlight<world::LineStrip>(
+        overlay, holder, listener, [&](const tlox::COSInterfacePtr& strip) {
+            const gd::Positive width(2.0);
+            const gd::PickableParts all = gd::PickableParts::all;
+            const gd::ColorType withAlpha = gd::ColorType::truecoloralpha;
+            const gd::PrimitiveColorData clear(colorColumns(Rgba{0, 0, 0, 0}, 1).get());
+            const gd::DataBinding object = gd::DataBinding::object;
+            setNamed(strip, "Parent_I", valueWord(overlayHolder));
+            setNamed(strip, "LineWidth", valueWord(width));
+            setNamed(strip, "PickableParts", valueWord(all));
+            setNamed(strip, "Visible", valueWord(false));
+            setNamed(strip, "ColorType", valueWord(withAlpha));
+            setNamed(strip, "ColorData", valueWord(clear));
+            setNamed(strip, "ColorBinding", valueWord(object));
+            setNamed(strip, "HitTest", valueWord(true));
+        });
 }
 
-tlox::COSInterfacePtr createMarkerHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
-                                            const Rgba& color, matrix::unique_array& holder,
-                                            HitListener& listener) {
-    return createHighlight<world::Marker>(overlay, holder, listener,
-                           [&](const tlox::COSInterfacePtr& marker) {
-                               const gd::ColorType truecolor = gd::ColorType::truecolor;
-                               const gd::DataBinding object = gd::DataBinding::object;
-                               const gd::PrimitiveColorData edge(colorColumns(color, 1).get());
-                               const gd::MarkerStyle cross = gd::MarkerStyle::cross;
-                               const gd::PositiveVectorData size =
-                                   gd::convertPositiveToPositiveVector(gd::Positive(10.0));
-                               setNamed(marker, "Parent_I", valueWord(overlayHolder));
-                               setNamed(marker, "EdgeColorType", valueWord(truecolor));
-                               setNamed(marker, "HitTest", valueWord(true));
-                               setNamed(marker, "EdgeColorBinding", valueWord(object));
-                               setNamed(marker, "EdgeColorData", valueWord(edge));
-                               setNamed(marker, "Style", valueWord(cross));
-                               setNamed(marker, "Size", valueWord(size));
-                           });
+tlox::COSInterfacePtr createMarkerHighlight(const tlox::COSInterfacePtr& overlay,
+                                            const zqArray* overlayHolder, const Rgba& color,
+                                            matrix::unique_array& holder, HitListener& listener) {
+    return createHighlight<world::Marker>(
+        overlay, holder, listener, [&](const tlox::COSInterfacePtr& marker) {
+            const gd::ColorType truecolor = gd::ColorType::truecolor;
+            const gd::DataBinding object = gd::DataBinding::object;
+            const gd::PrimitiveColorData edge(colorColumns(color, 1).get());
+            const gd::MarkerStyle cross = gd::MarkerStyle::cross;
+            const gd::PositiveVectorData size = gd::convertPositiveToPositiveVector(gd::Positive(10.0));
+            setNamed(marker, "Parent_I", valueWord(overlayHolder));
+            setNamed(marker, "EdgeColorType", valueWord(truecolor));
+            setNamed(marker, "HitTest", valueWord(true));
+            setNamed(marker, "EdgeColorBinding", valueWord(object));
+            setNamed(marker, "EdgeColorData", valueWord(edge));
+            setNamed(marker, "Style", valueWord(cross));
+            setNamed(marker, "Size", valueWord(size));
+        });
 }
 
 void setBrushColorData(const tlox::COSInterfacePtr& primitive, const Rgba& color,
-                       const gd::PrimitiveVertexData& vertexData, gd::DataBinding binding, std::size_t quads) {
+                       const gd::PrimitiveVertexData& vertexData, gd::DataBinding binding,
+                       std::size_t quads) {
     const std::size_t columns = itemsBound(binding, vertexData, quads);
     matrix::unique_array colors;
     if (binding == gd::DataBinding::interpolated)

@@ -57,12 +57,13 @@ tlox::COSInterfacePtr createFaceHighlight(const tlox::COSInterfacePtr& overlay, 
                                           matrix::unique_array& holder, HitListener& listener);
 // The outline of the brushed cells (world LineStrip): never visible, but pickable everywhere and
 // 2 wide, in the clear colour.
-tlox::COSInterfacePtr createOutlineHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
-                                             matrix::unique_array& holder, HitListener& listener);
+tlox::COSInterfacePtr createOutlineHighlight(const tlox::COSInterfacePtr& overlay,
+                                             const zqArray* overlayHolder, matrix::unique_array& holder,
+                                             HitListener& listener);
 // The marker highlight (world Marker): pickable crosses of size 10 edged in `color`.
-tlox::COSInterfacePtr createMarkerHighlight(const tlox::COSInterfacePtr& overlay, const zqArray* overlayHolder,
-                                            const Rgba& color, matrix::unique_array& holder,
-                                            HitListener& listener);
+tlox::COSInterfacePtr createMarkerHighlight(const tlox::COSInterfacePtr& overlay,
+                                            const zqArray* overlayHolder, const Rgba& color,
+                                            matrix::unique_array& holder, HitListener& listener);
 
 // The "ColorData" of `primitive` for `binding`: one column of `color` per quad (discrete), one in
 // all (object), a texture coordinate 0 per vertex of `vertexData` (interpolated: the one texel of

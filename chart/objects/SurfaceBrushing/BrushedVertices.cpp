@@ -79,7 +79,8 @@ zqArray* clearBitIndexArray(const VertexMask& mask, std::size_t count) {
     boost::to_block_range(mask, std::back_inserter(blocks));
     for (std::size_t w = 0; w < blocks.size() && at != end; ++w) {
         Block clear = ~blocks[w];
-        if (const std::size_t used = mask.size() - w * kBlockBits; used < kBlockBits) clear &= (Block(1) << used) - 1;
+        if (const std::size_t used = mask.size() - w * kBlockBits; used < kBlockBits)
+            clear &= (Block(1) << used) - 1;
         for (; clear && at != end; clear &= clear - 1)
             *at++ = static_cast<std::uint32_t>(w * kBlockBits + std::countr_zero(clear) + 1);
     }

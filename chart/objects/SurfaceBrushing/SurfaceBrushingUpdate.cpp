@@ -28,7 +28,8 @@ using graphics::chart::mixin::SurfaceBrushable;
 
 template <class Primitive>
 Primitive* nativeOf(const tlox::COSInterfacePtr& object) {
-    return static_cast<Primitive*>(::chart::framework::libraryObjectOf(object.get(), Primitive::getClassInstance()));
+    return static_cast<Primitive*>(
+        ::chart::framework::libraryObjectOf(object.get(), Primitive::getClassInstance()));
 }
 
 std::uint32_t* uint32Data(const matrix::unique_array& a) {
@@ -90,8 +91,8 @@ void drawBrushedCells(const tlox::COSInterfacePtr& face, const tlox::COSInterfac
     }
     quad->setVertexIndices(gd::PrimitiveIndexData(quads.get()), gd::PrivateClient);
     setBrushColorData(face, color, *anchor.vertexData, anchor.faceColorBinding, count);
-    setBrushNormals(face, surfaceFace ? surfaceFace->getNormalBinding() : gd::DataBinding::none, *anchor.vertexData,
-                    count);
+    setBrushNormals(face, surfaceFace ? surfaceFace->getNormalBinding() : gd::DataBinding::none,
+                    *anchor.vertexData, count);
 }
 
 }  // namespace
@@ -104,7 +105,8 @@ void SurfaceBrushing::doUpdate(gq::SceneClient&, gq::UpdateState&) {
     const zqArray* brushData = surface->getBrushData().getPtr();
     if (gd::ArrayBase::isEmpty(brushData)) return;
     const zqArray* z = surface->getZData().getPtr();
-    if (!z || zqGetM(brushData) != zqGetM(z) || zqGetN(brushData) != zqGetN(z)) ::chart::throwBrushSizeError();
+    if (!z || zqGetM(brushData) != zqGetM(z) || zqGetN(brushData) != zqGetN(z))
+        ::chart::throwBrushSizeError();
     const std::size_t m = zqGetM(z), n = zqGetN(z);
 
     const matrix::unique_array bytes = ::chart::brushDataToUint8(brushData);
@@ -125,8 +127,9 @@ void SurfaceBrushing::doUpdate(gq::SceneClient&, gq::UpdateState&) {
     const bool noFaces = facesNotShown || anchor.noFace;
 
     // The grid's masks cover Z's vertices only when X and Y give Z's own shape.
-    const ::chart::SurfaceGridMask grid = ::chart::makeSurfaceGridMask(
-        surface->getXDataCache().getPtr(), surface->getYDataCache().getPtr(), surface->getZDataCache().getPtr());
+    const ::chart::SurfaceGridMask grid =
+        ::chart::makeSurfaceGridMask(surface->getXDataCache().getPtr(), surface->getYDataCache().getPtr(),
+                                     surface->getZDataCache().getPtr());
     const gq::VertexMask& hidden = grid.nanHandler.getVertexMask();
     if (grid.rows != m || grid.cols != n || hidden.size() != m * n) return;
 

@@ -56,13 +56,13 @@ TEST_F(BrushHighlights, EachHighlightIsSetUpInOrderThenGivenItsData) {
     host::propertySetsByName().clear();
     drawBrushing();
     EXPECT_EQ(setsOn(face()), (Names{"Parent_I", "HitTest", "ColorType", "ColorBinding", "FaceOffsetFactor",
-                                     "FaceOffsetBias", "VertexData", "StripData", "VertexIndices", "ColorData",
-                                     "NormalBinding", "NormalData"}));
-    EXPECT_EQ(setsOn(outline()), (Names{"Parent_I", "LineWidth", "PickableParts", "Visible", "ColorType",
-                                        "ColorData", "ColorBinding", "HitTest", "VertexData", "VertexIndices",
-                                        "StripData"}));
-    EXPECT_EQ(setsOn(marker()), (Names{"Parent_I", "EdgeColorType", "HitTest", "EdgeColorBinding", "EdgeColorData",
-                                       "Style", "Size", "VertexData", "VertexIndices"}));
+                                     "FaceOffsetBias", "VertexData", "StripData", "VertexIndices",
+                                     "ColorData", "NormalBinding", "NormalData"}));
+    EXPECT_EQ(setsOn(outline()),
+              (Names{"Parent_I", "LineWidth", "PickableParts", "Visible", "ColorType", "ColorData",
+                     "ColorBinding", "HitTest", "VertexData", "VertexIndices", "StripData"}));
+    EXPECT_EQ(setsOn(marker()), (Names{"Parent_I", "EdgeColorType", "HitTest", "EdgeColorBinding",
+                                       "EdgeColorData", "Style", "Size", "VertexData", "VertexIndices"}));
 
     const Quadrilateral& quad = *native<Quadrilateral>(face());
     EXPECT_TRUE(quad.getHitTest());
@@ -92,13 +92,13 @@ TEST_F(BrushHighlights, ColoursAndNormalsFollowTheFacesBindings) {
     using B = gd::DataBinding;
     const struct {
         B colorBinding, normalBinding;
-        Values colors;  // the face highlight's ColorData
+        Values colors;        // the face highlight's ColorData
         std::size_t normals;  // columns of its zero normals
     } rows[] = {
         {B::none, B::none, {}, 0},
         {B::object, B::object, {0, 127, 255, 255}, 1},
         {B::discrete, B::discrete, {0, 127, 255, 255, 0, 127, 255, 255}, 2},  // one per quad
-        {B::interpolated, B::interpolated, Values(12, 0.0), 12},           // texture coordinate 0 per vertex
+        {B::interpolated, B::interpolated, Values(12, 0.0), 12},  // texture coordinate 0 per vertex
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.colorBinding));

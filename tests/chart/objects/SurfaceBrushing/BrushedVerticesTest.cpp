@@ -16,13 +16,14 @@ using gq::VertexMask;
 using graphics::chart::interaction::classifyBrushedVertices;
 
 // The four cells around each brushed vertex, tested one by one.
-bool isFaceVertex(const std::vector<std::uint8_t>& b, std::size_t m, std::size_t n, std::size_t i, std::size_t j) {
+bool isFaceVertex(const std::vector<std::uint8_t>& b, std::size_t m, std::size_t n, std::size_t i,
+                  std::size_t j) {
     auto full = [&](std::size_t ci, std::size_t cj) {  // the cell whose first corner is (ci, cj)
         return ci + 1 < m && cj + 1 < n && b[ci + cj * m] && b[ci + 1 + cj * m] && b[ci + (cj + 1) * m] &&
                b[ci + 1 + (cj + 1) * m];
     };
-    return b[i + j * m] && ((i >= 1 && j >= 1 && full(i - 1, j - 1)) || (j >= 1 && full(i, j - 1)) || full(i, j) ||
-                            (i >= 1 && full(i - 1, j)));
+    return b[i + j * m] && ((i >= 1 && j >= 1 && full(i - 1, j - 1)) || (j >= 1 && full(i, j - 1)) ||
+                            full(i, j) || (i >= 1 && full(i - 1, j)));
 }
 
 std::string bits(const VertexMask& mask) {
@@ -55,7 +56,8 @@ TEST(BrushedVertices, AgreeWithThePlainDefinitionOnRandomGrids) {
                             points[k] = !(bytes[k] && !face) || hidden[k];
                         }
                     const auto got = classifyBrushedVertices(bytes.data(), m, n, noFaces, hidden);
-                    SCOPED_TRACE(std::to_string(m) + "-by-" + std::to_string(n) + (noFaces ? ", no faces" : ""));
+                    SCOPED_TRACE(std::to_string(m) + "-by-" + std::to_string(n) +
+                                 (noFaces ? ", no faces" : ""));
                     EXPECT_EQ(bits(got.faceMask), bits(faces));
                     EXPECT_EQ(bits(got.pointMask), bits(points));
                     EXPECT_EQ(got.faceCount, total - faces.count());
@@ -72,7 +74,8 @@ TEST(BrushedVertices, ReadEveryByteOfLargeGrids) {
     bytes[m * n - 1] = 1;
     const auto got = classifyBrushedVertices(bytes.data(), m, n, true, VertexMask(m * n));
     EXPECT_EQ(got.pointCount, 11u);
-    const matrix::unique_array indices(graphics::chart::interaction::clearBitIndexArray(got.pointMask, got.pointCount));
+    const matrix::unique_array indices(
+        graphics::chart::interaction::clearBitIndexArray(got.pointMask, got.pointCount));
     const auto* k = static_cast<const std::uint32_t*>(zqGetData(indices.get()));
     std::vector<std::uint32_t> listed(k, k + zqGetNumberOfElements(indices.get()));
     EXPECT_EQ(listed, (std::vector<std::uint32_t>{61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 335}));

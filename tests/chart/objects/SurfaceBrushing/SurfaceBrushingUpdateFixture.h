@@ -31,7 +31,8 @@ inline std::vector<double> arrayValues(const graphics::datatype::ArrayBase& v) {
 // The library object of a live host object of the class of Primitive, or null.
 template <class Primitive>
 Primitive* nativeOf(const tlox::COSInterfacePtr& object) {
-    return static_cast<Primitive*>(chart::framework::libraryObjectOf(object.get(), Primitive::getClassInstance()));
+    return static_cast<Primitive*>(
+        chart::framework::libraryObjectOf(object.get(), Primitive::getClassInstance()));
 }
 
 inline matrix::unique_array doubleMatrix(std::size_t m, std::size_t n, const std::vector<double>& values) {

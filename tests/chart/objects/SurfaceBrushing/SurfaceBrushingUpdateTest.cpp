@@ -59,56 +59,96 @@ const Row kRows[] = {
     {.name = "one vertex", .brushed = {{1, 1}}, .markers = {5}},
     {.name = "one cell over an indexed Face: the quad turns to (d, a, c, b)",
      .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-     .quads = {4, 1, 5, 2}, .quadStrips = {1, 5}, .outline = {1, 2, 5, 4, 1}, .outlineStrips = {1, 6}},
+     .quads = {4, 1, 5, 2},
+     .quadStrips = {1, 5},
+     .outline = {1, 2, 5, 4, 1},
+     .outlineStrips = {1, 6}},
     {.name = "one cell over a Face without indices",
      .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-     .quads = {1, 2, 5, 4}, .quadStrips = {}, .outline = {1, 2, 5, 4, 1}, .outlineStrips = {1, 6},
+     .quads = {1, 2, 5, 4},
+     .quadStrips = {},
+     .outline = {1, 2, 5, 4, 1},
+     .outlineStrips = {1, 6},
      .anchor = Anchor::faceWithoutIndices},
-    {.name = "one cell on a canvas that hides faces", .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-     .markers = {1, 2, 4, 5}, .canvasHidesFaces = true},
-    {.name = "one cell over the AlongEdge", .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-     .markers = {1, 2, 4, 5}, .anchor = Anchor::alongEdge},
-    {.name = "one cell over the MarkerHandle", .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-     .markers = {1, 2, 4, 5}, .anchor = Anchor::markerHandle},
-    {.name = "no child to draw over", .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 3}}, .anchor = Anchor::none},
+    {.name = "one cell on a canvas that hides faces",
+     .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+     .markers = {1, 2, 4, 5},
+     .canvasHidesFaces = true},
+    {.name = "one cell over the AlongEdge",
+     .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+     .markers = {1, 2, 4, 5},
+     .anchor = Anchor::alongEdge},
+    {.name = "one cell over the MarkerHandle",
+     .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+     .markers = {1, 2, 4, 5},
+     .anchor = Anchor::markerHandle},
+    {.name = "no child to draw over",
+     .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 3}},
+     .anchor = Anchor::none},
     {.name = "three corners of a cell", .brushed = {{0, 0}, {1, 0}, {0, 1}}, .markers = {1, 2, 4}},
     {.name = "a 2-by-3 block and a lone vertex",
      .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}},
-     .quads = {4, 1, 5, 2, 7, 4, 8, 5}, .quadStrips = {1, 5, 9},
-     .outline = {1, 2, 5, 4, 1, 4, 5, 8, 7, 4}, .outlineStrips = {1, 6, 11}, .markers = {12}},
+     .quads = {4, 1, 5, 2, 7, 4, 8, 5},
+     .quadStrips = {1, 5, 9},
+     .outline = {1, 2, 5, 4, 1, 4, 5, 8, 7, 4},
+     .outlineStrips = {1, 6, 11},
+     .markers = {12}},
     {.name = "a brushed vertex whose Z is NaN or infinite",
-     .brushed = {{1, 1}, {2, 3}, {0, 3}}, .markers = {10},
+     .brushed = {{1, 1}, {2, 3}, {0, 3}},
+     .markers = {10},
      .beforeRender = [](auto& s) { setZ(s, 4, kNaN), setZ(s, 11, kInf); }},
     {.name = "a cell with a non-finite corner gets no quad",
      .brushed = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}},
-     .quads = {4, 1, 5, 2}, .quadStrips = {1, 5}, .outline = {1, 2, 5, 4, 1}, .outlineStrips = {1, 6},
+     .quads = {4, 1, 5, 2},
+     .quadStrips = {1, 5},
+     .outline = {1, 2, 5, 4, 1},
+     .outlineStrips = {1, 6},
      .beforeRender = [](auto& s) { setZ(s, 7, kNaN); }},
-    {.name = "a non-finite entry of a vector X hides its column", .brushed = {{0, 1}, {2, 1}, {0, 2}},
+    {.name = "a non-finite entry of a vector X hides its column",
+     .brushed = {{0, 1}, {2, 1}, {0, 2}},
      .markers = {7},
-     .beforeRender = [](auto& s) { s.XDataCache = gd::SurfaceXYData(doubleMatrix(1, 4, {1, kNaN, 3, 4}).get()); }},
-    {.name = "a non-finite entry of a vector Y hides its row", .brushed = {{0, 1}, {2, 1}, {2, 2}},
+     .beforeRender =
+         [](auto& s) {
+             s.XDataCache = gd::SurfaceXYData(doubleMatrix(1, 4, {1, kNaN, 3, 4}).get());
+         }},
+    {.name = "a non-finite entry of a vector Y hides its row",
+     .brushed = {{0, 1}, {2, 1}, {2, 2}},
      .markers = {4},
-     .beforeRender = [](auto& s) { s.YDataCache = gd::SurfaceXYData(doubleMatrix(1, 3, {1, 2, -kInf}).get()); }},
-    {.name = "a grid of one row has no cells", .brushed = {{0, 0}, {0, 1}, {0, 2}}, .markers = {1, 2, 3},
-     .m = 1, .n = 3},
-    {.name = "a grid of one column has no cells", .brushed = {{0, 0}, {1, 0}, {2, 0}}, .markers = {1, 2, 3},
-     .m = 3, .n = 1},
+     .beforeRender =
+         [](auto& s) {
+             s.YDataCache = gd::SurfaceXYData(doubleMatrix(1, 3, {1, 2, -kInf}).get());
+         }},
+    {.name = "a grid of one row has no cells",
+     .brushed = {{0, 0}, {0, 1}, {0, 2}},
+     .markers = {1, 2, 3},
+     .m = 1,
+     .n = 3},
+    {.name = "a grid of one column has no cells",
+     .brushed = {{0, 0}, {1, 0}, {2, 0}},
+     .markers = {1, 2, 3},
+     .m = 3,
+     .n = 1},
     // Vertex data that are not the grid's m*n vertices would be indexed past their end.
-    {.name = "anchor vertex data of another size draw nothing", .brushed = {{0, 0}, {2, 3}},
+    {.name = "anchor vertex data of another size draw nothing",
+     .brushed = {{0, 0}, {2, 3}},
      .afterRender =
          [](auto& s) {
              auto* face = nativeOf<graphics::primitive::world::Quadrilateral>(s.getFace());
-             face->setVertexData(gd::PrimitiveVertexData(doubleMatrix(3, 2, Values(6, 0.0)).get()), gd::PrivateClient);
+             face->setVertexData(gd::PrimitiveVertexData(doubleMatrix(3, 2, Values(6, 0.0)).get()),
+                                 gd::PrivateClient);
          }},
     // X of 3 and Y of 4 make a 4-by-3 grid of Z's twelve values: not the 3-by-4 grid of the brush.
-    {.name = "a grid of another shape than Z draws nothing", .brushed = {{0, 0}, {2, 3}},
+    {.name = "a grid of another shape than Z draws nothing",
+     .brushed = {{0, 0}, {2, 3}},
      .afterRender =
          [](auto& s) {
              s.XDataCache = gd::SurfaceXYData(doubleMatrix(1, 3, {1, 2, 3}).get());
              s.YDataCache = gd::SurfaceXYData(doubleMatrix(1, 4, {1, 2, 3, 4}).get());
          }},
-    {.name = "X and Y that fit no grid draw nothing", .brushed = {{0, 0}, {2, 3}},
-     .afterRender = [](auto& s) { s.YDataCache = gd::SurfaceXYData(doubleMatrix(1, 5, Values(5, 1.0)).get()); }},
+    {.name = "X and Y that fit no grid draw nothing",
+     .brushed = {{0, 0}, {2, 3}},
+     .afterRender =
+         [](auto& s) { s.YDataCache = gd::SurfaceXYData(doubleMatrix(1, 5, Values(5, 1.0)).get()); }},
 };
 
 class SurfaceBrushingUpdate : public SurfaceBrushingUpdateFixture {
@@ -136,7 +176,8 @@ class SurfaceBrushingUpdate : public SurfaceBrushingUpdateFixture {
         if (row.beforeRender) row.beforeRender(lib());
         render();
         if (row.anchor == Anchor::faceWithoutIndices)
-            native<Quadrilateral>(lib().getFace())->setVertexIndices(gd::PrimitiveIndexData(), gd::PrivateClient);
+            native<Quadrilateral>(lib().getFace())
+                ->setVertexIndices(gd::PrimitiveIndexData(), gd::PrivateClient);
         if (row.afterRender) row.afterRender(lib());
         drawBrushing();
     }
@@ -212,7 +253,8 @@ TEST_F(SurfaceBrushingUpdate, EveryUpdateRemovesTheLastHighlightFirstAndStopsWit
         EXPECT_EQ(host::legacyErrors().size(), stop.error ? 1u : 0u);  // the legacy path, then thrown
         for (const tlox::COSInterfacePtr& gone : last) EXPECT_TRUE(gone->isDeleted());
         EXPECT_FALSE(overlay().faceHighlight || overlay().outlineHighlight || overlay().markerHighlight);
-        EXPECT_FALSE(overlay().faceHitListener || overlay().outlineHitListener || overlay().markerHitListener);
+        EXPECT_FALSE(overlay().faceHitListener || overlay().outlineHitListener ||
+                     overlay().markerHitListener);
     }
 }
 
