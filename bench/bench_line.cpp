@@ -2,7 +2,8 @@
 // ../shared/bench/bench_peers.py, group (e)): y_0 = 0, y_i = y_(i-1) + (u(i, 3) - 0.5) with
 // u_0 = 0.5, x_i = i, reduced to 2000 pixel columns. Beside it: the floor (one read of the
 // arrays the task reads), the peers' C references on the same arrays (min-max per column,
-// M4, LTTB), the range check, and the thread pool running several tasks at once.
+// M4, LTTB), the range check, the thread pool running several tasks at once, and a Line's
+// update pass: alone, and the whole road until its Edge's data are ready.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -10,10 +11,20 @@
 #include <vector>
 
 #include "bench/PeerInputs.h"
+#include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
+#include "chart/mixins/DataProperties/DataProperties.h"
+#include "chart/objects/AnnotationData.h"
+#include "chart/objects/Line/Line.h"
+#include "host/foundation/vrk/Detail.h"
 #include "host/gqscene/DataSpace.h"
 #include "host/gqscene/LineLODTask.h"
+#include "host/gqscene/LineStrip.h"
+#include "host/gqscene/SceneClient.h"
 #include "host/gqscene/SimplePointsIterator.h"
+#include "host/gqscene/WorldClasses.h"
 #include "host/guiobj/AsyncDataProvider.h"
+#include "host/tlox/COSClient.h"
+#include "host/tlox/ObjectManager.h"
 
 #ifdef QVCHART_HAVE_LOD_REF
 extern "C" {
@@ -135,6 +146,113 @@ void BM_EightTasks(benchmark::State& state) {
     gui_objects::asynctask::resetForTest();
 }
 
+// --- a Line's update road ---
+
+namespace prim = graphics::chart::primitive;
+using graphics::primitive::world::LineStrip;
+
+void registerLineClasses() {
+    gq::registerSceneClasses();
+    graphics::chart::eventdata::registerAnnotationDataClass();
+    graphics::chart::interaction::registerDataAnnotatableClass();
+    graphics::mixin::registerDataPropertiesClass();
+    prim::registerLineClass();
+}
+
+// Which of the walk's arrays a Line is given: Y with XData set empty (the update then hands the
+// task no X, which reads as 1..n), X and Y, or Y alone, whose X channel then holds its automatic
+// index data 1..n, an array that the update hands the task as it hands it a given X.
+enum class LineData { yOnly = 0, xAndY = 1, yAutomaticX = 2 };
+
+// A drawn Line of the walk, made through its class with its data set as the host sets them,
+// then updated once, so that its numeric caches are filled and its Edge exists, as on every
+// redraw after the first. The viewport is 2000 pixels wide. The data space is linear, which
+// lets the update skip the range check, unless the check must run: then its Z is logarithmic,
+// which a line without Z does not use, so the check is all that changes.
+class WalkLine {
+  public:
+    WalkLine(std::size_t n, LineData data, bool rangeCheck) : state_(stateFor(n, data == LineData::xAndY)) {
+        const Walk& w = walk(n);
+        tlox::COSClass* cls = prim::lookupLineClass();
+        const matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
+        object_ = omGetArrayElement(made.get(), 0);
+        line_ = prim::asLineObject(object_);
+        const auto set = [&](const char* name, const zqArray* value) {
+            object_->setProperty(COSGetPublicClient(), cls->findPropInfo(tlox::internal::makeInterned(name)).get(),
+                                 tlox::COSValue::fromPointer(value));
+        };
+        const matrix::unique_array empty(zqCreateDoubleMatrix(0, 0, zqREAL));
+        if (data == LineData::yOnly) set("XData", empty.get());
+        if (data == LineData::xAndY) set("XData", w.x.get());
+        set("YData", w.y.get());
+        client_.viewportWidth = kColumns;
+        if (rangeCheck) {
+            space_ = graphics::axis::dataspace::createDataSpace();
+            auto* space = graphics::axis::dataspace::asDataSpace(space_);
+            space->setScale(2, graphics::axis::dataspace::DataSpace::Scale::Log);
+            state_.dataSpace = space;
+        }
+        gui_objects::asynctask::setSynchronous(true);
+        update();
+        gui_objects::asynctask::setSynchronous(false);
+    }
+    explicit WalkLine(const benchmark::State& state)
+        : WalkLine(static_cast<std::size_t>(state.range(0)), static_cast<LineData>(state.range(1)),
+                   state.range(2) != 0) {}
+    ~WalkLine() {
+        gui_objects::asynctask::drain();
+        object_->deleteObject(COSGetPublicClient());
+    }
+    WalkLine(const WalkLine&) = delete;
+    WalkLine& operator=(const WalkLine&) = delete;
+
+    void update() { line_->doUpdate(client_, state_); }
+    // The Edge's vertex count, read from its data as the renderer reads them: through the
+    // providers of the last update, which wait for its task.
+    std::size_t edgeVertices() const {
+        auto* edge = static_cast<LineStrip*>(
+            gq::partOfLiveObject(line_->getEdge(), tlox::internal::makeInterned(LineStrip::kClassName)));
+        if (!edge || !edge->getStripData().getPtr()) return 0;
+        return zqGetN(edge->getVertexData().getPtr());
+    }
+
+  private:
+    gq::UpdateState state_;
+    gq::SceneClient client_;
+    tlox::COSInterfacePtr object_, space_;
+    prim::Line* line_ = nullptr;
+};
+
+// Arguments of the Line's benchmarks: points, the data (LineData), then 0 when the update skips
+// the range check or 1 when it runs it.
+
+// The update pass alone, on the update thread; its task runs on the pool, and is waited for
+// outside the timing (through the Edge's data), so that one pass's task does not run into the
+// next pass.
+void BM_LineUpdate(benchmark::State& state) {
+    WalkLine line(state);
+    for (auto _ : state) {
+        line.update();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(line.edgeVertices());
+        state.ResumeTiming();
+    }
+}
+
+// The whole road on one thread: the update pass with its task run inside it (synchronous
+// mode), then the Edge's vertex and strip data taken from the task, as the renderer takes them.
+void BM_LineRoad(benchmark::State& state) {
+    WalkLine line(state);
+    gui_objects::asynctask::setSynchronous(true);
+    std::size_t vertices = 0;
+    for (auto _ : state) {
+        line.update();
+        vertices = line.edgeVertices();
+    }
+    gui_objects::asynctask::setSynchronous(false);
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+
 #ifdef QVCHART_HAVE_LOD_REF
 void BM_RefSumY(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
@@ -184,7 +302,27 @@ BENCHMARK(BM_EightTasks)
     ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// Arguments: points, Y only (0), X and Y (1) or Y with its automatic X (2), range check
+// skipped (0) or run (1).
+BENCHMARK(BM_LineUpdate)
+    ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_LineRoad)
+    ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The Line's benchmarks make their objects in this program's context.
+int main(int argc, char** argv) {
+    host::Context context;
+    context.makeCurrent();
+    registerLineClasses();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

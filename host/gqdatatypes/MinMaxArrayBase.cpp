@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "host/gqdatatypes/NumericReader.h"
@@ -43,13 +44,18 @@ Range rangeOf(const T* v, std::size_t n) {
 }  // namespace
 
 gui_objects::DataExtents dataExtentsOf(const zqArray* a) {
+    return dataExtentsOf(a, SIZE_MAX);
+}
+
+gui_objects::DataExtents dataExtentsOf(const zqArray* a, std::size_t count) {
     const NumericReader values(a);
-    if (values.empty()) return {};
+    const std::size_t n = std::min(count, values.size());
+    if (n == 0) return {};
     // Double and single data are read as themselves; other classes through the reader.
-    if (const double* d = values.dataAs<double>()) return rangeOf(d, values.size()).extents();
-    if (const float* f = values.dataAs<float>()) return rangeOf(f, values.size()).extents();
+    if (const double* d = values.dataAs<double>()) return rangeOf(d, n).extents();
+    if (const float* f = values.dataAs<float>()) return rangeOf(f, n).extents();
     Range r;
-    for (std::size_t i = 0; i < values.size(); ++i) r.take(values(i));
+    for (std::size_t i = 0; i < n; ++i) r.take(values(i));
     return r.extents();
 }
 

@@ -4,6 +4,8 @@
 // array forgets it, also through its base, where the new data may sit at the old block's address.
 #pragma once
 
+#include <cstddef>
+
 #include "host/gqdatatypes/ArrayBase.h"
 #include "host/guiobj/DataExtents.h"
 
@@ -35,5 +37,7 @@ class MinMaxArrayBase : public ArrayBase {
 // The extents of the finite elements of a real numeric or logical array (the real parts of a
 // complex one), in one pass; empty for no array, an empty one and a non-numeric one.
 gui_objects::DataExtents dataExtentsOf(const zqArray* a);
+// The same over the first `count` elements only (all of them when the array has fewer).
+gui_objects::DataExtents dataExtentsOf(const zqArray* a, std::size_t count);
 
 }  // namespace graphics::datatype

@@ -65,21 +65,28 @@ XYZDataExtents getLineXYZDataExtentsWithCache(const MinMaxArrayBase& x, const Mi
                                               const MinMaxArrayBase& z, bool xLimInclude, bool yLimInclude,
                                               bool zLimInclude, const gui_objects::Matrix4x4d& transform,
                                               const gui_objects::XYZDataConstraints& constraints) {
-    const std::size_t n = countOf(y);
-    const bool hasX = countOf(x) > 0, hasZ = countOf(z) > 0;
+    // Each array is read in its class, chosen once per array.
+    const NumericReader xs(x.getPtr()), ys(y.getPtr()), zs(z.getPtr());
+    const bool hasX = !xs.empty(), hasZ = !zs.empty();
+    // The line's points are the leading ones that Y and every present X and Z reach: a point
+    // past the end of a shorter array has no place, and values past the end of Y belong to none.
+    std::size_t covered = ys.size();
+    if (hasX) covered = std::min(covered, xs.size());
+    if (hasZ) covered = std::min(covered, zs.size());
+    const bool wholeArrays =
+        (!hasX || xs.size() == covered) && ys.size() == covered && (!hasZ || zs.size() == covered);
     XYZDataExtents e;
-    // The cached extents cover whole arrays: an X or Z longer than Y is read point by point.
-    if (isIdentity(transform) && countOf(x) <= n && countOf(z) <= n) {
-        e.x = hasX ? x.getDataExtents() : positions(n);
-        e.y = y.getDataExtents();
-        e.z = hasZ ? z.getDataExtents() : (n ? DataExtents{0.0, 0.0} : DataExtents{});
+    if (isIdentity(transform)) {
+        // Each coordinate counts on its own. The extents each cache keeps cover its whole array,
+        // so they answer when every array holds exactly the line's points; otherwise the
+        // leading points are read once.
+        const auto of = [&](const MinMaxArrayBase& v) {
+            return wholeArrays ? v.getDataExtents() : graphics::datatype::dataExtentsOf(v.getPtr(), covered);
+        };
+        e.x = hasX ? of(x) : positions(covered);
+        e.y = of(y);
+        e.z = hasZ ? of(z) : (covered ? DataExtents{0.0, 0.0} : DataExtents{});
     } else {
-        // A point past the end of X or Z has no place: only the leading points that every present
-        // array reaches count. Each array is read in its class, chosen once per array.
-        const NumericReader xs(x.getPtr()), ys(y.getPtr()), zs(z.getPtr());
-        std::size_t covered = n;
-        if (hasX) covered = std::min(covered, xs.size());
-        if (hasZ) covered = std::min(covered, zs.size());
         e = points::visitOrOrdinal(hasX ? &xs : nullptr, [&](auto xv) {
             return points::visit(ys, [&](auto yv) {
                 return points::visitOrZero(hasZ ? &zs : nullptr, [&](auto zv) {

@@ -1,6 +1,7 @@
 // The data extents of a line and of a surface as the axes ask them (gq): from the extents that
 // each numeric cache keeps with its data (MinMaxArrayBase), so that a second ask reads nothing;
-// only a transform other than the identity makes a pass over the points.
+// only a transform other than the identity, or a line whose arrays differ in length, makes a
+// pass over the points.
 //
 // Each coordinate counts on its own: a finite X of a point whose Y is NaN still counts. With a
 // transform T (its first three rows, an affine map), the extents are those of the mapped points
@@ -13,9 +14,9 @@
 
 namespace gq {
 
-// A line of n = numel(y) points: an empty x stands for 1..n and an empty z for 0 (a line in the
-// plane); x and z beyond y's length do not count. Constraints that ask for positive values only
-// leave out the others.
+// A line's points are the n leading ones that y and each non-empty x and z all reach: values
+// past the n-th of any array do not count. An empty x stands for 1..n and an empty z for 0 (a
+// line in the plane). Constraints that ask for positive values only leave out the others.
 gui_objects::XYZDataExtents getLineXYZDataExtentsWithCache(
     const graphics::datatype::MinMaxArrayBase& x, const graphics::datatype::MinMaxArrayBase& y,
     const graphics::datatype::MinMaxArrayBase& z, bool xLimInclude, bool yLimInclude, bool zLimInclude,

@@ -14,6 +14,11 @@ const tlox::ClassTable<Data> kTable = tlox::ClassTable<Data>("vextal.graphics.pr
 
 }  // namespace
 
+gui_objects::XYZDataExtents Data::doGetXYZDataExtents(const gui_objects::Matrix4x4d&,
+                                                      const gui_objects::XYZDataConstraints&) {
+    return {};
+}
+
 void* Data::partFor(tlox::COSInterned className) {
     return gq::levelPart<Data, Group>(this, className);
 }

@@ -1,7 +1,7 @@
 // The graphics core's data primitive graphics::primitive::Data: the host class
 // "vextal.graphics.primitive.Data", a Group of the world scene and the base that chart objects
 // extend. It answers which properties a subclass may show under another name and whether it
-// does, and the names of the dimensions of the data space it is drawn in.
+// does, the names of the dimensions of the data space it is drawn in, and its data extents.
 #pragma once
 
 #include <array>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "host/gqscene/Group.h"
+#include "host/guiobj/DataExtents.h"
+#include "host/guiobj/Matrix4x4d.h"
 
 namespace graphics::primitive {
 
@@ -39,6 +41,19 @@ class Data : public world::Group {
     // on Cartesian axes); drivers set others.
     std::array<std::string, 3> extractDimensionNames() const { return dimensionNames_; }
     void setDimensionNames(std::array<std::string, 3> names) { dimensionNames_ = std::move(names); }
+
+    // The extents of the primitive's data under `transform` that the axes fit their automatic
+    // limits to; the host's own primitive has no data, so every dimension is empty.
+    virtual gui_objects::XYZDataExtents doGetXYZDataExtents(const gui_objects::Matrix4x4d& transform,
+                                                            const gui_objects::XYZDataConstraints& constraints);
+
+    // Whether the X, Y and Z extents count for the automatic limits.
+    bool getXLimInclude() const { return XLimInclude; }
+    bool getYLimInclude() const { return YLimInclude; }
+    bool getZLimInclude() const { return ZLimInclude; }
+    bool XLimInclude = true;
+    bool YLimInclude = true;
+    bool ZLimInclude = true;
 
     void* partFor(tlox::COSInterned className) override;
 

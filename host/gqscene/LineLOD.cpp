@@ -2,10 +2,12 @@
 #include "host/gqscene/LineLOD.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "host/gqscene/DoubleScans.h"
 #include "host/gqscene/PointSources.h"
@@ -59,6 +61,12 @@ class Walker {
 
     LineStrips envelope() && {
         for (index_t i = 0; i < count_;) {
+            if (gaps_.test(i)) {  // masked points close the run and break the strip, all alike
+                closeRun();
+                gap();
+                i = nextKept(i);
+                continue;
+            }
             step(i);
             ++i;
             if constexpr (Planar) {
@@ -70,11 +78,17 @@ class Walker {
     }
 
     LineStrips everyPoint() && {
-        for (index_t i = 0; i < count_; ++i) {
+        for (index_t i = 0; i < count_;) {
+            if (gaps_.test(i)) {
+                gap();
+                i = nextKept(i);
+                continue;
+            }
             if (place(i).valid)
                 add(i);
             else
                 gap();
+            ++i;
         }
         return std::move(out_);
     }
@@ -216,6 +230,24 @@ class Walker {
         }
     }
 
+    // The first point after the masked point i whose mask bit is clear (count_ when none): a
+    // wholly masked 64-bit word of the mask is passed over in one step, so that a line of
+    // which few points are kept (a brush row) reads only those.
+    index_t nextKept(index_t i) {
+        constexpr index_t kBits = VertexMask::bits_per_block;
+        if (blocks_.empty()) {
+            blocks_.resize(gaps_.num_blocks());
+            boost::to_block_range(gaps_, blocks_.begin());
+        }
+        ++i;
+        using Block = VertexMask::block_type;
+        Block from = ~Block(0) << (i % kBits);  // the bits at or after i in its word
+        for (index_t w = i / kBits; w < blocks_.size(); ++w, from = ~Block(0))
+            if (const Block kept = ~blocks_[w] & from)
+                return std::min(count_, w * kBits + static_cast<index_t>(std::countr_zero(kept)));
+        return count_;
+    }
+
     // The first gap bit at or after i; asked with growing i, so the mask is scanned once overall.
     index_t firstGapFrom(index_t i) {
         if (!gapKnown_ || gapAt_ < i) {
@@ -238,6 +270,7 @@ class Walker {
     bool breakPending_ = true;
     bool gapKnown_ = false;
     index_t gapAt_ = kNoGap;
+    std::vector<VertexMask::block_type> blocks_;  // the mask's words, copied on first need
 };
 
 // Whether a line of `count` points, `gaps` of them left out, is reduced (the header's "When it

@@ -28,6 +28,7 @@ const tlox::ClassTable<Marker> kTable =
         .property<&M::faceColorData>("FaceColorData", kColorData)
         .property<&M::faceColorType>("FaceColorType", kColorType)
         .property<&M::faceColorBinding>("FaceColorBinding", kDataBinding)
+        .property<&M::faceAlphaBinding>("FaceAlphaBinding", kDataBinding)
         .event("Hit");
 
 }  // namespace
@@ -70,6 +71,10 @@ void M::setFaceColorType(graphics::datatype::ColorType v, ClientEnum c) {
 }
 void M::setFaceColorBinding(graphics::datatype::DataBinding v, ClientEnum c) {
     setForClient("FaceColorBinding", tlox::valueWord(v), c);
+}
+
+void M::setFaceAlphaBinding(graphics::datatype::DataBinding v, ClientEnum c) {
+    setForClient("FaceAlphaBinding", tlox::valueWord(v), c);
 }
 
 void* M::partFor(tlox::COSInterned className) {

@@ -39,6 +39,11 @@ class Marker final : public SceneNode {
     void setFaceColorData(const graphics::datatype::PrimitiveColorData& v, ClientEnum client);
     void setFaceColorType(graphics::datatype::ColorType v, ClientEnum client);
     void setFaceColorBinding(graphics::datatype::DataBinding v, ClientEnum client);
+    // How the alpha of the face colour data binds: none (the renderer takes the colour data's
+    // alpha as they come) or object (one alpha for every marker). Held for readers; the SVG
+    // writer paints the colour data's alpha either way.
+    graphics::datatype::DataBinding getFaceAlphaBinding() const { return faceAlphaBinding; }
+    void setFaceAlphaBinding(graphics::datatype::DataBinding v, ClientEnum client);
     // Whether the parent hands the markers to the host's parallel peer creation (many markers).
     bool getUseParallelPeerCreationSystem() const { return parallelPeers; }
     void setUseParallelPeerCreationSystem(bool on) { parallelPeers = on; }
@@ -56,6 +61,7 @@ class Marker final : public SceneNode {
     graphics::datatype::PrimitiveColorData faceColorData;
     graphics::datatype::ColorType faceColorType = graphics::datatype::ColorType::truecolor;
     graphics::datatype::DataBinding faceColorBinding = graphics::datatype::DataBinding::none;
+    graphics::datatype::DataBinding faceAlphaBinding = graphics::datatype::DataBinding::none;
     bool parallelPeers = false;
 
     void* partFor(tlox::COSInterned className) override;

@@ -1,7 +1,7 @@
 // The graphics core's surface data primitive graphics::primitive::SurfaceXYZData (host class
 // "vextal.graphics.primitive.SurfaceXYZData"), the next link of the scene chain after Data: the
 // numeric X, Y and Z data of a surface that the surface classes draw, and the switches that say
-// which of their extents count for the axes' automatic limits.
+// whether its colour and alpha extents count for the axes' automatic limits.
 #pragma once
 
 #include "host/gqdatatypes/GraphicsArrays.h"
@@ -28,10 +28,8 @@ class SurfaceXYZData : public Data {
     graphics::datatype::SurfaceXYData XDataCache;
     graphics::datatype::SurfaceXYData YDataCache;
     graphics::datatype::NumericMatrix ZDataCache;
-    // Whether the X, Y, Z, colour and alpha extents count for the automatic limits.
-    bool XLimInclude = true;
-    bool YLimInclude = true;
-    bool ZLimInclude = true;
+    // Whether the colour and alpha extents count for the automatic limits (those of X, Y and Z
+    // are the data primitive's).
     bool CLimInclude = true;
     bool ALimInclude = true;
 

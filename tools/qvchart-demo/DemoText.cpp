@@ -1,4 +1,4 @@
-// How the demo prints host values.
+// How the demo prints host values and writes its pictures.
 #include "tools/qvchart-demo/DemoText.h"
 
 #include <cstdio>
@@ -14,6 +14,18 @@ std::string describeRow(const zqArray* a) {
         text += number;
     }
     return text + "]";
+}
+
+bool writeDocument(const char* path, const std::string& document) {
+    std::FILE* file = std::fopen(path, "w");
+    if (!file) {
+        std::fprintf(stderr, "qvchart-demo: cannot write %s\n", path);
+        return false;
+    }
+    std::fputs(document.c_str(), file);
+    std::fclose(file);
+    std::printf("wrote %s\n", path);
+    return true;
 }
 
 }  // namespace demo

@@ -20,6 +20,7 @@
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
 #include "host/zq/matrix.h"
+#include "tools/qvchart-demo/DemoText.h"
 
 namespace demo {
 namespace {
@@ -137,20 +138,13 @@ int runSurfaceCommand(const char* svgPath) try {
                         zqGetNumberOfElements(face->getVertexIndices().getPtr()) / 4);
     printBrushing(surface);
 
-    std::FILE* svg = std::fopen(svgPath, "w");
-    if (!svg) {
-        std::fprintf(stderr, "qvchart-demo: cannot write %s\n", svgPath);
-        return 1;
-    }
     gq::svg::View view;
     view.azimuth = -37.5;
     view.elevation = 30;
-    std::fputs(gq::svg::renderScene(figure, view).c_str(), svg);
-    std::fclose(svg);
-    std::printf("wrote %s\n", svgPath);
+    const std::string svg = gq::svg::renderScene(figure, view);
     gq::asGroup(figure)->removeChild(surface);
     surface->deleteObject(COSGetPublicClient());
-    return 0;
+    return writeDocument(svgPath, svg) ? 0 : 1;
 } catch (const std::exception& e) {
     std::fprintf(stderr, "qvchart-demo: surface: %s\n", e.what());
     return 1;

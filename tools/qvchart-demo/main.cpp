@@ -10,6 +10,8 @@
 //                           and its legend icon, terminate
 //   qvchart-demo contour    contour lines and a band of a sample field, drawn to contour.svg
 //   qvchart-demo surface    a small lit surface with faces and edges, drawn to surface.svg
+//   qvchart-demo line       a Line of a million-point random walk with a gap and markers, reduced
+//                           by its update and drawn with its legend icon to line.svg
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -110,6 +112,11 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string(argv[1]) == "surface") {
         const int rc = demo::runSurfaceCommand(argc > 2 ? argv[2] : "surface.svg");
+        terminate();
+        return rc;
+    }
+    if (argc > 1 && std::string(argv[1]) == "line") {
+        const int rc = demo::runLineDrawCommand(argc > 2 ? argv[2] : "line.svg");
         terminate();
         return rc;
     }

@@ -74,7 +74,7 @@ class SurfaceBrushable : public SurfaceBrushableBase {
     void testDirty(const gq::PrepState& state) override;
     // The X, Y and Z extents under `transform` as the limit switches allow; no constraint applies.
     gui_objects::XYZDataExtents doGetXYZDataExtents(const gui_objects::Matrix4x4d& transform,
-                                                    const gui_objects::XYZDataConstraints& constraints);
+                                                    const gui_objects::XYZDataConstraints& constraints) override;
     // The CData extents while CLimInclude, the AlphaData extents while ALimInclude and the alpha
     // data are mapped (AlphaDataMapping not none); each empty otherwise.
     gui_objects::ColorAlphaDataExtents doGetColorAlphaDataExtents();

@@ -35,6 +35,10 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
 
     static const ::chart::framework::ClassDescription& definition();
 
+    // Deletes the brushing overlay with the Line: its listeners hold it, so it would outlive
+    // the Line otherwise.
+    ~Line() override;
+
     // --- set-up and reset ---
     // The tail of Setup, run again by doReset: the legacy type "line", the interaction hint
     // "DataCursor" and the links of the channels X (indices of Y's length), Y and Z.
@@ -55,6 +59,18 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     zqArray* doGetDescriptiveLabelForDisplay(const zqArray* object);
     // One label hint per channel linked to a data-source variable, in the order X, Y, Z.
     void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints);
+
+    // --- beside the update pass: the axes' extents, what the update consumes, the dirty test ---
+    // The X, Y and Z extents under `transform` from the numeric caches (an empty X or Z channel
+    // counts as none and leaves its cache empty), as the limit switches and constraints allow.
+    gui_objects::XYZDataExtents doGetXYZDataExtents(const gui_objects::Matrix4x4d& transform,
+                                                    const gui_objects::XYZDataConstraints& constraints) override;
+    // The host's line dependencies for the reduction, the limit and the number of Y values, and
+    // always the Line's own bit 0x80000.
+    std::uint32_t dependenciesConsumed(gq::UpdateState* state) override;
+    // Marks the Line dirty when its markers' face colour would now differ from the one the last
+    // update drew; nothing else makes it dirty here.
+    void testDirty(const gq::PrepState& state) override;
 
     // --- typed setters: client 0 writes the "_I" companion as the class's own client (the mode
     // stays), any other the public property (the mode becomes manual) ---
@@ -182,6 +198,11 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     void doGetInterpolatedPoint(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]);
     void doGetInterpolatedPointInDataUnits(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]);
     void doIncrementIndex(int nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]);
+
+    // The update pass (LineUpdate.cpp): the children the Line needs, fed by a level-of-detail
+    // task over its data that the pass starts and never waits for. The two length errors of
+    // "XData" leave it before the task starts.
+    void doUpdate(gq::SceneClient& client, gq::UpdateState& state) override;
 
     // The legend icon: a new world Group with at most an icon edge and an icon marker, widths
     // and sizes clamped to `limit`.

@@ -13,6 +13,9 @@
 #include "host/gqscene/AxesParentable.h"
 #include "host/gqscene/ColorOrderUser.h"
 #include "host/gqscene/Legendable.h"
+#include "host/gqscene/LineStrip.h"
+#include "host/gqscene/ListOfPointsHighlight.h"
+#include "host/gqscene/Marker.h"
 #include "host/gqutils/Legacy.h"
 #include "host/gqutils/Selectable.h"
 
@@ -123,12 +126,14 @@ const fw::ClassDef<T> kLine =
             "MarkerFaceColor_I", fw::type{kAutoNone}, kValue, kRedraw,
             fw::initially{gd::RGBAutoNoneColor(gd::RGBAutoNoneColor::Style::none)})
         .property<fw::Child<&T::Edge>>("Edge", fw::type{"vextal.graphics.primitive.world.LineStrip"},
-                                       fw::setAccess{2}, fw::word{0x364})
+                                       fw::setAccess{2}, fw::word{0x364},
+                                       fw::createdAs{&graphics::primitive::world::LineStrip::getClassInstance})
         .property<fw::Child<&T::MarkerHandle>>("MarkerHandle", fw::type{"vextal.graphics.primitive.world.Marker"},
-                                               fw::setAccess{2}, fw::word{0x364})
+                                               fw::setAccess{2}, fw::word{0x364},
+                                               fw::createdAs{&graphics::primitive::world::Marker::getClassInstance})
         .property<fw::Child<&T::SelectionHandle>>(
             "SelectionHandle", fw::type{"vextal.graphics.interactor.ListOfPointsHighlight"}, fw::setAccess{2},
-            fw::word{0x344})
+            fw::word{0x344}, fw::createdAs{&graphics::interactor::ListOfPointsHighlight::getClassInstance})
         .property<fw::Dependent>("Clipping", fw::type{kOnOff}, kPublic)
         .property<fw::Mode<&T::ClippingMode>>("ClippingMode", kMode)
         .property<fw::Internal<&T::Clipping_I>>("Clipping_I", fw::type{kOnOff}, kValue, fw::initially{std::uint8_t{1}},

@@ -10,6 +10,10 @@ namespace graphics::chart::primitive {
 
 namespace fw = ::chart::framework;
 
+Line::~Line() {
+    if (BrushHandles && !BrushHandles->isDeleted()) BrushHandles->deleteObject(getClient());
+}
+
 void Line::initializeLine() {
     const tlox::COSInterfacePtr self = getCOSReference();
     if (auto* legacy = static_cast<graphics::internal::Legacy*>(fw::mixinPartOf<graphics::internal::Legacy>(self.get())))

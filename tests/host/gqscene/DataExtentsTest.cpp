@@ -112,14 +112,18 @@ TEST(DataExtents, LimitsCountFiniteValuesOfEveryNumericClass) {
 
 // The extents of one line read point by point through the generic reader: what both roads of
 // the line's extents (the cached one for the identity, the per-class reader otherwise) must
-// answer. Without a transform each coordinate counts where it is finite itself; under one, a
-// point counts where all three are, since each mapped coordinate mixes them.
+// answer. The line's points are the leading ones that Y and every present X and Z reach.
+// Without a transform each coordinate counts where it is finite itself; under one, a point
+// counts where all three are, since each mapped coordinate mixes them.
 gui_objects::XYZDataExtents plainLineExtents(const zqArray* x, const zqArray* y, const zqArray* z,
                                              const gui_objects::Matrix4x4d& t, bool perCoordinate) {
     const NumericReader xs(x), ys(y), zs(z);
+    std::size_t n = ys.size();
+    if (!xs.empty()) n = std::min(n, xs.size());
+    if (!zs.empty()) n = std::min(n, zs.size());
     double lo[3] = {INFINITY, INFINITY, INFINITY}, hi[3] = {-INFINITY, -INFINITY, -INFINITY};
     double pos[3] = {INFINITY, INFINITY, INFINITY};
-    for (std::size_t k = 0; k < ys.size(); ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
         const double p[3] = {xs.empty() ? static_cast<double>(k + 1) : xs(k), ys(k), zs.empty() ? 0.0 : zs(k)};
         if (perCoordinate) {
             for (int r = 0; r < 3; ++r) {
@@ -171,24 +175,34 @@ bool sameExtents(const DataExtents& a, const DataExtents& b) {
     return same(a.min, b.min) && same(a.max, b.max) && same(a.minPositive, b.minPositive);
 }
 
+// X and Z of Y's length in even rounds, else a few values shorter or longer (Y then has values
+// past the line's last point, or X and Z have).
+std::size_t lengthBeside(std::size_t n, int round, std::uint64_t& state) {
+    if (round % 2 == 0) return n;
+    const std::size_t delta = 1 + splitmix(state) % 3;
+    return splitmix(state) % 2 ? n + delta : n - std::min(n, delta);
+}
+
 TEST(DataExtents, BothRoadsOfALineAgreeWithAPlainReadOnRandomLines) {
     std::uint64_t state = 20261228;
     const zqClassID classes[] = {zqDOUBLE_CLASS, zqSINGLE_CLASS, zqINT16_CLASS, zqUINT8_CLASS};
     for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{17}, std::size_t{4096},
                           std::size_t{200000}}) {
-        for (int round = 0; round < 6; ++round) {
+        for (int round = 0; round < 12; ++round) {
             const zqClassID cx = classes[splitmix(state) % 4], cy = classes[splitmix(state) % 4],
                             cz = classes[splitmix(state) % 4];
-            const bool withX = round % 2 == 0, withZ = round % 3 != 0;
-            const matrix::unique_array x = withX ? randomRow(cx, n, state) : matrix::unique_array();
+            const bool withX = round % 4 < 2, withZ = round % 3 != 0;
+            const std::size_t nx = lengthBeside(n, round, state), nz = lengthBeside(n, round, state);
+            const matrix::unique_array x = withX ? randomRow(cx, nx, state) : matrix::unique_array();
             const matrix::unique_array y = randomRow(cy, n, state);
-            const matrix::unique_array z = withZ ? randomRow(cz, n, state) : matrix::unique_array();
+            const matrix::unique_array z = withZ ? randomRow(cz, nz, state) : matrix::unique_array();
             gui_objects::Matrix4x4d mapped;
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 4; ++c) mapped(r, c) = std::floor((uniform(state) - 0.5) * 8.0);
             for (const gui_objects::Matrix4x4d& t : {gui_objects::Matrix4x4d{}, mapped}) {
                 const bool identity = t == gui_objects::Matrix4x4d{};
-                SCOPED_TRACE(testing::Message() << "n " << n << " round " << round << (identity ? " identity" : ""));
+                SCOPED_TRACE(testing::Message() << "n " << n << " nx " << nx << " nz " << nz << " round " << round
+                                                 << (identity ? " identity" : ""));
                 const auto got = gq::getLineXYZDataExtentsWithCache(
                     x ? VectorData(x.get()) : VectorData(), VectorData(y.get()), z ? VectorData(z.get()) : VectorData(),
                     true, true, true, t, {});

@@ -287,10 +287,16 @@ std::vector<std::size_t> envelopeByRule(const std::vector<double>* x, const std:
 TEST(LineLOD, FastPathsAgreeWithThePointByPointRuleOnGappyWalks) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> u(0, 1);
+    // Masked runs: nine of every ten runs of `run` points (a brush row), which the walk passes
+    // over a word at a time; 0 for none.
+    struct Case {
+        double gapRate, scale;
+        std::size_t run;
+    };
     for (const bool withX : {false, true}) {
-        for (const auto& [gapRate, scale] :
-             {std::pair{0.0, 1.0 / 64}, std::pair{0.001, 1.0 / 64}, std::pair{0.05, 1.0 / 64},
-              std::pair{0.001, 0.9}, std::pair{0.001, -1.0 / 32}}) {
+        for (const auto& [gapRate, scale, run] :
+             {Case{0.0, 1.0 / 64, 0}, Case{0.001, 1.0 / 64, 0}, Case{0.05, 1.0 / 64, 0}, Case{0.001, 0.9, 0},
+              Case{0.001, -1.0 / 32, 0}, Case{0.001, 1.0 / 64, 100}, Case{0.0, 1.0 / 64, 7}, Case{0.0, 1.0, 130}}) {
             const std::size_t n = 20000;
             std::vector<double> x(n), y(n);
             gq::VertexMask mask(n);
@@ -302,7 +308,7 @@ TEST(LineLOD, FastPathsAgreeWithThePointByPointRuleOnGappyWalks) {
                 y[i] = walk;
                 if (u(random) < gapRate) y[i] = u(random) < 0.5 ? kNaN : kInf;
                 if (u(random) < gapRate) x[i] = kNaN;
-                if (u(random) < gapRate) mask.set(i);
+                if (u(random) < gapRate || (run && (i / run) % 10 != 0)) mask.set(i);
             }
             LineArgs args;
             args.y = rowOf(y);
@@ -316,7 +322,7 @@ TEST(LineLOD, FastPathsAgreeWithThePointByPointRuleOnGappyWalks) {
             const std::vector<std::size_t> expected =
                 envelopeByRule(withX ? &x : nullptr, y, mask, scale, 0, starts);
             ASSERT_EQ(got.vertices.size(), expected.size())
-                << "X " << withX << ", gaps " << gapRate << ", scale " << scale;
+                << "X " << withX << ", gaps " << gapRate << ", scale " << scale << ", runs " << run;
             for (std::size_t k = 0; k < expected.size(); ++k) {
                 const double xk = withX ? x[expected[k]] : static_cast<double>(expected[k] + 1);
                 ASSERT_EQ(got.vertices[k][0], static_cast<float>(xk * scale)) << k;

@@ -95,7 +95,7 @@ TEST_F(WorldPrimitives, TheClassTreeWithEachClassesOwnPropertiesAndEvents) {
          {"vextal.graphics.primitive.world.SceneNode", "vextal.graphics.mixin.Pickable"},
          join({{"VertexData", "VertexIndices", "Style", "Size", "SizeBinding"}, trio("LineWidth"),
                {"EdgeColorData", "EdgeColorType", "EdgeColorBinding", "FaceColorData", "FaceColorType",
-                "FaceColorBinding"}}),
+                "FaceColorBinding", "FaceAlphaBinding"}}),
          true},
         {&Texture::getClassInstance, "vextal.graphics.primitive.world.Texture",
          {"vextal.graphics.primitive.world.SceneNode"}, join({trio("CData"), {"AlphaDataMapping"}}), false},
