@@ -20,31 +20,28 @@ void writeQuadVertexIndices(std::size_t m, std::size_t n, const NanHandler& hand
     const VertexMask& hidden = handler.getVertexMask();
     if (m < 2 || n < 2 || hidden.size() != m * n) return void(allocate(0));
     if (m * n > std::numeric_limits<std::uint32_t>::max()) zq::raise("VEXTAL:gq", "GridTooLarge");
-    // Pass 1: count the whole cells; pass 2: write their corners.
-    auto whole = [&](std::size_t k) {
-        return !hidden.test(k) && !hidden.test(k + 1) && !hidden.test(k + m) && !hidden.test(k + m + 1);
-    };
-    const bool all = hidden.none();
-    std::size_t cells = all ? (m - 1) * (n - 1) : 0;
-    if (!all)
-        for (std::size_t j = 0; j + 1 < n; ++j)
-            for (std::size_t i = 0, k = j * m; i + 1 < m; ++i, ++k) cells += whole(k);
-    std::uint32_t* out = allocate(cells);
+    const VertexMask whole = wholeCells(~hidden, m);
+    std::uint32_t* out = allocate(whole.count());
     const auto mm = static_cast<std::uint32_t>(m);
-    for (std::size_t j = 0; j + 1 < n; ++j) {
-        for (std::size_t i = 0, k = j * m; i + 1 < m; ++i, ++k) {
-            if (!all && !whole(k)) continue;
-            const auto a = static_cast<std::uint32_t>(k + 1);
-            out[0] = a;
-            out[1] = a + 1;
-            out[2] = a + 1 + mm;
-            out[3] = a + mm;
-            out += 4;
-        }
+    for (std::size_t k = whole.find_first(); k != VertexMask::npos; k = whole.find_next(k), out += 4) {
+        const auto a = static_cast<std::uint32_t>(k + 1);
+        out[0] = a;
+        out[1] = a + 1;
+        out[2] = a + 1 + mm;
+        out[3] = a + mm;
     }
 }
 
 }  // namespace
+
+VertexMask wholeCells(const VertexMask& corners, std::size_t m) {
+    if (m == 0) return VertexMask(corners.size());
+    // Bit k of pairs: vertices k and k+1, rows i and i+1 of one column, are both set; the last
+    // row's bits would pair with the next column's first row and are cleared.
+    VertexMask pairs = corners & (corners >> 1);
+    for (std::size_t k = m - 1; k < pairs.size(); k += m) pairs.reset(k);
+    return pairs &= pairs >> m;  // and so are rows i and i+1 of the next column
+}
 
 std::vector<std::uint32_t> createQuadVertexIndices(std::size_t m, std::size_t n, const NanHandler& handler) {
     std::vector<std::uint32_t> quads;

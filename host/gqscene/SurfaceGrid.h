@@ -37,6 +37,11 @@ class NanHandler {
     std::size_t cols_ = 0;
 };
 
+// Bit k set where the cell whose corner a is vertex k has all four corners set in `corners`, the
+// mask of an m-by-n grid (its size): whole mask blocks at a time, so cells of the last row or
+// column, which have no such corners, are never set.
+VertexMask wholeCells(const VertexMask& corners, std::size_t m);
+
 // The 1-based vertex numbers a, b, c, d of every cell whose four corners `handler` leaves
 // visible, cell after cell in column-major order ((0, 0), (1, 0), ...). Empty when the
 // handler's mask does not have m*n bits. A grid whose vertex numbers do not fit 32 bits raises

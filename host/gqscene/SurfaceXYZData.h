@@ -22,6 +22,8 @@ class SurfaceXYZData : public Data {
     const graphics::datatype::SurfaceXYData& getXDataCache() const { return XDataCache; }
     const graphics::datatype::SurfaceXYData& getYDataCache() const { return YDataCache; }
     const graphics::datatype::NumericMatrix& getZDataCache() const { return ZDataCache; }
+    // The Z data: this host keeps Z only in its numeric form.
+    const graphics::datatype::NumericMatrix& getZData() const { return ZDataCache; }
 
     graphics::datatype::SurfaceXYData XDataCache;
     graphics::datatype::SurfaceXYData YDataCache;

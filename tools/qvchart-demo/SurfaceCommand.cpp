@@ -2,12 +2,15 @@
 // update pass, as the host does; the data caches are filled as the host's surface chart fills them.
 #include "tools/qvchart-demo/SurfaceCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "host/gqscene/Figure.h"
 #include "host/gqscene/Group.h"
+#include "host/gqscene/Marker.h"
 #include "host/gqscene/Quadrilateral.h"
 #include "host/gqscene/SceneClient.h"
 #include "host/gqscene/SurfaceXYZData.h"
@@ -50,6 +53,41 @@ void giveSampleGrid(graphics::primitive::SurfaceXYZData& surface) {
     surface.ZDataCache = gd::NumericMatrix(z.get());
 }
 
+// A block of 12-by-10 vertices (11-by-9 cells) in style 2 and three lone vertices in style 1 past
+// it: the highlights take the colour of the first brushed vertex in storage order, the block's.
+unique_array sampleBrushData() {
+    unique_array brush(zqCreateDoubleMatrix(kSide, kSide, zqREAL));
+    double* b = zqGetPr(brush.get());
+    for (std::size_t j = 30; j < 40; ++j)
+        for (std::size_t i = 20; i < 32; ++i) b[i + j * kSide] = 2;
+    for (const std::size_t k : {10 + 45 * kSide, 45 + 50 * kSide, 50 + 55 * kSide}) b[k] = 1;
+    return brush;
+}
+
+// A figure whose brush styles are red and a bright blue.
+tlox::COSInterfacePtr figureWithTwoStyles() {
+    const tlox::COSInterfacePtr figure = tlox::createObject(ui::Figure::getClassInstance());
+    const unique_array map(zqCreateDoubleMatrix(2, 3, zqREAL));
+    const double rows[] = {1, 0, 0, 0.2, 0, 1};  // column-major: red (1, 0, 0), blue (0, 0.2, 1)
+    std::copy(std::begin(rows), std::end(rows), zqGetPr(map.get()));
+    partOf<ui::Figure>(figure)->setBrushStyleMap(map.get());
+    return figure;
+}
+
+// The highlights the brushing overlay drew: quads and markers.
+void printBrushing(const tlox::COSInterfacePtr& surface) {
+    std::size_t quads = 0, markers = 0;
+    for (const tlox::COSInterfacePtr& child : gq::asGroup(surface)->children())
+        if (const auto* overlay = gq::asGroup(child))
+            for (const tlox::COSInterfacePtr& highlight : overlay->children()) {
+                if (const auto* q = partOf<graphics::primitive::world::Quadrilateral>(highlight))
+                    quads += zqGetNumberOfElements(q->getVertexIndices().getPtr()) / 4;
+                if (const auto* m = partOf<graphics::primitive::world::Marker>(highlight))
+                    markers += zqGetNumberOfElements(m->getVertexIndices().getPtr());
+            }
+    std::printf("brushing: %zu quads, %zu markers\n", quads, markers);
+}
+
 // The data box [-3, 3]^2 by [-1, 1] onto the world box [0, 1]^3.
 gui_objects::Matrix4x4d dataToWorld() {
     gui_objects::Matrix4x4d t;
@@ -79,11 +117,16 @@ int runSurfaceCommand(const char* svgPath) try {
     }
     giveSampleGrid(*data);
     std::printf("surface: sample grid %zu-by-%zu\n", kSide, kSide);
+    const tlox::COSInterfacePtr figure = figureWithTwoStyles();
+    gq::asGroup(figure)->addChild(surface);
+    const PropInfoPtr brushData = cls->findPropInfo(makeInterned("BrushData"));
+    const gd::NumericMatrix brushed(sampleBrushData().get());
+    surface->setProperty(COSGetPublicClient(), brushData.get(), tlox::COSValue::fromPointer(&brushed));
 
     gq::SceneClient client;
     gq::UpdateState state;
     state.transform = dataToWorld();
-    gq::UpdateTraversal(client, state).update(surface);
+    gq::UpdateTraversal(client, state).update(figure);
 
     std::printf("children:\n");
     for (const tlox::COSInterfacePtr& child : gq::asGroup(surface)->children())
@@ -93,11 +136,13 @@ int runSurfaceCommand(const char* svgPath) try {
         if (const auto* face = partOf<graphics::primitive::world::Quadrilateral>(child))
             std::printf("Face: %zu vertices, %zu quads\n", zqGetN(face->getVertexData().getPtr()),
                         zqGetNumberOfElements(face->getVertexIndices().getPtr()) / 4);
+    printBrushing(surface);
 
     gq::svg::View view;
     view.azimuth = -37.5;
     view.elevation = 30;
-    const std::string svg = gq::svg::renderScene(surface, view);
+    const std::string svg = gq::svg::renderScene(figure, view);
+    gq::asGroup(figure)->removeChild(surface);
     surface->deleteObject(COSGetPublicClient());
     return writeDocument(svgPath, svg) ? 0 : 1;
 } catch (const std::exception& e) {

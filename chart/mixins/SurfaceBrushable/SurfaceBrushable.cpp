@@ -88,6 +88,10 @@ SurfaceBrushable::SurfaceBrushable() {
 SurfaceBrushable::~SurfaceBrushable() {
     for (tlox::COSInterfacePtr* link : {&Face, &AlongEdge, &AcrossEdge, &MarkerHandle, &SelectionHandle})
         link->reset();
+    // The brushing overlay is the surface's own child and goes with it: the listeners on its
+    // highlights hold it, so nothing else would ever free it.
+    if (SceneNode* overlay = gq::asSceneNode(BrushHandles_I); overlay && overlay->parent() == this)
+        BrushHandles_I->deleteObject(classClient());
 }
 
 void SurfaceBrushable::Setup(tlox::COSInterfacePtr object) {

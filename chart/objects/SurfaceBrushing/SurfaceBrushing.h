@@ -24,6 +24,11 @@ class SurfaceBrushing : public BrushOverlay<SurfaceBrushing> {
     zqArray* getBrushPrimitivesForTesting();
     // The overlay is marked dirty, so that the next update pass draws it for the new renderer.
     void rendererChanged();
+    // Draws the brushed vertices of the parent surface anew: the last highlights go first, then
+    // the brushed cells become one Quadrilateral (with its outline) over the Face's vertices and
+    // the other brushed vertices one Marker. Raises "VEXTAL:libqvchart:SurfaceBrushingImplBrushSize"
+    // when BrushData and ZData differ in size.
+    void doUpdate(gq::SceneClient& client, gq::UpdateState& state) override;
 
     matrix::unique_array faceHighlight;
     matrix::unique_array markerHighlight;
