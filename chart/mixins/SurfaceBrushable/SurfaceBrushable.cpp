@@ -7,6 +7,7 @@
 #include "chart/framework/TypedAccessors.h"
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushableDefaults.h"
 #include "chart/objects/SurfaceBrushing/QuadrilateralCast.h"
+#include "chart/objects/SurfaceBrushing/SurfaceBrushing.h"
 #include "host/gqscene/Quadrilateral.h"
 #include "host/gqscene/SurfaceNormals.h"
 #include "host/guiobj/InvalidArrayException.h"
@@ -22,13 +23,8 @@ namespace fw = ::chart::framework;
 namespace gd = graphics::datatype;
 using graphics::primitive::world::SceneNode;
 
-// The brushing overlay's class, reached by name: null while it is not registered.
-tlox::COSClass* surfaceBrushingClass() {
-    tlox::COSPackage* package = graphics::chart::interaction::getNamespace();
-    if (!package) return nullptr;
-    static const tlox::COSInterned name = tlox::internal::makeInterned("SurfaceBrushing");
-    return tlox::COSClassPtrHelper::getObject(package->findClass(name, 0));
-}
+// The brushing overlay's class: null while it is not registered.
+tlox::COSClass* surfaceBrushingClass() { return graphics::chart::interaction::findSurfaceBrushingClass(); }
 
 // The overlay behind `object` as a scene node: null for no object, a deleted one, or an object
 // of another class.

@@ -5,6 +5,7 @@
 
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/Line/Line.h"
+#include "chart/objects/LineBrushing/LineBrushing.h"
 #include "host/gqscene/CanvasUtils.h"
 #include "host/gqscene/SceneNode.h"
 #include "host/guiobj/InvalidArrayException.h"
@@ -13,9 +14,6 @@
 
 namespace graphics::chart::primitive {
 namespace {
-
-// The overlay class, reached by its name: the Line knows it only through the class system.
-constexpr const char* kLineBrushingClass = "vextal.graphics.chart.interaction.LineBrushing";
 
 bool isEmptyMatrix(const graphics::datatype::NumericMatrix& m) {
     return !m.getPtr() || zqIsEmpty(m.getPtr());
@@ -37,7 +35,7 @@ void Line::setBrushDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::CO
     const tlox::COSInterfacePtr self = getCOSReference();
     if (!BrushHandles) {
         if (empty) return;
-        tlox::COSClass* cls = tlox::findClassByName(tlox::internal::makeInterned(kLineBrushingClass));
+        tlox::COSClass* cls = graphics::chart::interaction::findLineBrushingClass();
         if (!cls) return;  // no overlay class in this context: the data are kept, nothing is drawn
         const matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
         BrushHandles = omGetArrayElement(made.get(), 0);
