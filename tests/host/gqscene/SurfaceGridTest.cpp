@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "host/gqscene/SurfaceGrid.h"
@@ -34,6 +36,31 @@ TEST(SurfaceGrid, QuadsOfTheCellsWhoseFourCornersAreVisible) {
     EXPECT_TRUE(createQuadVertexIndices(1, 5, handlerHiding(1, 5, {})).empty());
     EXPECT_TRUE(createQuadVertexIndices(3, 3, handlerHiding(3, 3, {}, 8)).empty());
     EXPECT_TRUE(createQuadVertexIndices(3, 3, NanHandler()).empty());
+}
+
+// The quads found a mask block at a time equal the plain cell-by-cell rule on random masks,
+// from grids of two vertices a side to grids whose columns straddle the mask's 64-bit blocks.
+TEST(SurfaceGrid, QuadsEqualTheCellByCellRuleOnRandomMasks) {
+    std::mt19937_64 random(29);
+    const std::pair<std::size_t, std::size_t> sizes[] = {{2, 2}, {2, 9}, {7, 3}, {63, 5}, {64, 4}, {65, 3}, {130, 41}};
+    for (const auto& [m, n] : sizes)
+        for (const double hiddenShare : {0.0, 0.05, 0.5, 1.0}) {
+            std::bernoulli_distribution hide(hiddenShare);
+            std::vector<std::size_t> hidden;
+            for (std::size_t k = 0; k < m * n; ++k)
+                if (hide(random)) hidden.push_back(k);
+            const NanHandler handler = handlerHiding(m, n, hidden);
+            const gq::VertexMask& mask = handler.getVertexMask();
+            std::vector<std::uint32_t> expected;
+            for (std::size_t j = 0; j + 1 < n; ++j)
+                for (std::size_t i = 0; i + 1 < m; ++i) {
+                    const std::size_t k = i + j * m;
+                    if (mask.test(k) || mask.test(k + 1) || mask.test(k + m) || mask.test(k + m + 1)) continue;
+                    const auto a = static_cast<std::uint32_t>(k + 1), mm = static_cast<std::uint32_t>(m);
+                    expected.insert(expected.end(), {a, a + 1, a + 1 + mm, a + mm});
+                }
+            EXPECT_EQ(createQuadVertexIndices(m, n, handler), expected) << m << "x" << n << ", " << hiddenShare;
+        }
 }
 
 TEST(SurfaceGrid, TheQuadArrayHoldsTheSameIndicesAsTheVector) {
