@@ -17,7 +17,8 @@ namespace {
 using gq::surface_utils::createQuadVertexIndices;
 using gq::surface_utils::NanHandler;
 
-NanHandler handlerHiding(std::size_t m, std::size_t n, std::vector<std::size_t> hidden, std::size_t bits = 0) {
+NanHandler handlerHiding(std::size_t m, std::size_t n, std::vector<std::size_t> hidden,
+                         std::size_t bits = 0) {
     gq::VertexMask mask(bits ? bits : m * n);
     for (std::size_t k : hidden) mask.set(k);
     NanHandler h;
@@ -31,7 +32,8 @@ TEST(SurfaceGrid, QuadsOfTheCellsWhoseFourCornersAreVisible) {
     // Vertex 0 hidden: the three cells without it remain, in column-major order.
     EXPECT_EQ(createQuadVertexIndices(3, 3, handlerHiding(3, 3, {0})),
               (std::vector<std::uint32_t>{2, 3, 6, 5, 4, 5, 8, 7, 5, 6, 9, 8}));
-    EXPECT_EQ(createQuadVertexIndices(2, 2, handlerHiding(2, 2, {})), (std::vector<std::uint32_t>{1, 2, 4, 3}));
+    EXPECT_EQ(createQuadVertexIndices(2, 2, handlerHiding(2, 2, {})),
+              (std::vector<std::uint32_t>{1, 2, 4, 3}));
     // A row or a column has no cells; a mask of another size gives none.
     EXPECT_TRUE(createQuadVertexIndices(1, 5, handlerHiding(1, 5, {})).empty());
     EXPECT_TRUE(createQuadVertexIndices(3, 3, handlerHiding(3, 3, {}, 8)).empty());
@@ -42,7 +44,8 @@ TEST(SurfaceGrid, QuadsOfTheCellsWhoseFourCornersAreVisible) {
 // from grids of two vertices a side to grids whose columns straddle the mask's 64-bit blocks.
 TEST(SurfaceGrid, QuadsEqualTheCellByCellRuleOnRandomMasks) {
     std::mt19937_64 random(29);
-    const std::pair<std::size_t, std::size_t> sizes[] = {{2, 2}, {2, 9}, {7, 3}, {63, 5}, {64, 4}, {65, 3}, {130, 41}};
+    const std::pair<std::size_t, std::size_t> sizes[] = {{2, 2},  {2, 9},  {7, 3},   {63, 5},
+                                                         {64, 4}, {65, 3}, {130, 41}};
     for (const auto& [m, n] : sizes)
         for (const double hiddenShare : {0.0, 0.05, 0.5, 1.0}) {
             std::bernoulli_distribution hide(hiddenShare);
@@ -55,11 +58,13 @@ TEST(SurfaceGrid, QuadsEqualTheCellByCellRuleOnRandomMasks) {
             for (std::size_t j = 0; j + 1 < n; ++j)
                 for (std::size_t i = 0; i + 1 < m; ++i) {
                     const std::size_t k = i + j * m;
-                    if (mask.test(k) || mask.test(k + 1) || mask.test(k + m) || mask.test(k + m + 1)) continue;
+                    if (mask.test(k) || mask.test(k + 1) || mask.test(k + m) || mask.test(k + m + 1))
+                        continue;
                     const auto a = static_cast<std::uint32_t>(k + 1), mm = static_cast<std::uint32_t>(m);
                     expected.insert(expected.end(), {a, a + 1, a + 1 + mm, a + mm});
                 }
-            EXPECT_EQ(createQuadVertexIndices(m, n, handler), expected) << m << "x" << n << ", " << hiddenShare;
+            EXPECT_EQ(createQuadVertexIndices(m, n, handler), expected)
+                << m << "x" << n << ", " << hiddenShare;
         }
 }
 
@@ -76,7 +81,8 @@ TEST(SurfaceGrid, TheQuadArrayHoldsTheSameIndicesAsTheVector) {
         ASSERT_EQ(zqGetClassID(a.get()), zqUINT32_CLASS);
         EXPECT_EQ(zqGetM(a.get()), 1u);
         const auto* data = static_cast<const std::uint32_t*>(zqGetData(a.get()));
-        EXPECT_EQ(std::vector<std::uint32_t>(data, data + zqGetN(a.get())), createQuadVertexIndices(c.m, c.n, h));
+        EXPECT_EQ(std::vector<std::uint32_t>(data, data + zqGetN(a.get())),
+                  createQuadVertexIndices(c.m, c.n, h));
     }
 }
 

@@ -77,7 +77,8 @@ class LineBrushingUpdate : public LineFixture {
         interaction::registerLineBrushingClass();
         asynctask::setSynchronous(true);
         asynctask::setStartObserver([this](const std::shared_ptr<asynctask::Task>& task) {
-            if (auto* t = dynamic_cast<gq::LineLODTask*>(task.get())) masks.push_back(bitsOf(t->inputs().mask));
+            if (auto* t = dynamic_cast<gq::LineLODTask*>(task.get()))
+                masks.push_back(bitsOf(t->inputs().mask));
         });
         figure = tlox::createObject(ui::Figure::getClassInstance());
         gq::asSceneNode(line)->setParent(figure, gd::PrivateClient);
@@ -121,7 +122,8 @@ class LineBrushingUpdate : public LineFixture {
     std::vector<tlox::COSInterfacePtr> held(const matrix::unique_array& holder) const {
         std::vector<tlox::COSInterfacePtr> out;
         if (holder)
-            for (std::size_t j = 0; j < zqGetN(holder.get()); ++j) out.push_back(omGetArrayElement(holder.get(), j));
+            for (std::size_t j = 0; j < zqGetN(holder.get()); ++j)
+                out.push_back(omGetArrayElement(holder.get(), j));
         return out;
     }
     std::vector<tlox::COSInterfacePtr> strips() const { return held(brushing().brushStrips); }
@@ -133,15 +135,19 @@ class LineBrushingUpdate : public LineFixture {
         EXPECT_TRUE(brushing().markerHitListeners.empty());
         EXPECT_TRUE(gq::asGroup(overlay())->children().empty());
     }
-    void setStyleMap(const std::vector<double>& values, std::size_t rows, zqClassID cls = zqDOUBLE_CLASS) const {
+    void setStyleMap(const std::vector<double>& values, std::size_t rows,
+                     zqClassID cls = zqDOUBLE_CLASS) const {
         matrix::unique_array map(zqCreateNumericMatrix(rows, values.size() / rows, cls, zqREAL));
         for (std::size_t k = 0; k < values.size(); ++k)
-            if (cls == zqDOUBLE_CLASS) zqGetPr(map.get())[k] = values[k];
-            else static_cast<float*>(zqGetData(map.get()))[k] = static_cast<float>(values[k]);
+            if (cls == zqDOUBLE_CLASS)
+                zqGetPr(map.get())[k] = values[k];
+            else
+                static_cast<float*>(zqGetData(map.get()))[k] = static_cast<float>(values[k]);
         partOf<ui::Figure>(figure).setBrushStyleMap(map.get());
     }
 
-    static constexpr const char* kMenu = "vextal.graphics.chart.primitive.brushingUtils.addBrushContextMenuCallback";
+    static constexpr const char* kMenu =
+        "vextal.graphics.chart.primitive.brushingUtils.addBrushContextMenuCallback";
     tlox::COSInterfacePtr figure;
     gq::SceneClient client;
     gq::UpdateState state;
@@ -170,8 +176,12 @@ TEST_F(LineBrushingUpdate, EachRowDrawsItsBrushedPointsWiderAndInItsColours) {
     constexpr auto solid = gd::LineStyle::solid, none = gd::LineStyle::none;
     const DrawCase cases[] = {
         {"one row", {1, 2, 3, 4, 5}, {{0, 1, 1, 0, 1}}, solid, {"10010"}, {{5.5, 3, true, 3}}},
-        {"three rows", {1, 2, 3, 4, 5}, {{1, 1, 0, 0, 0}, {0, 0, 2, 2, 2}, {0, 0, 0, 0, 1}}, solid,
-         {"00111", "11000", "11110"}, {{5.5, 2, true, 2}, {10.5, 3, true, 3}, {15.5, 1, false, 0}}},
+        {"three rows",
+         {1, 2, 3, 4, 5},
+         {{1, 1, 0, 0, 0}, {0, 0, 2, 2, 2}, {0, 0, 0, 0, 1}},
+         solid,
+         {"00111", "11000", "11110"},
+         {{5.5, 2, true, 2}, {10.5, 3, true, 3}, {15.5, 1, false, 0}}},
         {"no line", {1, 2, 3, 4, 5}, {{0, 1, 1, 0, 1}}, none, {"10010"}, {{5.5, 3, false, 0}}},
         {"unbrushed row", {1, 2, 3}, {{0, 0, 0}}, solid, {"111"}, {{5.5, 0, false, 0}}},
         {"a NaN point splits the strip", {1, kNaN, 3}, {{1, 1, 1}}, solid, {"000"}, {{5.5, 2, true, 2}}},
@@ -212,25 +222,26 @@ TEST_F(LineBrushingUpdate, EveryRowMasksExactlyItsUnbrushedPointsOverWholeWords)
     // Values whose bytes are 0 (0, 256, 0.5) or not (1, 127, 128, 255, 257), so that every byte
     // pattern of a 64-point word is met.
     const double values[] = {0, 1, 127, 128, 255, 256, 257, 0.5};
-    const std::size_t n = 200;  // three whole words and a short one
-    std::vector<double> y(n, 1.0);
-    for (const std::size_t m : {1, 2, 3, 5}) {
-        SCOPED_TRACE(m);
-        std::vector<std::vector<double>> brush(m, std::vector<double>(n));
-        std::vector<std::string> expected(m, std::string(n, '0'));
-        std::uint64_t state = 12345 + m;
-        for (std::size_t i = 0; i < m; ++i)
-            for (std::size_t j = 0; j < n; ++j) {
-                state = state * 6364136223846793005u + 1442695040888963407u;
-                const double v = values[(state >> 33) % 8];
-                brush[i][j] = v;
-                if (chart::lowByteOfTruncation(v) == 0) expected[i][j] = '1';
-            }
-        setPoints(y);
-        setBrush(brush);
-        update();
-        EXPECT_EQ(masks, expected);
-    }
+    // A short word alone, one whole word, three whole words and a short one.
+    for (const std::size_t n : {5, 64, 200})
+        for (const std::size_t m : {1, 2, 3, 5}) {
+            SCOPED_TRACE(testing::Message() << m << " rows, " << n << " points");
+            const std::vector<double> y(n, 1.0);
+            std::vector<std::vector<double>> brush(m, std::vector<double>(n));
+            std::vector<std::string> expected(m, std::string(n, '0'));
+            std::uint64_t state = 12345 + m;
+            for (std::size_t i = 0; i < m; ++i)
+                for (std::size_t j = 0; j < n; ++j) {
+                    state = state * 6364136223846793005u + 1442695040888963407u;
+                    const double v = values[(state >> 33) % 8];
+                    brush[i][j] = v;
+                    if (chart::lowByteOfTruncation(v) == 0) expected[i][j] = '1';
+                }
+            setPoints(y);
+            setBrush(brush);
+            update();
+            EXPECT_EQ(masks, expected);
+        }
 }
 
 TEST_F(LineBrushingUpdate, NewPrimitivesArePickableChildrenThatOpenTheMenuWithTheOverlay) {
@@ -333,9 +344,15 @@ TEST_F(LineBrushingUpdate, UndrawableDataOrAHiddenOrDetachedOverlayClearsIt) {
              const matrix::unique_array empty(zqCreateDoubleMatrix(1, 0, zqREAL));
              lib().BrushData.value = gd::NumericMatrix(empty.get());
          }},
-        {"four columns on five points", [this] { setBrush({{1, 1, 1, 1}}); }},
+        {"four columns on five points",
+         [this] {
+             setBrush({{1, 1, 1, 1}});
+         }},
         {"no Y", [this] { setY({}); }},
-        {"X of another length", [this] { setX({1, 2, 3}); }},
+        {"X of another length",
+         [this] {
+             setX({1, 2, 3});
+         }},
         {"Z of another length",
          [this] {
              const matrix::unique_array z = rowOf({1, 2});
