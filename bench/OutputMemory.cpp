@@ -42,8 +42,8 @@ void useOutputMemory(OutputMemory mode) {
         malloc_trim(0);  // what a kept heap still holds, or its top would serve the next blocks
         return;
     }
-    // A threshold high enough for every output cannot be set (glibc refuses one above 32 MiB),
-    // so no block is mapped apart at all, and the top of the heap is never trimmed.
+    // No block is mapped apart at all (a threshold, however high, still maps a block above it),
+    // and the top of the heap is never trimmed.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
 }
