@@ -69,7 +69,20 @@ Mapped mappedAroundLargeBlock() {
     return {held, mallinfo2().hblks};
 }
 
+// A sanitizer's allocator stands in for glibc's, whose settings these are.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QVCHART_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QVCHART_SANITIZER_ALLOCATOR 1
+#endif
+
 TEST(OutputMemory, EachModeSetsWhatTheAllocatorDoesWithALargeBlock) {
+#ifdef QVCHART_SANITIZER_ALLOCATOR
+    GTEST_SKIP() << "a sanitizer's allocator replaces glibc's";
+#endif
     for (const OutputMemory first : {OutputMemory::fresh, OutputMemory::kept}) {
         bench::useOutputMemory(first);
         bench::useOutputMemory(OutputMemory::kept);
