@@ -9,7 +9,7 @@
 namespace bench {
 namespace {
 
-// "BM_X/1000/2" as its family and arguments; a part that is not a number ends the arguments.
+// "BM_X/1000/2" as its family and arguments; false when an argument is not a number (a named one).
 bool splitRun(const std::string& run, std::string& family, std::vector<std::int64_t>& args) {
     std::istringstream parts(run);
     std::string part;
