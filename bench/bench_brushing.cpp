@@ -1,15 +1,16 @@
 // The brush bytes of a 3-by-10^6 BrushData (10 % of each row brushed, in runs of 100) in double
-// and uint16, beside the floor of reading the input once and writing the bytes once; the surface
-// grid mask of a 1000-by-1000 surface beside one read of X, Y and Z; and the line overlay's
+// and uint16, beside the floor of reading the input once and writing the bytes once into fresh
+// memory; the surface grid mask of a 1000-by-1000 surface beside one read of X, Y and Z (the
+// floors of Floors.h); and the line overlay's
 // update of a 10^6-point random walk (the peers' walk: y_i = y_(i-1) + u(i, 3) - 0.5, x_i = i)
 // with that BrushData, tasks synchronous, beside one pass summing BrushData, X and Y.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
-#include "bench/FreshOutputMemory.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
 #include "bench/PeerInputs.h"
 #include "chart/brushing/BrushBytes.h"
 #include "chart/brushing/SurfaceGridMask.h"
@@ -52,19 +53,14 @@ void brushBytes(benchmark::State& state, zqClassID id) {
     state.SetItemsProcessed(state.iterations() * kRows * kPoints);
 }
 
-// The floor: one read of the input (its 64-bit words OR-ed, which vectorises for every class)
-// and one write of as many fresh bytes.
+// The floor: one read of the input and one write of as many fresh bytes as the brush bytes hold.
 template <class T>
 void readInputWriteBytes(benchmark::State& state, zqClassID id) {
     const matrix::unique_array data = brushData<T>(id);
-    const std::size_t words = kRows * kPoints * sizeof(T) / sizeof(std::uint64_t);
-    const auto* d = static_cast<const std::uint64_t*>(zqGetData(data.get()));
+    const std::size_t bytes = bench::dataBytes({chart::brushDataToUint8(data.get()).get()});
     for (auto _ : state) {
-        std::uint64_t seen = 0;
-        for (std::size_t k = 0; k < words; ++k) seen |= d[k];
-        matrix::unique_array bytes(zqCreateNumericMatrix(kRows, kPoints, zqUINT8_CLASS, zqREAL));
-        std::memset(zqGetData(bytes.get()), static_cast<int>(seen & 1), kRows * kPoints);
-        benchmark::DoNotOptimize(zqGetData(bytes.get()));
+        benchmark::DoNotOptimize(bench::readFloor({data.get()}));
+        bench::writeFreshFloor(bytes, bench::Pages::asTheyCome);
     }
     state.SetItemsProcessed(state.iterations() * kRows * kPoints);
 }
@@ -98,16 +94,10 @@ void BM_SurfaceGridMask(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 
-// The floor: one pass over X, Y and Z, counting the non-finite values.
+// The floor: one read of X, Y and Z.
 void BM_ReadXYZFloor(benchmark::State& state) {
     const matrix::unique_array x = surfaceGrid(1009), y = surfaceGrid(1013), z = surfaceGrid(997);
-    const double *px = zqGetPr(x.get()), *py = zqGetPr(y.get()), *pz = zqGetPr(z.get());
-    for (auto _ : state) {
-        std::size_t bad = 0;
-        for (std::size_t k = 0; k < kSide * kSide; ++k)
-            bad += !std::isfinite(px[k]) + !std::isfinite(py[k]) + !std::isfinite(pz[k]);
-        benchmark::DoNotOptimize(bad);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({x.get(), y.get(), z.get()}));
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 
@@ -202,22 +192,12 @@ void BM_LineBrushingUpdateNewBrushData(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-// The floor: one pass summing BrushData, X and Y.
+// The floor: one read of BrushData, X and Y.
 void BM_SumBrushDataXYFloor(benchmark::State& state) {
     const matrix::unique_array brush = brushData<double>(zqDOUBLE_CLASS);
     matrix::unique_array x(zqCreateDoubleMatrix(1, kPoints, zqREAL)), y(zqCreateDoubleMatrix(1, kPoints, zqREAL));
     for (std::size_t i = 0; i < kPoints; ++i) zqGetPr(x.get())[i] = zqGetPr(y.get())[i] = bench::u01(i, 3);
-    const double *pb = zqGetPr(brush.get()), *px = zqGetPr(x.get()), *py = zqGetPr(y.get());
-    for (auto _ : state) {
-        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-        for (std::size_t k = 0; k < kRows * kPoints; k += 3) {
-            s0 += pb[k];
-            s1 += pb[k + 1];
-            s2 += pb[k + 2];
-        }
-        for (std::size_t i = 0; i < kPoints; ++i) s3 += px[i] + py[i];
-        benchmark::DoNotOptimize(s0 + s1 + s2 + s3);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({brush.get(), x.get(), y.get()}));
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
@@ -228,5 +208,10 @@ BENCHMARK(BM_SumBrushDataXYFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithFreshOutputMemory(argc, argv);
+    return bench::runBenchmarks(argc, argv,
+                                {{"BM_BrushBytesDouble", "BM_ReadInputWriteBytesFloorDouble"},
+                                 {"BM_BrushBytesUint16", "BM_ReadInputWriteBytesFloorUint16"},
+                                 {"BM_SurfaceGridMask", "BM_ReadXYZFloor"},
+                                 {"BM_LineBrushingUpdate", "BM_SumBrushDataXYFloor"},
+                                 {"BM_LineBrushingUpdateNewBrushData", "BM_SumBrushDataXYFloor"}});
 }

@@ -1,6 +1,8 @@
 // Speed of `layoutBubbleCloud` on the radii that the peer benchmarks use (r = 1 + 9u^2 with the
 // splitmix64 stream u(i, seed 2), as given and in descending order), ratio 1, called through the
-// gateway as the host calls it; and on two degenerate layouts.
+// gateway as the host calls it; and on two degenerate layouts. Each beside the floor (Floors.h)
+// of reading its radii once and writing its 2-by-n centres once: the layout's search of the
+// front, not memory, is its cost, and the ratios say by how much.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,7 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "bench/FreshOutputMemory.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
 #include "bench/PeerInputs.h"
 #include "chart/builtins/BubbleCloud.h"
 #include "host/zq/Gateway.h"
@@ -17,16 +20,34 @@ namespace {
 
 using bench::u01;
 
-// Lays out the n radii made by `radius(i)` with ratio 1, through the gateway, per iteration;
-// in descending order of radius when `descending`.
+// The n radii made by `radius(i)`, in descending order when `descending`.
 template <class Radius>
-void runLayout(benchmark::State& state, Radius radius, bool descending = false) {
-    const std::size_t n = static_cast<std::size_t>(state.range(0));
+matrix::unique_array radiiOf(std::size_t n, Radius radius, bool descending) {
     std::vector<double> values(n);
     for (std::size_t i = 0; i < n; ++i) values[i] = radius(i);
     if (descending) std::sort(values.begin(), values.end(), std::greater<>());
     matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
     std::copy(values.begin(), values.end(), zqGetPr(radii.get()));
+    return radii;
+}
+
+// The floor of every layout of n circles: n radii read once, 2-by-n centres written once.
+void BM_ReadRadiiWriteCentresFloor(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::readFloor({radii.get()}));
+        bench::writeFreshFloor(2 * n * sizeof(double), bench::Pages::asTheyCome);
+    }
+}
+BENCHMARK(BM_ReadRadiiWriteCentresFloor)->Arg(240)->Arg(960)->Arg(1000)->Arg(1920)->Arg(10000)->UseRealTime();
+
+// Lays out the n radii made by `radius(i)` with ratio 1, through the gateway, per iteration;
+// in descending order of radius when `descending`.
+template <class Radius>
+void runLayout(benchmark::State& state, Radius radius, bool descending = false) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const matrix::unique_array radii = radiiOf(n, radius, descending);
     const matrix::unique_array ratio(zqCreateDoubleScalar(1.0));
     const zqArray* in[] = {radii.get(), ratio.get()};
     for (auto _ : state) {
@@ -77,5 +98,9 @@ BENCHMARK(BM_LayoutBubbleCloudOneLargeManyTiny)
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithFreshOutputMemory(argc, argv);
+    return bench::runBenchmarks(argc, argv,
+                                {{"BM_LayoutBubbleCloud", "BM_ReadRadiiWriteCentresFloor"},
+                                 {"BM_LayoutBubbleCloudDescending", "BM_ReadRadiiWriteCentresFloor"},
+                                 {"BM_LayoutBubbleCloudMostlyZero", "BM_ReadRadiiWriteCentresFloor"},
+                                 {"OneLargeManyTiny", "BM_ReadRadiiWriteCentresFloor"}});
 }

@@ -1,22 +1,21 @@
 // Speed of the contour built-ins, called through the gateway as the host calls them, on the
 // peers' grid: z = sin(t_j) cos(t_i) + 0.02 (u - 0.5) over four periods, X and Y full meshgrids,
-// splitmix64 noise with seed 1. The floors: one read of Z, and for the band one read of Z plus one
-// write of its output into fresh memory, as each call's output is.
+// splitmix64 noise with seed 1. The floors (Floors.h): one read of Z, and for the band one read of
+// Z plus one write of its output into fresh memory asking for huge pages, as each call's output is.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <vector>
 
-#include "bench/FreshOutputMemory.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
 #include "bench/PeerInputs.h"
 #include "chart/builtins/ContourEntryPoints.h"
-#include "chart/builtins/HugePageAdvice.h"
 #include "host/zq/Gateway.h"
-#include "host/zq/zqDataBlock.h"
 
 namespace {
 
@@ -53,23 +52,10 @@ const Grid& grid(std::size_t n) {
 
 const double kLevels[10] = {-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.9};
 
-// One read of `count` doubles, summed into eight independent accumulators so that the adds keep
-// pace with memory (a single running sum would time the latency of its add chain instead).
-double readOnce(const double* values, std::size_t count) {
-    double sums[8] = {};
-    std::size_t k = 0;
-    for (; k + 8 <= count; k += 8)
-        for (int a = 0; a < 8; ++a) sums[a] += values[k + a];
-    for (; k < count; ++k) sums[0] += values[k];
-    return ((sums[0] + sums[1]) + (sums[2] + sums[3])) + ((sums[4] + sums[5]) + (sums[6] + sums[7]));
-}
-
 // The floor of every contour call: one read of Z.
 void BM_ReadZ(benchmark::State& state) {
     const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
-    const double* z = zqGetPr(g.z.get());
-    const std::size_t count = zqGetNumberOfElements(g.z.get());
-    for (auto _ : state) benchmark::DoNotOptimize(readOnce(z, count));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({g.z.get()}));
 }
 
 std::size_t vertexCount(const zqArray* out, const char* field) {
@@ -126,29 +112,23 @@ void BM_FilledBand(benchmark::State& state) {
     state.counters["line_points"] = static_cast<double>(lines);
 }
 
-// The band's floor: one read of Z, then its output (the band's vertices and strip starts, as
-// many bytes as BM_FilledBand returns) written once into a fresh block asking for huge pages,
-// freed again as the host frees the output.
+// The band's floor: one read of Z, then its output (the band's vertices and strip starts, in
+// blocks of the sizes BM_FilledBand returns) written once into fresh blocks asking for huge
+// pages, freed again as the host frees the output.
 void BM_ReadZWriteBandOutput(benchmark::State& state) {
     const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
     matrix::unique_array lower(zqCreateDoubleScalar(0.1)), upper(zqCreateDoubleScalar(0.5));
     const zqArray* in[5] = {g.x.get(), g.y.get(), g.z.get(), lower.get(), upper.get()};
     const auto band = host::callBuiltin(fillcontourintervalImpl, 1, in);
-    std::size_t bytes = 0;
+    std::vector<std::size_t> blocks;
     for (const char* field : {"TriangleVertices", "TriangleStripData", "LineVertices", "LineStripData"})
-        if (const zqArray* a = zqGetField(band[0].get(), 0, field))
-            bytes += zqGetNumberOfElements(a) * zqGetElementSize(a);
-    const double* z = zqGetPr(g.z.get());
-    const std::size_t count = zqGetNumberOfElements(g.z.get());
+        if (const zqArray* a = zqGetField(band[0].get(), 0, field)) blocks.push_back(bench::dataBytes({a}));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readOnce(z, count));
-        void* out = zqMallocBlock(bytes);
-        chart::builtins::adviseHugePages(out, bytes);
-        std::memset(out, 1, bytes);
-        benchmark::DoNotOptimize(out);
-        zqFreeBlock(out);
+        benchmark::DoNotOptimize(bench::readFloor({g.z.get()}));
+        bench::writeFreshFloor(blocks, bench::Pages::huge);
     }
-    state.counters["output_MB"] = static_cast<double>(bytes) * 1e-6;
+    state.counters["output_MB"] =
+        static_cast<double>(std::accumulate(blocks.begin(), blocks.end(), 0.0)) * 1e-6;
 }
 
 BENCHMARK(BM_ReadZ)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
@@ -160,5 +140,9 @@ BENCHMARK(BM_FilledBand)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithFreshOutputMemory(argc, argv);
+    return bench::runBenchmarks(argc, argv,
+                                {{"BM_ContourLinesOneLevel", "BM_ReadZ"},
+                                 {"BM_ContourLinesTenLevels", "BM_ReadZ", 10},
+                                 {"BM_FilledBand", "BM_ReadZ"},
+                                 {"BM_FilledBand", "BM_ReadZWriteBandOutput"}});
 }

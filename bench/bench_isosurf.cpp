@@ -1,18 +1,20 @@
 // Speed of `isosurf` on the gyroid volume that the peer benchmarks use (sin x cos y + sin y cos z
 // + sin z cos x over three periods, rounded to float as theirs is), isovalue 0.25, shared
-// vertices, verbose off, called through the gateway as the host calls it.
+// vertices, verbose off, called through the gateway as the host calls it; beside the floor of
+// reading the volume once and writing the call's vertices and faces once into fresh blocks that
+// ask for huge pages, as the kernel's do.
 //
 // The output blocks are freed after each call, and each call's output is fresh memory, as a host
-// that frees its results sees it (FreshOutputMemory.h). To see the time with the memory kept
-// between calls, run with
-//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4294967296:glibc.malloc.trim_threshold=4294967296
+// that frees its results sees it. To see the time with the memory kept between calls, run with
+// --output_memory=kept (OutputMemory.h); the context at the top of the output names the mode.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "bench/FreshOutputMemory.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
 #include "chart/builtins/Isosurface.h"
 #include "host/zq/Gateway.h"
 
@@ -36,15 +38,34 @@ matrix::unique_array gyroid(std::size_t n) {
     return volume;
 }
 
+// The volume and the other inputs of one call.
+struct Call {
+    explicit Call(std::size_t n) : volume(gyroid(n)) {}
+    matrix::unique_array volume, colors{zqCreateDoubleMatrix(0, 0, zqREAL)}, iso{zqCreateDoubleScalar(0.25)},
+        zero{zqCreateDoubleScalar(0)};
+    const zqArray* in[5] = {volume.get(), colors.get(), iso.get(), zero.get(), zero.get()};
+};
+
+// The floor: one read of the volume, then the call's vertices and faces (in blocks of the sizes
+// it returns) written once into fresh blocks asking for huge pages.
+void BM_ReadVolumeWriteOutput(benchmark::State& state) {
+    const Call call(static_cast<std::size_t>(state.range(0)));
+    const auto out = host::callBuiltin(isosurf, 2, call.in);
+    const std::size_t blocks[] = {bench::dataBytes({out[0].get()}), bench::dataBytes({out[1].get()})};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::readFloor({call.volume.get()}));
+        bench::writeFreshFloor(blocks, bench::Pages::huge);
+    }
+    state.counters["output_MB"] = static_cast<double>(blocks[0] + blocks[1]) * 1e-6;
+}
+BENCHMARK(BM_ReadVolumeWriteOutput)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_IsosurfGyroid(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    const matrix::unique_array volume = gyroid(n);
-    const matrix::unique_array colors(zqCreateDoubleMatrix(0, 0, zqREAL));
-    const matrix::unique_array iso(zqCreateDoubleScalar(0.25)), zero(zqCreateDoubleScalar(0));
-    const zqArray* in[] = {volume.get(), colors.get(), iso.get(), zero.get(), zero.get()};
+    const Call call(n);
     std::size_t vertices = 0, faces = 0;
     for (auto _ : state) {
-        auto out = host::callBuiltin(isosurf, 2, in);
+        auto out = host::callBuiltin(isosurf, 2, call.in);
         vertices = zqGetN(out[0].get());
         faces = zqGetN(out[1].get());
         benchmark::DoNotOptimize(out);
@@ -59,5 +80,5 @@ BENCHMARK(BM_IsosurfGyroid)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithFreshOutputMemory(argc, argv);
+    return bench::runBenchmarks(argc, argv, {{"BM_IsosurfGyroid", "BM_ReadVolumeWriteOutput"}});
 }

@@ -1,15 +1,20 @@
 // Speed of a line's level-of-detail reduction on the peers' random walk (see
 // ../shared/bench/bench_peers.py, group (e)): y_0 = 0, y_i = y_(i-1) + (u(i, 3) - 0.5) with
 // u_0 = 0.5, x_i = i, reduced to 2000 pixel columns. Beside it: the floor (one read of the
-// arrays the task reads), the peers' C references on the same arrays (min-max per column,
-// M4, LTTB), the range check, the thread pool running several tasks at once, and a Line's
-// update pass: alone, and the whole road until its Edge's data are ready.
+// arrays the task reads, Floors.h), the peers' C references on the same arrays (min-max per
+// column, M4, LTTB), the range check, the thread pool running several tasks at once, and a
+// Line's update pass: alone, timed on its own thread, and the whole road until its Edge's data
+// are ready.
 #include <benchmark/benchmark.h>
+#include <boost/chrono/thread_clock.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
 #include "bench/PeerInputs.h"
 #include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
@@ -79,28 +84,11 @@ std::shared_ptr<gq::LineLODTask> taskFor(const Walk& w, bool withX, const gq::Up
                                              true, false, false);
 }
 
-double sumOf(const double* a, std::size_t n) {
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        s0 += a[i];
-        s1 += a[i + 1];
-        s2 += a[i + 2];
-        s3 += a[i + 3];
-    }
-    for (; i < n; ++i) s0 += a[i];
-    return (s0 + s1) + (s2 + s3);
-}
-
-// The floor: one read of what the task reads, four accumulators per array.
+// The floor: one read of what the task reads, Y and, with X, X.
 void BM_Floor(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     const bool withX = state.range(1) != 0;
-    for (auto _ : state) {
-        double s = sumOf(zqGetPr(w.y.get()), w.n);
-        if (withX) s += sumOf(zqGetPr(w.x.get()), w.n);
-        benchmark::DoNotOptimize(s);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({w.y.get(), withX ? w.x.get() : nullptr}));
 }
 
 // The task as the line starts it, run on this thread; the vertex and strip arrays are made.
@@ -226,16 +214,18 @@ class WalkLine {
 // Arguments of the Line's benchmarks: points, the data (LineData), then 0 when the update skips
 // the range check or 1 when it runs it.
 
-// The update pass alone, on the update thread; its task runs on the pool, and is waited for
-// outside the timing (through the Edge's data), so that one pass's task does not run into the
-// next pass.
+// The update pass alone: the CPU time of the update thread, which is what the pass costs it.
+// Its task runs on the pool meanwhile, sharing the core when the program is pinned to one, so
+// the pass's wall time would count the task too. The task is waited for after the pass
+// (through the Edge's data), so that one pass's task does not run into the next pass.
 void BM_LineUpdate(benchmark::State& state) {
     WalkLine line(state);
     for (auto _ : state) {
+        const auto start = boost::chrono::thread_clock::now();
         line.update();
-        state.PauseTiming();
+        state.SetIterationTime(
+            boost::chrono::duration<double>(boost::chrono::thread_clock::now() - start).count());
         benchmark::DoNotOptimize(line.edgeVertices());
-        state.ResumeTiming();
     }
 }
 
@@ -307,11 +297,24 @@ BENCHMARK(BM_EightTasks)
 BENCHMARK(BM_LineUpdate)
     ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK(BM_LineRoad)
     ->ArgsProduct({{1'000'000, 10'000'000}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The floor's arguments for a run: its points, then 1 when `withX` says the run reads X.
+using bench::FloorArgs;
+FloorArgs readsX(std::function<bool(const std::vector<std::int64_t>&)> withX) {
+    return [withX](const std::vector<std::int64_t>& args) {
+        return std::vector<std::int64_t>{args.at(0), withX(args)};
+    };
+}
+// The Line's runs: the task reads X for X and Y and for the automatic X, not for Y alone.
+const FloorArgs kLineReads =
+    readsX([](const auto& args) { return args.at(1) != static_cast<int>(LineData::yOnly); });
+const FloorArgs kYOnly = readsX([](const auto&) { return false; });
+const FloorArgs kXAndY = readsX([](const auto&) { return true; });
 
 }  // namespace
 
@@ -320,9 +323,14 @@ int main(int argc, char** argv) {
     host::Context context;
     context.makeCurrent();
     registerLineClasses();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv,
+                                {{"BM_Reduction", "BM_Floor"},
+                                 {"BM_RangeCheck", "BM_Floor"},
+                                 {"BM_EightTasks", "BM_Floor", 8, kXAndY},
+                                 {"BM_LineUpdate", "BM_Floor", 1, kLineReads},
+                                 {"BM_LineRoad", "BM_Floor", 1, kLineReads},
+                                 {"BM_RefSumY", "BM_Floor", 1, kYOnly},
+                                 {"BM_RefM4IndexColumns", "BM_Floor", 1, kYOnly},
+                                 {"BM_RefMinMaxXBinned", "BM_Floor", 1, kXAndY},
+                                 {"BM_RefLTTB", "BM_Floor", 1, kXAndY}});
 }

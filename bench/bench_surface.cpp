@@ -1,29 +1,40 @@
 // Speed of the shared surface renderer's update of a 1000-by-1000 surface (faces in interpolated
 // colour, edges both ways, gouraud lighting with normals recomputed at each read, as a surface's
-// automatic normals are), beside the floor of building the Face's vertex data once: a plain loop
-// over X, Y and Z into a fresh 3-by-(m*n) array.
+// automatic normals are), beside two floors (Floors.h): one read of X, Y and Z, and that read
+// plus one write, into fresh memory, of every block the update writes: the blocks its children
+// hold after it, found on them, and the surface's vertex normals with the face normals they are
+// made from.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "bench/FreshOutputMemory.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
+#include "bench/OutputBlocks.h"
 #include "host/foundation/vrk/Detail.h"
 #include "tests/support/TestSurfaceProxy.h"
 
 namespace {
 
 using namespace graphics::datatype;
+namespace world = graphics::primitive::world;
 
 constexpr std::size_t kSide = 1000;
 
-void fillGrid(testing_support::TestSurface& s, std::size_t n) {
+// The surface as BM_SurfaceUpdate draws it.
+void setUp(testing_support::TestSurface& s, std::size_t n) {
     s.x.reset(zqCreateDoubleMatrix(1, n, zqREAL));
     s.y.reset(zqCreateDoubleMatrix(n, 1, zqREAL));
     s.z.reset(zqCreateDoubleMatrix(n, n, zqREAL));
-    for (std::size_t k = 0; k < n; ++k) zqGetPr(s.x.get())[k] = zqGetPr(s.y.get())[k] = static_cast<double>(k) / n;
+    for (std::size_t k = 0; k < n; ++k)
+        zqGetPr(s.x.get())[k] = zqGetPr(s.y.get())[k] = static_cast<double>(k) / n;
     double* z = zqGetPr(s.z.get());
     for (std::size_t j = 0; j < n; ++j)
         for (std::size_t i = 0; i < n; ++i) z[i + j * n] = std::sin(0.01 * i) * std::cos(0.013 * j);
+    s.faceColor = MeshColor(MeshColor::Style::interp);
+    s.faceLighting = Lighting::gouraud;
+    s.edgeLighting = Lighting::gouraud;
+    s.meshStyle = MeshStyle::both;
 }
 
 void countPoints(benchmark::State& state, std::size_t n) {
@@ -31,29 +42,51 @@ void countPoints(benchmark::State& state, std::size_t n) {
         benchmark::Counter(static_cast<double>(n * n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The floor: the Face's vertices built once, X per column, Y per row, Z per vertex.
-void BM_FaceVertexDataOnce(benchmark::State& state) {
+// The blocks one update writes, from a surface updated once.
+bench::OutputBlocks updateOutput(const testing_support::TestSurface& s) {
+    bench::OutputBlocks blocks;
+    for (const zqArray* input : {s.x.get(), s.y.get(), s.z.get()}) blocks.exclude(input);
+    blocks.add(s.child<world::Geometry>("Face"));
+    blocks.add(s.child<world::Geometry>("AlongEdge"));
+    blocks.add(s.child<world::Geometry>("AcrossEdge"));
+    // The surface's own normals, made at the renderer's read: the face normals first, then the
+    // vertex normals from them (the face normals are dropped again, so their size is taken from
+    // the same call).
+    const matrix::unique_array faces(
+        gq::surface_utils::createSurfaceFaceNormals(s.x.get(), s.y.get(), s.z.get()));
+    blocks.add(faces.get());
+    blocks.add(s.vertexNormals.get());
+    return blocks;
+}
+
+// The floor of reading: X, Y and Z read once.
+void BM_ReadInputsFloor(benchmark::State& state) {
     testing_support::TestSurface s;
-    fillGrid(s, kSide);
-    const double *x = zqGetPr(s.x.get()), *y = zqGetPr(s.y.get()), *z = zqGetPr(s.z.get());
-    for (auto _ : state) {
-        matrix::unique_array v(zqCreateDoubleMatrix(3, kSide * kSide, zqREAL));
-        double* out = zqGetPr(v.get());
-        for (std::size_t j = 0, k = 0; j < kSide; ++j)
-            for (std::size_t i = 0; i < kSide; ++i, ++k) out[3 * k] = x[j], out[3 * k + 1] = y[i], out[3 * k + 2] = z[k];
-        benchmark::DoNotOptimize(out);
-    }
+    setUp(s, kSide);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({s.x.get(), s.y.get(), s.z.get()}));
     countPoints(state, kSide);
 }
-BENCHMARK(BM_FaceVertexDataOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadInputsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of the update: the same read, then every block the update writes written once, into
+// fresh memory as host arrays take it.
+void BM_ReadInputsWriteOutputFloor(benchmark::State& state) {
+    testing_support::TestSurface s;
+    setUp(s, kSide);
+    s.update();
+    const bench::OutputBlocks blocks = updateOutput(s);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::readFloor({s.x.get(), s.y.get(), s.z.get()}));
+        bench::writeFreshFloor(blocks.sizes(), bench::Pages::asTheyCome);
+    }
+    state.counters["output_MB"] = static_cast<double>(blocks.bytes()) * 1e-6;
+    countPoints(state, kSide);
+}
+BENCHMARK(BM_ReadInputsWriteOutputFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SurfaceUpdate(benchmark::State& state) {
     testing_support::TestSurface s;
-    fillGrid(s, kSide);
-    s.faceColor = MeshColor(MeshColor::Style::interp);
-    s.faceLighting = Lighting::gouraud;
-    s.edgeLighting = Lighting::gouraud;
-    s.meshStyle = MeshStyle::both;
+    setUp(s, kSide);
     for (auto _ : state) {
         s.calls.clear();
         s.update();
@@ -67,5 +100,7 @@ BENCHMARK(BM_SurfaceUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     host::Context context;
     context.makeCurrent();
-    return bench::runWithFreshOutputMemory(argc, argv);
+    return bench::runBenchmarks(
+        argc, argv,
+        {{"BM_SurfaceUpdate", "BM_ReadInputsFloor"}, {"BM_SurfaceUpdate", "BM_ReadInputsWriteOutputFloor"}});
 }

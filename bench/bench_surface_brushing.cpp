@@ -1,17 +1,22 @@
 // Speed of the surface brushing overlay's update on a 1000-by-1000 surface with a 500-by-500
-// block brushed, after one update of the surface (its Face drawn), beside two floors: reading its
-// inputs once (one pass over BrushData, X, Y and Z), and that read plus writing the highlights'
-// arrays once into fresh memory, as the update must.
+// block brushed, after one update of the surface (its Face drawn), beside two floors (Floors.h):
+// reading its inputs once (BrushData, X, Y and Z), and that read plus writing once into fresh
+// memory every block the update writes: the blocks its highlights hold after it, found on them
+// (the Face's vertex data they draw over are the renderer's), and the brush bytes it makes.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 
-#include "bench/FreshOutputMemory.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
+#include "bench/OutputBlocks.h"
+#include "chart/brushing/BrushBytes.h"
 #include "chart/framework/ClassLookup.h"
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
 #include "chart/objects/SurfaceBrushing/SurfaceBrushing.h"
 #include "host/foundation/vrk/Detail.h"
+#include "host/gqscene/LineStrip.h"
+#include "host/gqscene/Quadrilateral.h"
 #include "host/gqscene/SceneClient.h"
 #include "host/gqscene/UpdateState.h"
 #include "host/gqscene/WorldClasses.h"
@@ -77,51 +82,64 @@ void countVertices(benchmark::State& state) {
                                                        benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The floor: BrushData, X, Y and Z each read once (brushed and non-finite values counted).
+// The arrays the update reads.
+double readInputs(const SurfaceBrushable& surface) {
+    return bench::readFloor({surface.getBrushData().getPtr(), surface.XDataCache.getPtr(),
+                             surface.YDataCache.getPtr(), surface.ZDataCache.getPtr()});
+}
+
+// The primitive of class T that a highlight's 1-by-1 holder holds, or null.
+template <class T>
+const T* heldPrimitive(const matrix::unique_array& holder) {
+    if (!holder || zqIsEmpty(holder.get())) return nullptr;
+    return static_cast<const T*>(gq::partOfLiveObject(omGetArrayElement(holder.get(), 0),
+                                                      tlox::internal::makeInterned(T::kClassName)));
+}
+
+// The blocks one update writes, from a surface whose overlay was updated once.
+bench::OutputBlocks updateOutput(const BrushedSurface& s) {
+    namespace world = graphics::primitive::world;
+    const SurfaceBrushable& surface = s.surface();
+    bench::OutputBlocks blocks;
+    for (const zqArray* input : {surface.getBrushData().getPtr(), surface.XDataCache.getPtr(),
+                                 surface.YDataCache.getPtr(), surface.ZDataCache.getPtr()})
+        blocks.exclude(input);
+    const auto* face = static_cast<const world::Geometry*>(
+        gq::partOfLiveObject(surface.getFace(), tlox::internal::makeInterned(world::Geometry::kClassName)));
+    for (const zqArray* a : {face->getVertexData().getPtr(), face->getVertexIndices().getPtr(),
+                             face->getColorData().getPtr(), face->getNormalData().getPtr()})
+        blocks.exclude(a);
+    const auto& overlay = s.overlay();
+    if (const auto* quads = heldPrimitive<world::Quadrilateral>(overlay.faceHighlight)) blocks.add(*quads);
+    if (const auto* outline = heldPrimitive<world::LineStrip>(overlay.outlineHighlight)) blocks.add(*outline);
+    if (const auto* markers = heldPrimitive<world::Marker>(overlay.markerHighlight)) blocks.add(*markers);
+    // The brush bytes live only during the update: their size is taken from the same conversion.
+    blocks.add(chart::brushDataToUint8(surface.getBrushData().getPtr()).get());
+    return blocks;
+}
+
+// The floor of reading: BrushData, X, Y and Z read once.
 void BM_ReadBrushXYZFloor(benchmark::State& state) {
     const BrushedSurface s;
-    const SurfaceBrushable& surface = s.surface();
-    const double* b = zqGetPr(surface.getBrushData().getPtr());
-    const double* x = zqGetPr(surface.XDataCache.getPtr());
-    const double* y = zqGetPr(surface.YDataCache.getPtr());
-    const double* z = zqGetPr(surface.ZDataCache.getPtr());
-    for (auto _ : state) {
-        std::size_t count = 0;
-        for (std::size_t k = 0; k < kSide; ++k) count += !std::isfinite(x[k]) + !std::isfinite(y[k]);
-        for (std::size_t k = 0; k < kSide * kSide; ++k) count += (b[k] != 0) + !std::isfinite(z[k]);
-        benchmark::DoNotOptimize(count);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(readInputs(s.surface()));
     countVertices(state);
 }
 BENCHMARK(BM_ReadBrushXYZFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor with the output: the same read, then fresh arrays of the sizes the highlights hold
-// (brush bytes, quad and outline indices, their two strip vectors, quad colours and normals)
-// written once each.
+// The floor of the update: the same read, then every block the update writes written once into
+// fresh memory as host arrays take it.
 void BM_ReadInputsWriteOutputsFloor(benchmark::State& state) {
     const BrushedSurface s;
-    const SurfaceBrushable& surface = s.surface();
-    const double* b = zqGetPr(surface.getBrushData().getPtr());
-    const double* z = zqGetPr(surface.ZDataCache.getPtr());
-    constexpr std::size_t quads = (kBlockEnd - kBlockFirst - 1) * (kBlockEnd - kBlockFirst - 1);
-    const struct {
-        std::size_t m, n;
-        zqClassID cls;
-    } outputs[] = {{kSide, kSide, zqUINT8_CLASS},  {1, 4 * quads, zqUINT32_CLASS},
-                   {1, 5 * quads, zqUINT32_CLASS}, {1, quads + 1, zqUINT32_CLASS},
-                   {1, quads + 1, zqUINT32_CLASS}, {4, quads, zqUINT8_CLASS},
-                   {3, quads, zqSINGLE_CLASS}};
+    gq::SceneClient client;
+    gq::UpdateState update;
+    s.overlay().doUpdate(client, update);
+    testing_support::forgetHostRecords();
+    const bench::OutputBlocks blocks = updateOutput(s);
     for (auto _ : state) {
-        std::size_t count = 0;
-        for (std::size_t k = 0; k < kSide * kSide; ++k) count += (b[k] != 0) + !std::isfinite(z[k]);
-        for (const auto& o : outputs) {
-            const matrix::unique_array a(zqCreateNumericMatrix(o.m, o.n, o.cls, zqREAL));
-            auto* bytes = static_cast<unsigned char*>(zqGetData(a.get()));
-            std::fill(bytes, bytes + zqGetElementSize(a.get()) * o.m * o.n,
-                      static_cast<unsigned char>(count));
-            benchmark::DoNotOptimize(bytes);
-        }
+        benchmark::DoNotOptimize(readInputs(s.surface()));
+        bench::writeFreshFloor(blocks.sizes(), bench::Pages::asTheyCome);
     }
+    state.counters["output_MB"] = static_cast<double>(blocks.bytes()) * 1e-6;
     countVertices(state);
 }
 BENCHMARK(BM_ReadInputsWriteOutputsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -146,5 +164,7 @@ BENCHMARK(BM_SurfaceBrushingUpdate)->Unit(benchmark::kMillisecond)->UseRealTime(
 int main(int argc, char** argv) {
     host::Context context;
     context.makeCurrent();
-    return bench::runWithFreshOutputMemory(argc, argv);
+    return bench::runBenchmarks(argc, argv,
+                                {{"BM_SurfaceBrushingUpdate", "BM_ReadBrushXYZFloor"},
+                                 {"BM_SurfaceBrushingUpdate", "BM_ReadInputsWriteOutputsFloor"}});
 }

@@ -1,52 +1,84 @@
 // Speed of the surface normals on an n-by-n grid of a smooth surface (vector X and Y, matrix Z),
-// beside the floor of reading Z once, so that the normals read as a ratio to one pass.
+// each call's output in fresh memory as in the other surface benchmarks (the context at the top
+// of the output names the memory mode), beside the floors (Floors.h): one read of the inputs,
+// and that read plus one write of the output into fresh memory.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "bench/BenchmarkMain.h"
+#include "bench/Floors.h"
 #include "host/gqscene/SurfaceNormals.h"
 #include "host/zq/matrix.h"
 
 namespace {
 
 struct Grid {
-    matrix::unique_array x, y, z;
+    explicit Grid(std::size_t n)
+        : x(zqCreateDoubleMatrix(1, n, zqREAL)),
+          y(zqCreateDoubleMatrix(n, 1, zqREAL)),
+          z(zqCreateDoubleMatrix(n, n, zqREAL)) {
+        for (std::size_t k = 0; k < n; ++k)
+            zqGetPr(x.get())[k] = zqGetPr(y.get())[k] = static_cast<double>(k) / n;
+        double* v = zqGetPr(z.get());
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t i = 0; i < n; ++i) v[i + j * n] = std::sin(0.01 * i) * std::cos(0.013 * j);
+        faces.reset(gq::surface_utils::createSurfaceFaceNormals(x.get(), y.get(), z.get()));
+    }
+    matrix::unique_array x, y, z, faces;
 };
-
-Grid grid(std::size_t n) {
-    Grid g{matrix::unique_array(zqCreateDoubleMatrix(1, n, zqREAL)), matrix::unique_array(zqCreateDoubleMatrix(n, 1, zqREAL)),
-           matrix::unique_array(zqCreateDoubleMatrix(n, n, zqREAL))};
-    for (std::size_t k = 0; k < n; ++k) zqGetPr(g.x.get())[k] = zqGetPr(g.y.get())[k] = static_cast<double>(k) / n;
-    double* z = zqGetPr(g.z.get());
-    for (std::size_t j = 0; j < n; ++j)
-        for (std::size_t i = 0; i < n; ++i) z[i + j * n] = std::sin(0.01 * i) * std::cos(0.013 * j);
-    return g;
-}
 
 void countPoints(benchmark::State& state, std::size_t n) {
     state.counters["Mpoints/s"] =
         benchmark::Counter(static_cast<double>(n * n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The floor: one pass summing Z.
-void BM_ReadZOnce(benchmark::State& state) {
+// The inputs of the face normals (kind 0: X, Y and Z) or of the vertex normals (kind 1: the face
+// normals; Z gives only their shape).
+double readInputs(const Grid& g, bool vertices) {
+    return vertices ? bench::readFloor({g.faces.get()}) : bench::readFloor({g.x.get(), g.y.get(), g.z.get()});
+}
+
+// The floor of reading, for the normals of the kind that the second argument names: their inputs
+// read once.
+void BM_ReadInputsFloor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    const Grid g = grid(n);
-    const double* z = zqGetPr(g.z.get());
-    for (auto _ : state) {
-        double sum = 0;
-        for (std::size_t k = 0; k < n * n; ++k) sum += z[k];
-        benchmark::DoNotOptimize(sum);
-    }
+    const Grid g(n);
+    const bool vertices = state.range(1) != 0;
+    for (auto _ : state) benchmark::DoNotOptimize(readInputs(g, vertices));
     countPoints(state, n);
 }
-BENCHMARK(BM_ReadZOnce)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadInputsFloor)->ArgsProduct({{1000}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of a call: the same read, then as many bytes as its output written once.
+void BM_ReadInputsWriteOutputFloor(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const Grid g(n);
+    const bool vertices = state.range(1) != 0;
+    const matrix::unique_array output(
+        vertices ? gq::surface_utils::createSurfaceVertexNormals(g.faces.get(), g.z.get())
+                 : gq::surface_utils::createSurfaceFaceNormals(g.x.get(), g.y.get(), g.z.get()));
+    const std::size_t bytes = bench::dataBytes({output.get()});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readInputs(g, vertices));
+        bench::writeFreshFloor(bytes, bench::Pages::asTheyCome);
+    }
+    state.counters["output_MB"] = static_cast<double>(bytes) * 1e-6;
+    countPoints(state, n);
+}
+BENCHMARK(BM_ReadInputsWriteOutputFloor)
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_FaceNormals(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    const Grid g = grid(n);
+    const Grid g(n);
     for (auto _ : state) {
-        matrix::unique_array faces(gq::surface_utils::createSurfaceFaceNormals(g.x.get(), g.y.get(), g.z.get()));
+        matrix::unique_array faces(
+            gq::surface_utils::createSurfaceFaceNormals(g.x.get(), g.y.get(), g.z.get()));
         benchmark::DoNotOptimize(faces);
     }
     countPoints(state, n);
@@ -55,16 +87,29 @@ BENCHMARK(BM_FaceNormals)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_VertexNormals(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    const Grid g = grid(n);
-    const matrix::unique_array faces(gq::surface_utils::createSurfaceFaceNormals(g.x.get(), g.y.get(), g.z.get()));
+    const Grid g(n);
     for (auto _ : state) {
-        matrix::unique_array vertices(gq::surface_utils::createSurfaceVertexNormals(faces.get(), g.z.get()));
+        matrix::unique_array vertices(
+            gq::surface_utils::createSurfaceVertexNormals(g.faces.get(), g.z.get()));
         benchmark::DoNotOptimize(vertices);
     }
     countPoints(state, n);
 }
 BENCHMARK(BM_VertexNormals)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The floor's arguments for a run of the normals of `kind`: its own, then the kind.
+bench::FloorArgs floorOf(std::int64_t kind) {
+    return [kind](const std::vector<std::int64_t>& args) {
+        return std::vector<std::int64_t>{args.at(0), kind};
+    };
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runBenchmarks(argc, argv,
+                                {{"BM_FaceNormals", "BM_ReadInputsFloor", 1, floorOf(0)},
+                                 {"BM_FaceNormals", "BM_ReadInputsWriteOutputFloor", 1, floorOf(0)},
+                                 {"BM_VertexNormals", "BM_ReadInputsFloor", 1, floorOf(1)},
+                                 {"BM_VertexNormals", "BM_ReadInputsWriteOutputFloor", 1, floorOf(1)}});
+}

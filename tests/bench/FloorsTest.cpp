@@ -1,0 +1,72 @@
+// The read floor reads every value it is given: each array whole (tails past the accumulator
+// lanes included), arrays of equal length in step whatever their number, other classes as words;
+// a floor that skipped data would be too fast and flatter every ratio read against it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "bench/Floors.h"
+#include "host/zq/matrix.h"
+
+namespace {
+
+matrix::unique_array doubles(std::size_t count, double first) {
+    matrix::unique_array a(zqCreateDoubleMatrix(1, count, zqREAL));
+    for (std::size_t k = 0; k < count; ++k) zqGetPr(a.get())[k] = first + static_cast<double>(k);
+    return a;
+}
+
+// first + (first + 1) + ... over count values, exact in doubles for these sizes.
+double sumFrom(double first, std::size_t count) {
+    return static_cast<double>(count) * first + static_cast<double>(count * (count - 1) / 2);
+}
+
+TEST(ReadFloor, SumsEveryValueOfOneArrayWhateverItsLength) {
+    for (const std::size_t count : {1u, 7u, 8u, 9u, 17u, 1003u}) {
+        const matrix::unique_array a = doubles(count, 1);
+        EXPECT_EQ(bench::readFloor(zqGetPr(a.get()), count), sumFrom(1, count)) << count << " values";
+        EXPECT_EQ(bench::readFloor({a.get()}), sumFrom(1, count)) << count << " values";
+    }
+}
+
+TEST(ReadFloor, SumsArraysInStepAndApartAlike) {
+    // Six arrays of 13 (more than four read together), two of 5, and nothing from null and empty.
+    std::vector<matrix::unique_array> arrays;
+    double expected = 0;
+    for (int k = 0; k < 6; ++k) {
+        arrays.push_back(doubles(13, 100.0 * k));
+        expected += sumFrom(100.0 * k, 13);
+    }
+    for (int k = 0; k < 2; ++k) {
+        arrays.push_back(doubles(5, 1000.0 * (k + 1)));
+        expected += sumFrom(1000.0 * (k + 1), 5);
+    }
+    const matrix::unique_array empty(zqCreateDoubleMatrix(0, 0, zqREAL));
+    const double read =
+        bench::readFloor({arrays[6].get(), arrays[0].get(), arrays[1].get(), nullptr, arrays[2].get(),
+                          arrays[3].get(), empty.get(), arrays[4].get(), arrays[5].get(), arrays[7].get()});
+    EXPECT_EQ(read, expected);
+}
+
+TEST(ReadFloor, ReadsOtherClassesAsWordsAndTheirTailBytes) {
+    // 11 uint16 values: 22 bytes, two whole words and six tail bytes.
+    matrix::unique_array a(zqCreateNumericMatrix(1, 11, zqUINT16_CLASS, zqREAL));
+    auto* v = static_cast<std::uint16_t*>(zqGetData(a.get()));
+    for (std::uint16_t k = 0; k < 11; ++k) v[k] = static_cast<std::uint16_t>(0x0101 * (k + 1));
+    const auto* bytes = static_cast<const unsigned char*>(zqGetData(a.get()));
+    std::uint64_t expected = 0;
+    for (int w = 0; w < 2; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + 8 * w, 8);
+        expected += word;
+    }
+    for (int b = 16; b < 22; ++b) expected += bytes[b];
+    EXPECT_EQ(bench::readFloorBytes(bytes, 22), expected);
+    EXPECT_EQ(bench::readFloor({a.get()}), static_cast<double>(expected));
+    EXPECT_EQ(bench::dataBytes({a.get(), nullptr, doubles(3, 0).get()}), 22u + 24u);
+}
+
+}  // namespace
