@@ -1,6 +1,7 @@
 // The world quadrilateral mesh, graphics::primitive::world::Quadrilateral (host class
-// "vextal.graphics.primitive.world.Quadrilateral", a Geometry and a Pickable): one quad per four
-// vertex indices (per four vertices when it has none), coloured by its colour data in their
+// "vextal.graphics.primitive.world.Quadrilateral", a Geometry and a Pickable): quad strips of
+// vertex pairs with strip data, else one quad per four vertex indices (per four vertices when it
+// has none), as host/gqscene/VertexOrder.h reads them; coloured by its colour data in their
 // binding; texture-mapped colours look up its texture. Its face offset (GL-style: factor times
 // the quad's depth slope plus bias, pushing it away from the viewer) lets lines and highlights
 // at the same depth show over it. A pick of the mesh is its "Hit" event.

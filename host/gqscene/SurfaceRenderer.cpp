@@ -277,6 +277,7 @@ void fillFace(world::Quadrilateral& face, Drawing& d) {
     const std::span<const std::uint32_t> quads = d.quads();
     face.setVertexData(d.vertexData(), PrivateClient);
     face.setVertexIndices(dt::PrimitiveIndexData(d.quadArray()), PrivateClient);
+    face.setStripData(dt::PrimitiveStripData(), PrivateClient);  // four indices a quad, not quad strips
     const dt::MeshColor& colour = p.getFaceColor();
     using Style = dt::MeshColor::Style;
     if (colour.isColor()) {

@@ -8,7 +8,8 @@
 //
 // Children and when they are needed:
 //   - Face (Quadrilateral) while FaceColor is not none: VertexData 3-by-(m*n) in vertex order,
-//     VertexIndices 1-based, four per cell whose four corners are finite; ColorBinding object
+//     VertexIndices 1-based, four per cell whose four corners are finite (a, b, c, d round the
+//     cell) and no StripData, so that every four indices are one quad; ColorBinding object
 //     (an explicit colour), discrete (flat: the colour of each quad's first corner, one per quad)
 //     or interpolated (interp, texturemap: one per vertex); colours are CData mapped through the
 //     renderer's colormap (Z where CData fits no grid; direct CData are 1-based colormap indices)

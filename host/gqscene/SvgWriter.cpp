@@ -17,6 +17,7 @@
 #include "host/gqscene/Marker.h"
 #include "host/gqscene/Quadrilateral.h"
 #include "host/gqscene/Texture.h"
+#include "host/gqscene/VertexOrder.h"
 
 namespace gq::svg {
 namespace {
@@ -65,26 +66,12 @@ struct Rgba {
 
 // The vertices of a 3-by-n array, projected; a non-finite vertex is none.
 std::vector<std::optional<ScreenPoint>> projectVertices(const zqArray* vertices, const Camera& camera) {
-    std::vector<std::optional<ScreenPoint>> out;
     const NumericReader v(vertices);
-    if (v.empty() || zqGetM(vertices) != 3) return out;
-    const std::size_t n = zqGetN(vertices);
-    if (n != v.size() / 3) return out;  // a shape its data do not fill draws nothing
-    out.resize(n);
+    const std::size_t n = vertexCount(vertices);
+    std::vector<std::optional<ScreenPoint>> out(n);
     for (std::size_t k = 0; k < n; ++k) {
         const double x = v(3 * k), y = v(3 * k + 1), z = v(3 * k + 2);
         if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) out[k] = camera.project(x, y, z);
-    }
-    return out;
-}
-
-// 1-based numbers as 0-based ones (a number out of range stays out of range).
-std::vector<std::size_t> zeroBased(const zqArray* numbers) {
-    const NumericReader r(numbers);
-    std::vector<std::size_t> out(r.size());
-    for (std::size_t k = 0; k < r.size(); ++k) {
-        const double v = r(k);  // 2^53 bounds every count an array can hold
-        out[k] = v >= 1 && v < 0x1p53 ? static_cast<std::size_t>(v) - 1 : static_cast<std::size_t>(-1);
     }
     return out;
 }
@@ -222,9 +209,7 @@ void drawStrip(const LineStrip& strip, Painter& painter) {
     const Colours colours(strip.getColorData().getPtr(), strip.getColorType(), strip.getColorBinding());
     if (!colours.drawn()) return;
     const auto vertices = projectVertices(strip.getVertexData().getPtr(), painter.camera());
-    std::vector<std::size_t> order = zeroBased(strip.getVertexIndices().getPtr());
-    if (order.empty())
-        for (std::size_t k = 0; k < vertices.size(); ++k) order.push_back(k);
+    const std::vector<std::size_t> order = indexOrder(strip.getVertexIndices().getPtr(), vertices.size());
     std::vector<std::size_t> starts = zeroBased(strip.getStripData().getPtr());
     if (starts.size() < 2) starts = {0, order.size()};
     const double width = strip.getLineWidth().getValue() * kPixelsPerPoint;
@@ -330,9 +315,7 @@ Rgba colourAt(const Colours& c, std::size_t v) {
 // Markers at `vertices` (those `indices` name, all of them without indices).
 template <class DrawOne>
 void eachMarkedVertex(const std::vector<std::optional<ScreenPoint>>& vertices, const zqArray* indices, DrawOne draw) {
-    std::vector<std::size_t> at = zeroBased(indices);
-    if (at.empty())
-        for (std::size_t k = 0; k < vertices.size(); ++k) at.push_back(k);
+    const std::vector<std::size_t> at = indexOrder(indices, vertices.size());
     for (std::size_t m = 0; m < at.size(); ++m)
         if (at[m] < vertices.size() && vertices[at[m]]) draw(m, at[m], *vertices[at[m]]);
 }
@@ -374,7 +357,7 @@ std::optional<Rgba> texel(const Texture& texture, double u) {
 
 // The quad's fill: per quad q with corners `corners` (vertex numbers).
 std::optional<Rgba> quadColour(const Quadrilateral& quad, const Texture* texture, std::size_t q,
-                               const std::array<std::size_t, 4>& corners) {
+                               const QuadCorners& corners) {
     const DataBinding binding = quad.getColorBinding();
     if (quad.getColorType() == ColorType::texturemapped) {
         const NumericReader coordinates(quad.getColorData().getPtr());
@@ -400,14 +383,12 @@ std::optional<Rgba> quadColour(const Quadrilateral& quad, const Texture* texture
 
 void drawQuads(const Quadrilateral& quad, Painter& painter) {
     const auto vertices = projectVertices(quad.getVertexData().getPtr(), painter.camera());
-    std::vector<std::size_t> order = zeroBased(quad.getVertexIndices().getPtr());
-    if (order.empty())
-        for (std::size_t k = 0; k < vertices.size(); ++k) order.push_back(k);
+    const std::vector<QuadCorners> quads = quadsOf(quad);
     const tlox::COSInterfacePtr textureObject = quad.getTexture();
     const Texture* texture = static_cast<const Texture*>(
         partOfLiveObject(textureObject, tlox::internal::makeInterned(Texture::kClassName)));
-    for (std::size_t q = 0; 4 * q + 3 < order.size(); ++q) {
-        const std::array<std::size_t, 4> corners{order[4 * q], order[4 * q + 1], order[4 * q + 2], order[4 * q + 3]};
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        const QuadCorners& corners = quads[q];
         std::vector<ScreenPoint> points;
         for (std::size_t v : corners)
             if (v < vertices.size() && vertices[v]) points.push_back(*vertices[v]);

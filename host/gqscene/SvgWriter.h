@@ -10,9 +10,10 @@
 //     breaks a strip;
 //   - markers (Marker): one shape of its style per vertex, its size the width in px, the edge
 //     and face in their colour data (no binding: not drawn);
-//   - quadrilaterals: indexed quads (four indices each; four vertices each without indices) in
-//     their colour binding (object, per quad, or per vertex as the corners' mean), true colours
-//     or texture-mapped ones looked up in the quad's texture;
+//   - quadrilaterals: their quads as host/gqscene/VertexOrder.h reads them (quad strips with
+//     strip data, else four indices, or four vertices without indices, each), in their colour
+//     binding (object, per quad, or per vertex as the corners' mean), true colours or
+//     texture-mapped ones looked up in the quad's texture;
 //   - highlights (ListOfPointsHighlight): a square outline at each vertex;
 //   - groups: their children, in order; an invisible node hides its subtree.
 // Every piece (a quad, a segment or strip, a marker) is painted back to front by its depth under

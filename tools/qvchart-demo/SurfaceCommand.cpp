@@ -16,6 +16,7 @@
 #include "host/gqscene/SurfaceXYZData.h"
 #include "host/gqscene/SvgWriter.h"
 #include "host/gqscene/UpdateTraversal.h"
+#include "host/gqscene/VertexOrder.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
@@ -81,7 +82,7 @@ void printBrushing(const tlox::COSInterfacePtr& surface) {
         if (const auto* overlay = gq::asGroup(child))
             for (const tlox::COSInterfacePtr& highlight : overlay->children()) {
                 if (const auto* q = partOf<graphics::primitive::world::Quadrilateral>(highlight))
-                    quads += zqGetNumberOfElements(q->getVertexIndices().getPtr()) / 4;
+                    quads += gq::quadsOf(*q).size();
                 if (const auto* m = partOf<graphics::primitive::world::Marker>(highlight))
                     markers += zqGetNumberOfElements(m->getVertexIndices().getPtr());
             }
@@ -135,7 +136,7 @@ int runSurfaceCommand(const char* svgPath) try {
     for (const tlox::COSInterfacePtr& child : gq::asGroup(surface)->children())
         if (const auto* face = partOf<graphics::primitive::world::Quadrilateral>(child))
             std::printf("Face: %zu vertices, %zu quads\n", zqGetN(face->getVertexData().getPtr()),
-                        zqGetNumberOfElements(face->getVertexIndices().getPtr()) / 4);
+                        gq::quadsOf(*face).size());
     printBrushing(surface);
 
     gq::svg::View view;

@@ -1,8 +1,8 @@
 // Which vertices of a surface the brushing highlights draw.
 //
-// Everything is done on whole mask blocks: the fully brushed cells are the whole cells of the
-// brushed vertices, and a cell's bit (at its first corner k) shifted by 0, 1, m and m+1 marks its
-// four corners.
+// Everything is done on whole mask blocks: the cells of the quads are the whole cells of the
+// brushed vertices that are shown, and a cell's bit (at its first corner k) shifted by 0, 1, m and
+// m+1 marks its four corners.
 #include "chart/objects/SurfaceBrushing/BrushedVertices.h"
 
 #include <algorithm>
@@ -61,9 +61,10 @@ BrushedVertices classifyBrushedVertices(const std::uint8_t* bytes, std::size_t m
                                         const VertexMask& hidden) {
     const std::size_t total = m * n;
     const VertexMask brushed = nonZero(bytes, total);
-    const VertexMask face = !noFaces && m >= 2 && n >= 2 ? cellCorners(brushed, m) : VertexMask(total);
+    const VertexMask face =
+        !noFaces && m >= 2 && n >= 2 ? cellCorners(brushed - hidden, m) : VertexMask(total);
     BrushedVertices out;
-    out.faceMask = ~face | hidden;
+    out.faceMask = ~face;
     out.pointMask = ~brushed | face | hidden;
     out.faceCount = total - out.faceMask.count();
     out.pointCount = total - out.pointMask.count();

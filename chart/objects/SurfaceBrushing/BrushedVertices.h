@@ -3,8 +3,10 @@
 // Vertex (i, j) of an m-by-n grid has the number k = i + j*m (column-major, as Z and the brush
 // bytes are stored) and bit k of each mask; a set bit leaves the vertex out. Cell (i, j), for
 // i < m-1 and j < n-1, has the corners (i, j), (i+1, j), (i+1, j+1) and (i, j+1); it is fully
-// brushed when all four are. A face vertex is a corner of a fully brushed cell (so brushed
-// itself), a point vertex any other brushed vertex: faces cover the first, markers the second.
+// brushed when all four are. A quad is drawn over each fully brushed cell whose corners are all
+// shown (not hidden). A face vertex is a corner of such a cell, a point vertex any other brushed
+// vertex that is shown, so every shown brushed vertex is drawn: by a quad or by a marker (a
+// corner of fully brushed cells that each have a hidden corner is a point vertex).
 #pragma once
 
 #include <cstddef>
@@ -23,8 +25,8 @@ struct BrushedVertices {
 };
 
 // Sorts the brushed vertices (non-zero `bytes`, m*n of them) of an m-by-n grid into face and
-// point vertices, leaving out those `hidden` sets (m*n bits). With `noFaces` every brushed vertex
-// is a point vertex.
+// point vertices, leaving out those `hidden` sets (m*n bits). With `noFaces` every shown brushed
+// vertex is a point vertex.
 BrushedVertices classifyBrushedVertices(const std::uint8_t* bytes, std::size_t m, std::size_t n, bool noFaces,
                                         const gq::VertexMask& hidden);
 

@@ -198,6 +198,12 @@ TEST_F(SurfaceRenderer, TheFaceHoldsTheGridInVertexOrderAndTheQuadsOfItsWholeCel
     surface->update();
     EXPECT_EQ(valuesOf(surface->child<world::Quadrilateral>("Face").getVertexIndices().getPtr()),
               (std::vector<double>{1, 2, 5, 4, 2, 3, 6, 5, 4, 5, 8, 7, 5, 6, 9, 8}));
+    // Four indices a quad: strip data left on the Face, which would make its quads quad strips,
+    // are cleared.
+    auto face = [this]() -> world::Quadrilateral& { return surface->child<world::Quadrilateral>("Face"); };
+    face().setStripData(PrimitiveStripData(matrixOf(1, 2, {1, 17}).get()), PublicClient);
+    surface->update();
+    EXPECT_EQ(valuesOf(face().getStripData().getPtr()), std::vector<double>{});
 }
 
 TEST_F(SurfaceRenderer, WorldVerticesAreTheDataThroughTheStateTransform) {

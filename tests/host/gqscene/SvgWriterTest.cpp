@@ -1,9 +1,11 @@
 // The SVG writer draws what the primitives hold: strips split at non-finite vertices in their
 // colour, width, style and join; markers in their style, size and colours; quads in their binding
 // (texture-mapped too), back to front with the face offset letting a highlight show over its
-// face; highlights over everything; nothing below an invisible node.
+// face, the same whether given as quad strips or four indices each; highlights over everything;
+// nothing below an invisible node.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -191,6 +193,68 @@ TEST_F(SvgWriter, ColoursFollowTheBindingAndTextureMappedQuadsTheirTexels) {
     at(svg, "data-description=\"mapped\" points=\"20.00,80.00 80.00,80.00 80.00,20.00 20.00,20.00\" "
             "fill=\"rgb(0,128,0)\" stroke=\"rgb(0,128,0)\"");
     EXPECT_EQ(svg.find("unbound"), std::string::npos);
+}
+
+// The polygons of the quads an SVG document draws, each as its fill and its corners from the
+// least (as text) on, so that a loop reads the same whichever corner it starts at; sorted.
+std::vector<std::string> quadLoops(const std::string& svg) {
+    std::vector<std::string> loops;
+    for (std::size_t k = svg.find("class=\"Quadrilateral\""); k != std::string::npos;
+         k = svg.find("class=\"Quadrilateral\"", k + 1)) {
+        const std::size_t from = svg.find("points=\"", k) + 8, to = svg.find('"', from);
+        std::vector<std::string> corners;
+        for (std::size_t c = from; c < to;) {
+            const std::size_t end = std::min(svg.find(' ', c), to);
+            corners.push_back(svg.substr(c, end - c));
+            c = end + 1;
+        }
+        std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+        const std::size_t fill = svg.find("fill=", to);
+        std::string loop = svg.substr(fill, svg.find(' ', fill) - fill);
+        for (const std::string& corner : corners) loop.append(" ").append(corner);
+        loops.push_back(loop);
+    }
+    std::sort(loops.begin(), loops.end());
+    return loops;
+}
+
+// A 3-by-3 grid's four cells, one colour each, as quad strips (one per column of cells, its
+// vertex pairs side by side), as four indices a cell (a, b, c, d round it) and as the surface
+// highlight hands them over (d, a, c, b, one strip each): the same polygons in the same colours.
+// A non-finite vertex takes its cell with it in each.
+TEST_F(SvgWriter, TheSameQuadsAsQuadStripsOrFourIndicesEachDrawTheSamePolygons) {
+    std::vector<std::array<double, 3>> grid;  // vertex (i, j) is number i + 3j
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            grid.push_back({0.1 + 0.4 * j, 0.1 + 0.4 * i + 0.05 * j, 0.1 * i + 0.2 * j});
+    grid[8][2] = NAN;
+    auto v = [](int i, int j) { return static_cast<double>(1 + i + 3 * j); };
+    std::vector<double> strips, plain, handedOver;  // in the cells' order: down each column of cells
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) strips.insert(strips.end(), {v(i, j), v(i, j + 1)});
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            const double a = v(i, j), b = v(i, j + 1), c = v(i + 1, j + 1), d = v(i + 1, j);
+            plain.insert(plain.end(), {a, b, c, d});
+            handedOver.insert(handedOver.end(), {d, a, c, b});
+        }
+    auto draw = [&](const std::vector<double>& indices, std::vector<double> starts) {
+        const tlox::COSInterfacePtr root = gq::createSceneNode("Group");
+        Quadrilateral& q = part<Quadrilateral>(child(root, "Quadrilateral", "mesh"));
+        q.setVertexData(PrimitiveVertexData(points(grid).get()), PrivateClient);
+        q.setVertexIndices(PrimitiveIndexData(row<double>(zqDOUBLE_CLASS, indices).get()), PrivateClient);
+        if (!starts.empty())
+            q.setStripData(PrimitiveStripData(row<double>(zqDOUBLE_CLASS, starts).get()), PrivateClient);
+        const std::vector<std::uint8_t> colours{200, 0, 0, 255, 0, 200, 0, 255, 0, 0, 200, 255, 9, 9, 9, 255};
+        q.setColorData(PrimitiveColorData(row<std::uint8_t>(zqUINT8_CLASS, colours, 4).get()), PrivateClient);
+        q.setColorBinding(DataBinding::discrete, PrivateClient);
+        return gq::svg::renderScene(root, {100, 100, -37.5, 30});
+    };
+    const std::string asStrips = draw(strips, {1, 7, 13});
+    const std::string asFours = draw(plain, {});
+    EXPECT_EQ(asStrips, asFours);
+    EXPECT_EQ(count(asFours, "class=\"Quadrilateral\""), 3u);
+    EXPECT_EQ(quadLoops(draw(handedOver, {1, 5, 9, 13, 17})), quadLoops(asFours));
 }
 
 TEST_F(SvgWriter, NumbersOutsideTheirRangeDrawNothingAndReadNothingPastTheData) {

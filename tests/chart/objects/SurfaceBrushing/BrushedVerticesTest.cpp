@@ -1,7 +1,7 @@
 // The sorting of brushed vertices into face and point vertices, done on whole mask blocks, agrees
-// with the plain definition (a corner of a cell whose four corners are brushed) on random grids of
-// every small shape, brush bytes of any value and hidden vertices; and the marker indices list the
-// clear bits in order.
+// with the plain definition (a corner of a cell whose four corners are brushed and shown; every
+// other shown brushed vertex a point) on random grids of every small shape, brush bytes of any
+// value and hidden vertices; and the marker indices list the clear bits in order.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,12 +15,14 @@ namespace {
 using gq::VertexMask;
 using graphics::chart::interaction::classifyBrushedVertices;
 
-// The four cells around each brushed vertex, tested one by one.
-bool isFaceVertex(const std::vector<std::uint8_t>& b, std::size_t m, std::size_t n, std::size_t i,
-                  std::size_t j) {
+// The four cells around each brushed vertex, tested one by one: a cell is drawn when its four
+// corners are brushed and shown.
+bool isFaceVertex(const std::vector<std::uint8_t>& b, const VertexMask& hidden, std::size_t m, std::size_t n,
+                  std::size_t i, std::size_t j) {
+    auto drawn = [&](std::size_t k) { return b[k] && !hidden[k]; };
     auto full = [&](std::size_t ci, std::size_t cj) {  // the cell whose first corner is (ci, cj)
-        return ci + 1 < m && cj + 1 < n && b[ci + cj * m] && b[ci + 1 + cj * m] && b[ci + (cj + 1) * m] &&
-               b[ci + 1 + (cj + 1) * m];
+        return ci + 1 < m && cj + 1 < n && drawn(ci + cj * m) && drawn(ci + 1 + cj * m) &&
+               drawn(ci + (cj + 1) * m) && drawn(ci + 1 + (cj + 1) * m);
     };
     return b[i + j * m] && ((i >= 1 && j >= 1 && full(i - 1, j - 1)) || (j >= 1 && full(i, j - 1)) ||
                             full(i, j) || (i >= 1 && full(i - 1, j)));
@@ -51,7 +53,7 @@ TEST(BrushedVertices, AgreeWithThePlainDefinitionOnRandomGrids) {
                     for (std::size_t j = 0; j < n; ++j)
                         for (std::size_t i = 0; i < m; ++i) {
                             const std::size_t k = i + j * m;
-                            const bool face = !noFaces && isFaceVertex(bytes, m, n, i, j);
+                            const bool face = !noFaces && isFaceVertex(bytes, hidden, m, n, i, j);
                             faces[k] = !face || hidden[k];
                             points[k] = !(bytes[k] && !face) || hidden[k];
                         }
