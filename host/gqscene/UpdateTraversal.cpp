@@ -44,7 +44,8 @@ void UpdateTraversal::visit(const tlox::COSInterfacePtr& object) {
     }
 }
 
-void UpdateTraversal::updateNode(const tlox::COSInterfacePtr& object, graphics::primitive::world::SceneNode& node) {
+void UpdateTraversal::updateNode(const tlox::COSInterfacePtr& object,
+                                 graphics::primitive::world::SceneNode& node) {
     updating_.push_back(object.get());
     struct Done {
         std::vector<const tlox::COSInterface*>& list;

@@ -86,11 +86,11 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
     if (gSetPVPairsFails) zq::raise("VEXTAL:gq", "SetPVPairsFailed");
     if (nargs % 2 != 0) zq::raise("VEXTAL:gq", "UnmatchedPVPairs");
     for (int i = 0; i < nargs; i += 2) {
-        if (!args[i] || !zqIsChar(args[i])) throwInvalidProperty(describeBadName(args[i]), object->getClass());
+        tlox::COSClass* cls = object->getClass();
+        if (!args[i] || !zqIsChar(args[i])) throwInvalidProperty(describeBadName(args[i]), cls);
         const std::string name = zqGetUtf8String(args[i]);
-        PropInfoPtr info =
-            object->getClass() ? object->getClass()->findPropInfo(tlox::internal::makeInterned(name)) : PropInfoPtr();
-        if (!info) throwInvalidProperty(name, object->getClass());
+        PropInfoPtr info = cls ? cls->findPropInfo(tlox::internal::makeInterned(name)) : PropInfoPtr();
+        if (!info) throwInvalidProperty(name, cls);
         setPropertyFromArray(client, object, info.get(), args[i + 1]);
     }
 }

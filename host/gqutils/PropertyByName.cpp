@@ -66,7 +66,8 @@ void throwIncompatibleValue(std::string_view property) {
 }
 
 void throwInvalidProperty(std::string_view property, const tlox::COSClass* cls) {
-    throw foundation::core::except::Exception<InvalidProperty>(InvalidProperty(property, classNameForMessages(cls)));
+    throw foundation::core::except::Exception<InvalidProperty>(
+        InvalidProperty(property, classNameForMessages(cls)));
 }
 
 std::string classNameForMessages(const tlox::COSClass* cls) {

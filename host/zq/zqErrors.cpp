@@ -19,7 +19,8 @@ std::string keyOf(const std::string& identifier) {
 }
 }  // namespace
 
-Warning::Warning(const resource_core::BaseMsgID& message, std::string warningText, const tlox::COSInterface* about)
+Warning::Warning(const resource_core::BaseMsgID& message, std::string warningText,
+                 const tlox::COSInterface* about)
     : BaseMsgID(message), text(std::move(warningText)), object(about) {}
 
 Warning::Warning(const resource_core::BaseMsgID& message)
@@ -27,7 +28,9 @@ Warning::Warning(const resource_core::BaseMsgID& message)
 
 Warning::Warning(const std::string& identifier, const std::vector<resource_core::MsgArg>& args,
                  std::string warningText, const tlox::COSInterface* about)
-    : BaseMsgID(componentOf(identifier), keyOf(identifier), args.size()), text(std::move(warningText)), object(about) {
+    : BaseMsgID(componentOf(identifier), keyOf(identifier), args.size()),
+      text(std::move(warningText)),
+      object(about) {
     for (std::size_t i = 0; i < args.size(); ++i) setArg(i, args[i]);
 }
 
@@ -107,11 +110,14 @@ void rejectInvalidClassId(const std::type_info& reader, zqClassID classId) {
 
 void zqWarningMsgId(const resource_core::BaseMsgID& msg) { host::warnings().record(host::Warning(msg)); }
 
-void zqWarningAbout(const tlox::COSInterface* object, const foundation::core::except::IMsgIDException& failure) {
-    host::warnings().record(host::Warning(failure.identifier(), failure.message().args(), failure.messageText(), object));
+void zqWarningAbout(const tlox::COSInterface* object,
+                    const foundation::core::except::IMsgIDException& failure) {
+    host::warnings().record(
+        host::Warning(failure.identifier(), failure.message().args(), failure.messageText(), object));
 }
 
-void zqWarningAbout(const tlox::COSInterface* object, const std::string& identifier, const std::string& text) {
+void zqWarningAbout(const tlox::COSInterface* object, const std::string& identifier,
+                    const std::string& text) {
     host::warnings().record(host::Warning(identifier, {}, text, object));
 }
 

@@ -53,8 +53,9 @@ std::string number(double v) {
 std::string describeArray(const zqArray* a) {
     if (!a) return "-";
     if (Vantorium::String::isNonMissingScalarText(a)) {
-        const std::string text = zqIsChar(a) ? zqGetUtf8String(a)
-                                             : util::utf16ToUtf8(Vantorium::String::getString(a)->element(0)->text());
+        const std::string text = zqIsChar(a)
+                                     ? zqGetUtf8String(a)
+                                     : util::utf16ToUtf8(Vantorium::String::getString(a)->element(0)->text());
         return "'" + text + "'";
     }
     const std::size_t n = zqGetNumberOfElements(a);
@@ -117,9 +118,10 @@ void printRows(const std::vector<Row>& rows) {
         width[1] = std::max(width[1], r.datatype.size());
         width[2] = std::max(width[2], r.defaultValue.size());
     }
-    const auto line = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
-        std::printf("  %-*s  %-*s  %-*s  %s\n", static_cast<int>(width[0]), a.c_str(), static_cast<int>(width[1]),
-                    b.c_str(), static_cast<int>(width[2]), c.c_str(), d.c_str());
+    const auto line = [&](const std::string& a, const std::string& b, const std::string& c,
+                          const std::string& d) {
+        std::printf("  %-*s  %-*s  %-*s  %s\n", static_cast<int>(width[0]), a.c_str(),
+                    static_cast<int>(width[1]), b.c_str(), static_cast<int>(width[2]), c.c_str(), d.c_str());
     };
     line("name", "datatype", "default", "mode");
     for (const Row& r : rows) line(r.name, r.datatype, r.defaultValue, r.mode);

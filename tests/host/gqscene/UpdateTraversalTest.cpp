@@ -158,7 +158,8 @@ TEST_F(Traversal, AUserErrorOfAnUpdateIsAWarningAboutTheNodeAndThePassGoesOn) {
         const char* identifier;
         const char* text;
     } cases[] = {
-        {"message-ID error", [] { zq::raise("VEXTAL", "maxlhs"); }, "VEXTAL:maxlhs", "Too many output arguments."},
+        {"message-ID error", [] { zq::raise("VEXTAL", "maxlhs"); }, "VEXTAL:maxlhs",
+         "Too many output arguments."},
         {"simple exception", [] { throw Vantorium::System::SimpleException("demo:simple", "Simple."); },
          "demo:simple", "Simple."},
         {"host-language error",
@@ -178,11 +179,11 @@ TEST_F(Traversal, AUserErrorOfAnUpdateIsAWarningAboutTheNodeAndThePassGoesOn) {
         gq::asGroup(root)->addChild(next);
         RecordingNode::of(bad)->fails = c.raise;
         gq::updateScene(root, client, state);
-        EXPECT_EQ(steps(), (std::vector<std::string>{
-                               "root.testDirty", "root.dependenciesConsumed", "root.doUpdate", "bad.testDirty",
-                               "bad.dependenciesConsumed", "bad.doUpdate", "under.testDirty",
-                               "under.dependenciesConsumed", "under.doUpdate", "next.testDirty",
-                               "next.dependenciesConsumed", "next.doUpdate"}));
+        std::vector<std::string> expected;
+        for (const char* node : {"root", "bad", "under", "next"})
+            for (const char* step : {".testDirty", ".dependenciesConsumed", ".doUpdate"})
+                expected.push_back(std::string(node) + step);
+        EXPECT_EQ(steps(), expected);
         const std::vector<host::Warning> warned = host::warnings().items();
         ASSERT_EQ(warned.size(), 1u);
         EXPECT_EQ(warned[0].identifier(), c.identifier);

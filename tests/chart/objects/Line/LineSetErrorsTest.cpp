@@ -37,8 +37,8 @@ class LineSetErrors : public LineFixture {
   protected:
     // What the property's datatype conversion raises for `value` on its own.
     static Raised refusalOf(tlox::COSPropInfo* info, const zqArray* value) {
-        tlox::COSTypeConversion* conversion =
-            tlox::COSTypeRepository::getConversion(tlox::internal::makeInterned("any"), info->getDataType().name());
+        tlox::COSTypeConversion* conversion = tlox::COSTypeRepository::getConversion(
+            tlox::internal::makeInterned("any"), info->getDataType().name());
         return raised([&] { conversion->from(tlox::COSValue::fromPointer(value)); });
     }
 };
@@ -69,13 +69,15 @@ TEST_F(LineSetErrors, AMisspeltNameOrARefusedValueSaysWhichPropertyOfWhichClass)
         const matrix::unique_array name = arrayOf(c.name, 7), value = arrayOf(c.text, c.number);
         zqArray* pair[2] = {name.get(), value.get()};
         const Raised constructing = raised([&] { construct(2, pair); });
-        const Raised setting = raised([&] { gqutils::GQHandle::setPVPairs(COSGetPublicClient(), line.get(), 2, pair); });
+        const Raised setting =
+            raised([&] { gqutils::GQHandle::setPVPairs(COSGetPublicClient(), line.get(), 2, pair); });
         for (const Raised& r : {constructing, setting}) {
             EXPECT_EQ(r.identifier, c.identifier);
             EXPECT_EQ(r.text, c.message);
         }
         // A refused value's error is the conversion's own, message arguments and all.
-        if (const PropInfoPtr known = c.name ? cls->findPropInfo(tlox::internal::makeInterned(c.name)) : PropInfoPtr();
+        if (const PropInfoPtr known =
+                c.name ? cls->findPropInfo(tlox::internal::makeInterned(c.name)) : PropInfoPtr();
             !!known) {
             const Raised own = refusalOf(known.get(), value.get());
             EXPECT_EQ(own.identifier, c.identifier);
