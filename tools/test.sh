@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test, with warnings as errors: the normal suite, the same suite built for
+# Builds and runs every test, with warnings as errors: the normal suite, the example driver built
+# out of tree against that build installed into a scratch prefix, the same suite built for
 # Release (with the benchmarks), the suite under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer, the concurrency tests under ThreadSanitizer, then every libFuzzer target for a
 # bounded number of executions. Any failure or sanitizer report fails the run.
@@ -11,6 +12,16 @@ jobs="${QVCHART_TEST_JOBS:-8}"
 cmake -S . -B build -G Ninja -DQVCHART_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The installed package as a user's project finds it: the example, configured on its own with
+# find_package(qvchart), built with warnings as errors and run.
+prefix="$(mktemp -d)"
+cmake --install build --prefix "$prefix/install" > /dev/null
+cmake -S examples -B "$prefix/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix/install" \
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
+cmake --build "$prefix/example" -j "$jobs"
+"$prefix/example/first_chart" "$prefix"
+rm -rf "$prefix"
 
 # Release: what a user or packager builds for speed, and where benchmarks are measured.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQVCHART_WERROR=ON

@@ -40,10 +40,15 @@ public:
 
 namespace component_VEXTAL::catalog_class {
 
-// "VEXTAL:class:InvalidProperty": the class has no property of the name asked for.
+// "VEXTAL:class:InvalidProperty" with the property name and the full name of the class that has
+// no property of that name.
 class key_InvalidProperty : public resource_core::BaseMsgID {
 public:
-    key_InvalidProperty() : BaseMsgID("VEXTAL:class", "InvalidProperty", 0) {}
+    key_InvalidProperty(const std::string& property, const std::string& className)
+        : BaseMsgID("VEXTAL:class", "InvalidProperty", 2) {
+        setArg(0, property);
+        setArg(1, className);
+    }
 };
 
 // "VEXTAL:class:RequireClass" with the class name.

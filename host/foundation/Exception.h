@@ -29,8 +29,9 @@ public:
     virtual std::string identifier() const = 0;
     virtual const resource_core::BaseMsgID& message() const = 0;
 
-    // The catalog text of the message with its arguments filled in.
-    std::string messageText() const;
+    // The catalog text of the message with its arguments filled in (an error raised again in
+    // context answers its framed text).
+    virtual std::string messageText() const;
     std::u16string ToUstring() const override;
 
 protected:

@@ -3,7 +3,6 @@
 
 #include "host/gqutils/PropertyByName.h"
 #include "host/tlox/COSClient.h"
-#include "host/zq/zqErrors.h"
 
 namespace gq {
 
@@ -16,7 +15,7 @@ void setPropertyForClient(const tlox::COSInterfacePtr& object, std::string_view 
     }
     tlox::COSClass* cls = object->getClass();
     const PropInfoPtr info = cls ? cls->findPropInfo(tlox::internal::makeInterned(name)) : PropInfoPtr();
-    if (!info) zq::raise("VEXTAL:class", "InvalidProperty");
+    if (!info) gqutils::throwInvalidProperty(name, cls);
     gqutils::setPropertyValue(object, info.get(), word, nullptr, COSGetPublicClient());
 }
 

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+#include "host/foundation/Exception.h"
 #include "host/gqscene/ForceUpdate.h"
 #include "host/gqscene/Group.h"
+#include "host/interp/Interpreter.h"
+#include "host/util/utUtil.h"
+#include "host/zq/zqErrors.h"
 
 namespace gq {
 
@@ -31,18 +35,31 @@ void UpdateTraversal::visit(const tlox::COSInterfacePtr& object) {
     node->testDirty(prep_);
     if (node->isDirty()) {
         node->clearDirty();
-        updating_.push_back(object.get());
-        struct Done {
-            std::vector<const tlox::COSInterface*>& list;
-            ~Done() { list.pop_back(); }
-        } done{updating_};
-        node->dependenciesConsumed(&state_);
-        node->doUpdate(client_, state_);
+        updateNode(object, *node);
     }
     // The children as they are after the update, which may have made or removed some.
     if (const graphics::primitive::world::Group* group = asGroup(object)) {
         const std::vector<tlox::COSInterfacePtr> children = group->children();
         for (const tlox::COSInterfacePtr& child : children) visit(child);
+    }
+}
+
+void UpdateTraversal::updateNode(const tlox::COSInterfacePtr& object,
+                                 graphics::primitive::world::SceneNode& node) {
+    updating_.push_back(object.get());
+    struct Done {
+        std::vector<const tlox::COSInterface*>& list;
+        ~Done() { list.pop_back(); }
+    } done{updating_};
+    try {
+        node.dependenciesConsumed(&state_);
+        node.doUpdate(client_, state_);
+    } catch (const foundation::core::except::IMsgIDException& e) {
+        zqWarningAbout(object.get(), e);
+    } catch (const Vantorium::System::SimpleException& e) {
+        zqWarningAbout(object.get(), e.identifier(), e.what());
+    } catch (const Vantorium::QException::QExceptionEnvelope& e) {
+        zqWarningAbout(object.get(), e.identifier(), e.what());
     }
 }
 

@@ -54,7 +54,7 @@ void applyDefaultProperties(const tlox::COSInterfacePtr& object, const tlox::COS
     for (const DefaultPropertyValue& d : defaultPropertyValues(parent)) {
         if (d.className != shortName) continue;
         const PropInfoPtr info = object->getClass()->findPropInfo(tlox::internal::makeInterned(d.property));
-        if (!info) zq::raise("VEXTAL:class", "InvalidProperty");
+        if (!info) throwInvalidProperty(d.property, object->getClass());
         setPropertyValue(object, info.get(), tlox::COSValue::fromPointer(d.value), tlox::anyType(), COSGetPublicClient());
     }
 }

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <memory>
 
+#include "host/foundation/ErrorInContext.h"
+#include "host/foundation/MessageCatalog.h"
 #include "host/gqdatatypes/HostDatatypes.h"
 #include "host/gqutils/BaseObjectCOSInfo.h"
 #include "host/gqutils/PropertyByName.h"
@@ -30,6 +32,23 @@ struct PropertyValue {
         if (owner) owner->destroy(value);
     }
 };
+
+// The frame of a value that a property's datatype conversion refused: the property, its class
+// and the refusal's own text. The error keeps the refusal's identifier.
+class PropertyValueRefused : public resource_core::BaseMsgID {
+  public:
+    PropertyValueRefused(std::string property, std::string className, std::string refusal)
+        : BaseMsgID("VEXTAL:class", "PropertyValueRefused", 3) {
+        setArg(0, std::move(property));
+        setArg(1, std::move(className));
+        setArg(2, std::move(refusal));
+    }
+};
+
+// A name of a name-value pair that is no text, as the InvalidProperty message shows it.
+std::string describeBadName(const zqArray* name) {
+    return name ? std::string("(a ") + zqGetClassName(name) + " value)" : "(no value)";
+}
 
 }  // namespace
 
@@ -67,13 +86,28 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
     if (gSetPVPairsFails) zq::raise("VEXTAL:gq", "SetPVPairsFailed");
     if (nargs % 2 != 0) zq::raise("VEXTAL:gq", "UnmatchedPVPairs");
     for (int i = 0; i < nargs; i += 2) {
-        if (!args[i] || !zqIsChar(args[i])) zq::raise("VEXTAL:class", "InvalidProperty");
-        const tlox::COSInterned name = tlox::internal::makeInterned(zqGetUtf8String(args[i]));
-        PropInfoPtr info = object->getClass() ? object->getClass()->findPropInfo(name) : PropInfoPtr();
-        if (!info) zq::raise("VEXTAL:class", "InvalidProperty");
+        tlox::COSClass* cls = object->getClass();
+        if (!args[i] || !zqIsChar(args[i])) throwInvalidProperty(describeBadName(args[i]), cls);
+        const std::string name = zqGetUtf8String(args[i]);
+        PropInfoPtr info = cls ? cls->findPropInfo(tlox::internal::makeInterned(name)) : PropInfoPtr();
+        if (!info) throwInvalidProperty(name, cls);
         setPropertyFromArray(client, object, info.get(), args[i + 1]);
     }
 }
+
+namespace {
+// The conversion's value for `array`; a refusal passes on, its text saying where the value went.
+tlox::COSValue convertFor(const tlox::COSInterface& object, const tlox::COSPropInfo& info,
+                          const tlox::COSTypeConversion& conversion, tlox::COSValue array) {
+    try {
+        return conversion.from(array);
+    } catch (const foundation::core::except::IMsgIDException& refusal) {
+        const PropertyValueRefused frame(info.getName().str(), classNameForMessages(object.getClass()),
+                                         refusal.messageText());
+        throw foundation::core::except::ErrorInContext(refusal, foundation::catalog::lookup(frame));
+    }
+}
+}  // namespace
 
 bool GQHandle::takesHostArrays(const tlox::COSDataType* type) {
     return type == tlox::anyType() || type == tlox::handleType() || type == graphics::datatype::graphicsObjectsType();
@@ -89,7 +123,7 @@ void GQHandle::setPropertyFromArray(tlox::COSClient* client, tlox::COSInterface*
     const tlox::COSValue array = tlox::COSValue::fromPointer(value);
     if (tlox::COSTypeConversion* conversion =
             tlox::COSTypeRepository::getConversion(tlox::internal::makeInterned("any"), typeName)) {
-        const PropertyValue converted(conversion->from(array), type);
+        const PropertyValue converted(convertFor(*object, *info, *conversion, array), type);
         if (converted.value.isEmpty()) throwIncompatibleValue(info->getName().str());
         object->setProperty(client, info, converted.value);
         return;

@@ -34,11 +34,14 @@ class GQHandle : public GQReference {
     static void addClassToNamespace(tlox::COSPackage* package, tlox::COSClassInfo* info);
     // Sets each (name, value) pair of `args` on `object` with `client`, in order, as
     // setPropertyFromArray does: names are char rows. An odd count raises
-    // "VEXTAL:gq:UnmatchedPVPairs", an unknown name "VEXTAL:class:InvalidProperty".
+    // "VEXTAL:gq:UnmatchedPVPairs", an unknown name (or one that is no text)
+    // "VEXTAL:class:InvalidProperty" with the name and the object's class.
     static void setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, int nargs, zqArray* args[]);
     // Sets a host array as the value of a property, as every set from the host language does:
-    // through the ("any", datatype) conversion of the property's datatype, whose error passes
-    // on, then the object's property set with `client`; the converted value is freed after.
+    // through the ("any", datatype) conversion of the property's datatype, then the object's
+    // property set with `client`; the converted value is freed after. A refusal of the conversion
+    // passes on with its identifier and message, its text framed by the property and the
+    // object's class.
     // Properties whose values are host arrays (takesHostArrays) and of type names that no
     // datatype answers to (such as "struct scalar") take the array itself; a graphics value
     // must be an array of objects or empty. A null value, a

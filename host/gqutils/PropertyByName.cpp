@@ -23,6 +23,15 @@ class IncompatibleValue : public resource_core::BaseMsgID {
     }
 };
 
+class InvalidProperty : public resource_core::BaseMsgID {
+  public:
+    InvalidProperty(std::string_view property, std::string className)
+        : BaseMsgID("VEXTAL:class", "InvalidProperty", 2) {
+        setArg(0, std::string(property));
+        setArg(1, std::move(className));
+    }
+};
+
 PropInfoPtr findProperty(const tlox::COSInterfacePtr& object, std::string_view name) {
     tlox::COSClass* cls = object ? object->getClass() : nullptr;
     return cls ? cls->findPropInfo(makeInterned(name)) : PropInfoPtr();
@@ -54,6 +63,15 @@ matrix::unique_array asArray(tlox::COSValue value, const tlox::COSDataType* type
 
 void throwIncompatibleValue(std::string_view property) {
     throw foundation::core::except::Exception<IncompatibleValue>(IncompatibleValue(property));
+}
+
+void throwInvalidProperty(std::string_view property, const tlox::COSClass* cls) {
+    throw foundation::core::except::Exception<InvalidProperty>(
+        InvalidProperty(property, classNameForMessages(cls)));
+}
+
+std::string classNameForMessages(const tlox::COSClass* cls) {
+    return cls ? cls->getName().str() : "(no class)";
 }
 
 tlox::COSClient* classClientOf(const tlox::COSClass* cls) {
@@ -90,7 +108,7 @@ void setPropertyAsClass(const tlox::COSInterfacePtr& object, std::string_view na
                         const tlox::COSDataType* type) {
     PropInfoPtr info = findProperty(object, std::string(name) + "_I");
     if (!info) info = findProperty(object, name);
-    if (!info) zq::raise("VEXTAL:class", "InvalidProperty");
+    if (!info) throwInvalidProperty(name, object ? object->getClass() : nullptr);
     setPropertyValue(object, info.get(), value, type, classClientOf(object->getClass()));
 }
 

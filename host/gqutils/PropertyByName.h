@@ -26,6 +26,13 @@ std::optional<std::uint8_t> modeOf(const tlox::COSInterfacePtr& object, std::str
 // across to the property's datatype.
 [[noreturn]] void throwIncompatibleValue(std::string_view property);
 
+// Raises "VEXTAL:class:InvalidProperty" with the property's name and the full name of the class
+// that has no property of that name.
+[[noreturn]] void throwInvalidProperty(std::string_view property, const tlox::COSClass* cls);
+
+// The full name of the class, as messages name it; "(no class)" for none.
+std::string classNameForMessages(const tlox::COSClass* cls);
+
 // Sets `info` of `object` to `value`, a value of `type`, as `client`. When the property takes
 // another datatype, the value crosses over as a host array: `type`'s conversion to "any", then
 // the set of that array as GQHandle::setPropertyFromArray makes it (both freed afterwards);
@@ -34,7 +41,8 @@ void setPropertyValue(const tlox::COSInterfacePtr& object, tlox::COSPropInfo* in
                       const tlox::COSDataType* type, tlox::COSClient* client);
 
 // Sets `object`'s property `name` (its "<name>_I" when it has one) to `value` of `type` as the
-// class's own client. Raises "VEXTAL:class:InvalidProperty" when the object has neither.
+// class's own client. Raises "VEXTAL:class:InvalidProperty" (naming `name`) when the object has
+// neither.
 void setPropertyAsClass(const tlox::COSInterfacePtr& object, std::string_view name, tlox::COSValue value,
                         const tlox::COSDataType* type);
 

@@ -8,8 +8,34 @@
 
 namespace host {
 
-Recorder<resource_core::BaseMsgID>& warnings() {
-    static Recorder<resource_core::BaseMsgID> r;
+namespace {
+std::string componentOf(const std::string& identifier) {
+    const std::size_t colon = identifier.rfind(':');
+    return colon == std::string::npos ? std::string() : identifier.substr(0, colon);
+}
+std::string keyOf(const std::string& identifier) {
+    const std::size_t colon = identifier.rfind(':');
+    return colon == std::string::npos ? identifier : identifier.substr(colon + 1);
+}
+}  // namespace
+
+Warning::Warning(const resource_core::BaseMsgID& message, std::string warningText,
+                 const tlox::COSInterface* about)
+    : BaseMsgID(message), text(std::move(warningText)), object(about) {}
+
+Warning::Warning(const resource_core::BaseMsgID& message)
+    : Warning(message, foundation::catalog::lookup(message), nullptr) {}
+
+Warning::Warning(const std::string& identifier, const std::vector<resource_core::MsgArg>& args,
+                 std::string warningText, const tlox::COSInterface* about)
+    : BaseMsgID(componentOf(identifier), keyOf(identifier), args.size()),
+      text(std::move(warningText)),
+      object(about) {
+    for (std::size_t i = 0; i < args.size(); ++i) setArg(i, args[i]);
+}
+
+Recorder<Warning>& warnings() {
+    static Recorder<Warning> r;
     return r;
 }
 
@@ -82,7 +108,18 @@ void rejectInvalidClassId(const std::type_info& reader, zqClassID classId) {
 
 }  // namespace matrix::detail
 
-void zqWarningMsgId(const resource_core::BaseMsgID& msg) { host::warnings().record(msg); }
+void zqWarningMsgId(const resource_core::BaseMsgID& msg) { host::warnings().record(host::Warning(msg)); }
+
+void zqWarningAbout(const tlox::COSInterface* object,
+                    const foundation::core::except::IMsgIDException& failure) {
+    host::warnings().record(
+        host::Warning(failure.identifier(), failure.message().args(), failure.messageText(), object));
+}
+
+void zqWarningAbout(const tlox::COSInterface* object, const std::string& identifier,
+                    const std::string& text) {
+    host::warnings().record(host::Warning(identifier, {}, text, object));
+}
 
 void zqErrMsg(int number) {
     resource_core::BaseMsgID msg("VEXTAL:zq", "BuiltinError" + std::to_string(number), 1);

@@ -29,6 +29,16 @@ void do_legacy_zq_error(const foundation::core::except::IUserException& e);
 // Issues a warning with a message identifier and returns.
 void zqWarningMsgId(const resource_core::BaseMsgID& msg);
 
+namespace tlox {
+class COSInterface;
+}
+// Issues a failure as a warning about `object` (a scene node whose update failed, say) and
+// returns: the failure's identifier, its arguments (none for a failure without a message) and
+// its text.
+void zqWarningAbout(const tlox::COSInterface* object,
+                    const foundation::core::except::IMsgIDException& failure);
+void zqWarningAbout(const tlox::COSInterface* object, const std::string& identifier, const std::string& text);
+
 // Raises the host's built-in error `number` (17: "VEXTAL:zq:BuiltinError17").
 [[noreturn]] void zqErrMsg(int number);
 

@@ -12,6 +12,10 @@
 //   qvchart-demo surface    a small lit surface with faces and edges, drawn to surface.svg
 //   qvchart-demo line       a Line of a million-point random walk with a gap and markers, reduced
 //                           by its update and drawn with its legend icon to line.svg
+//   qvchart-demo properties <Class>
+//                           the public properties of a registered class (Line, SurfaceBrushable,
+//                           ...) with their datatypes, defaults and mode companions, as its class
+//                           object answers them
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -31,6 +35,7 @@
 #include "tools/qvchart-demo/DataChangedCommand.h"
 #include "tools/qvchart-demo/DataPrimitivesCommand.h"
 #include "tools/qvchart-demo/LineCommand.h"
+#include "tools/qvchart-demo/PropertiesCommand.h"
 #include "tools/qvchart-demo/SurfaceCommand.h"
 
 namespace {
@@ -112,6 +117,11 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string(argv[1]) == "surface") {
         const int rc = demo::runSurfaceCommand(argc > 2 ? argv[2] : "surface.svg");
+        terminate();
+        return rc;
+    }
+    if (argc > 2 && std::string(argv[1]) == "properties") {
+        const int rc = demo::runPropertiesCommand(argv[2]);
         terminate();
         return rc;
     }

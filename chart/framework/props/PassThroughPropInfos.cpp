@@ -8,6 +8,7 @@
 #include "chart/framework/children/Fanout.h"
 #include "chart/framework/props/Notice.h"
 #include "host/gqutils/HonorModes.h"
+#include "host/gqutils/PropertyByName.h"
 
 namespace gqutils {
 namespace {
@@ -25,7 +26,7 @@ PassTarget passTarget(const chart::framework::PropertyRecord& row, void* instanc
     if (!chart::framework::isLive(child)) return {};
     tlox::COSClass* cls = child->getClass();
     PropInfoPtr found = cls ? cls->findPropInfo(info.getName()) : PropInfoPtr();
-    if (!found) chart::throwInvalidProperty({});
+    if (!found) chart::throwInvalidProperty({info.getName().str(), classNameForMessages(cls)});
     return {std::move(child), std::move(found)};
 }
 

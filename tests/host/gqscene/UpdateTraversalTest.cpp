@@ -1,8 +1,11 @@
 // The update traversal: pre-order, the dirty test on every node, the three steps on dirty ones,
 // children made during a parent's update updated in the same pass, forced updates while a
-// traversal lives; and the figure, canvas and ancestor lookups a pass relies on.
+// traversal lives, a node's user error as a warning about it; and the figure, canvas and ancestor
+// lookups a pass relies on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +16,12 @@
 #include "host/gqscene/UpdateTraversal.h"
 #include "host/gqscene/WorldClasses.h"
 #include "host/gqutils/Ancestor.h"
+#include "host/interp/Interpreter.h"
 #include "host/tlox/COSObject.h"
 #include "host/tlox/ClassTable.h"
+#include "host/util/utUtil.h"
+#include "host/zq/Recorders.h"
+#include "host/zq/zqErrors.h"
 #include "tests/support/HostFixture.h"
 
 namespace testing_support {
@@ -51,6 +58,7 @@ class RecordingNode final : public Group {
             addChild(make("made"));
         }
         if (forcesOwnUpdate) gq::forceUpdate(getCOSReference(), "all", "Color", false);
+        if (fails) fails();
     }
     void* partFor(tlox::COSInterned className) override { return gq::levelPart<RecordingNode, Group>(this, className); }
     static tlox::COSClass* getClassInstance();
@@ -67,6 +75,7 @@ class RecordingNode final : public Group {
     bool dirtyInTest = false;
     bool makesChild = false;
     bool forcesOwnUpdate = false;
+    std::function<void()> fails;  // raises at the end of the update
     gq::RGBA seenReference{};
 };
 
@@ -138,6 +147,54 @@ TEST_F(Traversal, ForcedUpdatesRunWhileATraversalLivesButNeverReenterAnUpdate) {
     RecordingNode::of(node)->setDirty(false);
     gq::forceUpdate(node, "all", "Color", false);
     EXPECT_TRUE(steps().empty());
+}
+
+// A user error of one node's update becomes one warning about that node; its children and its
+// siblings are updated all the same. Any other exception ends the pass.
+TEST_F(Traversal, AUserErrorOfAnUpdateIsAWarningAboutTheNodeAndThePassGoesOn) {
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        const char* identifier;
+        const char* text;
+    } cases[] = {
+        {"message-ID error", [] { zq::raise("VEXTAL", "maxlhs"); }, "VEXTAL:maxlhs",
+         "Too many output arguments."},
+        {"simple exception", [] { throw Vantorium::System::SimpleException("demo:simple", "Simple."); },
+         "demo:simple", "Simple."},
+        {"host-language error",
+         [] { throw Vantorium::QException::QExceptionEnvelope("demo:language:failed", "It failed."); },
+         "demo:language:failed", "It failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps().clear();
+        host::warnings().clear();
+        const tlox::COSInterfacePtr root = RecordingNode::make("root");
+        const tlox::COSInterfacePtr bad = RecordingNode::make("bad");
+        const tlox::COSInterfacePtr under = RecordingNode::make("under");
+        const tlox::COSInterfacePtr next = RecordingNode::make("next");
+        gq::asGroup(root)->addChild(bad);
+        gq::asGroup(bad)->addChild(under);
+        gq::asGroup(root)->addChild(next);
+        RecordingNode::of(bad)->fails = c.raise;
+        gq::updateScene(root, client, state);
+        std::vector<std::string> expected;
+        for (const char* node : {"root", "bad", "under", "next"})
+            for (const char* step : {".testDirty", ".dependenciesConsumed", ".doUpdate"})
+                expected.push_back(std::string(node) + step);
+        EXPECT_EQ(steps(), expected);
+        const std::vector<host::Warning> warned = host::warnings().items();
+        ASSERT_EQ(warned.size(), 1u);
+        EXPECT_EQ(warned[0].identifier(), c.identifier);
+        EXPECT_EQ(warned[0].text, c.text);
+        EXPECT_EQ(warned[0].object, bad.get());
+        EXPECT_FALSE(RecordingNode::of(bad)->isDirty());  // what its update left stands
+    }
+
+    const tlox::COSInterfacePtr faulty = RecordingNode::make("faulty");
+    RecordingNode::of(faulty)->fails = [] { throw std::logic_error("a fault"); };
+    EXPECT_THROW(gq::updateScene(faulty, client, state), std::logic_error);
 }
 
 TEST_F(Traversal, TheFigureAndTheCanvasAboveANodeAreItsNearestAncestorsOfThoseClasses) {
