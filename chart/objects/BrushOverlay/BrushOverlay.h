@@ -50,6 +50,10 @@ class BrushOverlay : public ::chart::framework::SceneClass<T, graphics::primitiv
     bool isChildProperty(const char*) const override { return false; }
 };
 
+// The scene node of `object` when it is a live object of `overlayClass` (or of a subclass); null
+// for no object, a deleted one, one of another class, or no class.
+graphics::primitive::world::SceneNode* overlayNode(const tlox::COSInterfacePtr& object, tlox::COSClass* overlayClass);
+
 // Detaches each listener from its primitive's "Hit" event and frees it, deletes with `client`
 // each primitive of `holder` that is not gone already, then frees the holder.
 void removeBrushPrimitives(matrix::unique_array& holder, std::span<HitListener> listeners,

@@ -51,6 +51,10 @@ zqArray* LineBrushing::getBrushPrimitivesForTesting() {
     return brushPrimitivesCell(brushStrips.get(), brushMarkers.get());
 }
 
+graphics::primitive::world::SceneNode* asLineBrushing(const tlox::COSInterfacePtr& object) {
+    return overlayNode(object, findLineBrushingClass());
+}
+
 tlox::COSClass* findLineBrushingClass() {
     return fw::getClassPtr<LineBrushing>();
 }

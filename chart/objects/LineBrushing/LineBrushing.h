@@ -86,6 +86,11 @@ struct BrushLODResult {
 BrushLODResult createLineLODProviders(const BrushLineInputs& line, const std::uint8_t* bytes, std::size_t row,
                                       std::size_t rows);
 
+// The LineBrushing behind `object` as a scene node: null for no object, a deleted one, or an object
+// of another class (a chart's BrushHandles may name any graphics object; only its overlay is
+// acted on).
+graphics::primitive::world::SceneNode* asLineBrushing(const tlox::COSInterfacePtr& object);
+
 // The class in the current context's package (looked up once per context; an empty find is
 // retried), or null while no required context is active.
 tlox::COSClass* findLineBrushingClass();

@@ -39,6 +39,10 @@ void SurfaceBrushing::rendererChanged() {
     setDirty(false);
 }
 
+graphics::primitive::world::SceneNode* asSurfaceBrushing(const tlox::COSInterfacePtr& object) {
+    return overlayNode(object, findSurfaceBrushingClass());
+}
+
 tlox::COSClass* findSurfaceBrushingClass() {
     return fw::getClassPtr<SurfaceBrushing>();
 }

@@ -38,6 +38,11 @@ class SurfaceBrushing : public BrushOverlay<SurfaceBrushing> {
     HitListener outlineHitListener;
 };
 
+// The SurfaceBrushing behind `object` as a scene node: null for no object, a deleted one, or an object
+// of another class (a chart's BrushHandles may name any graphics object; only its overlay is
+// acted on).
+graphics::primitive::world::SceneNode* asSurfaceBrushing(const tlox::COSInterfacePtr& object);
+
 // The class in the current context's package (looked up once per context; an empty find is
 // retried), or null while no required context is active.
 tlox::COSClass* findSurfaceBrushingClass();

@@ -1,5 +1,6 @@
 // Who frees what around the Line and the surface: a brushing overlay and its highlights go with
-// their last holder, in every order of deletion and reassignment.
+// their last holder, in every order of deletion and reassignment; a chart acts only on an overlay
+// of its own overlay class in BrushHandles and leaves any other object there as it is.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -242,6 +243,48 @@ TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEvery
             for (const COSInterfacePtr& o : s.overlays) watch(o);
         }
         for (std::size_t k = 0; k < watched.size(); ++k) EXPECT_TRUE(watched[k].expired()) << "object " << k;
+    }
+}
+
+// --- a chart acts only on an overlay of its own overlay class ---
+
+TYPED_TEST(ChartOwnership, AnotherObjectInBrushHandlesIsLeftAsItIs) {
+    using Scene = typename TestFixture::Scene;
+    struct Row {
+        const char* what;
+        std::function<COSInterfacePtr(Scene&)> make;
+    };
+    const std::vector<Row> rows{
+        {"another chart of the class", [](Scene& s) {
+             const COSInterfacePtr other = constructed(TypeParam::chartClass());
+             parentTo(other, s.figure);
+             return other;
+         }},
+        {"the figure", [](Scene& s) { return s.figure; }},
+        {"an overlay of the other chart class under this chart", [](Scene& s) {
+             const COSInterfacePtr other = constructed(TypeParam::otherOverlayClass());
+             parentTo(other, s.chart);
+             return other;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Scene s;
+        const COSInterfacePtr named = row.make(s);
+        const COSInterfacePtr parent = named->getParent();
+        TypeParam::setBrushHandles(s.chart, named);
+        host::sceneNotices().clear();
+        TypeParam::setBrushData(s.chart, TypeParam::brushed());
+        EXPECT_TRUE(TypeParam::answersNoBrushPrimitives(s.chart));
+        TypeParam::setBrushData(s.chart, doubles(0, 0, {}));
+        for (const host::SceneNotice& n : host::sceneNoticesOf(named.get()))
+            EXPECT_NE(n.form, host::SceneNotice::Form::setDirty);
+        EXPECT_FALSE(named->isDeleted());
+        EXPECT_EQ(named->getParent(), parent);
+
+        TypeParam::setBrushHandles(s.chart, named);  // empty brush data may have let go of it
+        s.chart->deleteObject(COSGetPublicClient());
+        EXPECT_FALSE(named->isDeleted());
     }
 }
 
