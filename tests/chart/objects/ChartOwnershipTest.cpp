@@ -1,6 +1,8 @@
 // Who frees what around the Line and the surface: a brushing overlay and its highlights go with
 // their last holder, in every order of deletion and reassignment; a chart acts only on an overlay
-// of its own overlay class in BrushHandles and leaves any other object there as it is.
+// of its own overlay class in BrushHandles and leaves any other object there as it is; a child
+// primitive that another chart takes, or that is given another parent, leaves the slot of the
+// chart it left, which makes a new one when it next needs it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -286,6 +288,87 @@ TYPED_TEST(ChartOwnership, AnotherObjectInBrushHandlesIsLeftAsItIs) {
         s.chart->deleteObject(COSGetPublicClient());
         EXPECT_FALSE(named->isDeleted());
     }
+}
+
+// --- a child taken by another chart ---
+
+TYPED_TEST(ChartOwnership, AChildThatLeavesItsChartLeavesItsSlotAndTheNextUpdateMakesANewOne) {
+    using Scene = typename TestFixture::Scene;
+    struct Way {
+        const char* what;
+        // Takes `child` out of chart `a`'s children; `b` is another chart under the same figure.
+        std::function<void(const COSInterfacePtr& a, const COSInterfacePtr& b, const char* slot,
+                           const COSInterfacePtr& child, Scene&)>
+            take;
+        bool takenByB;
+    };
+    const std::vector<Way> ways{
+        {"set into the other chart's empty slot",
+         [](const COSInterfacePtr&, const COSInterfacePtr& b, const char* slot, const COSInterfacePtr& child,
+            Scene&) { TestFixture::setSlot(b, slot, child); },
+         true},
+        {"set in place of the other chart's own child",
+         [](const COSInterfacePtr&, const COSInterfacePtr& b, const char* slot, const COSInterfacePtr& child,
+            Scene&) {
+             TestFixture::childFor(b, slot);
+             TestFixture::setSlot(b, slot, child);
+         },
+         true},
+        {"given another parent",
+         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child, Scene& s) {
+             s.elsewhere = gq::createSceneNode("Group");
+             parentTo(child, s.elsewhere);
+         },
+         false},
+        {"given no parent",
+         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child, Scene&) {
+             parentTo(child, {});
+         },
+         false},
+    };
+    for (const char* slot : TypeParam::slots) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(slot) + " " + way.what);
+            Scene s;
+            const COSInterfacePtr a = s.chart;
+            const COSInterfacePtr b = constructed(TypeParam::chartClass());
+            parentTo(b, s.figure);
+            const COSInterfacePtr child = TestFixture::childFor(a, slot);
+            ASSERT_EQ(child->getParent(), a);
+            TypeParam::lib(a).clearDirty();
+
+            way.take(a, b, slot, child, s);
+
+            EXPECT_FALSE(TestFixture::slotOf(a, slot));
+            EXPECT_FALSE(TypeParam::lib(a).childRegistry().childHandles[slot]);
+            for (const COSInterfacePtr& c : gq::asGroup(a)->children()) EXPECT_NE(c, child);
+            for (const COSInterfacePtr& p : gq::childPeers(a)) EXPECT_NE(p, child);
+            EXPECT_TRUE(TypeParam::lib(a).isDirty());
+            if (way.takenByB) {
+                EXPECT_EQ(TestFixture::slotOf(b, slot), child);
+                EXPECT_EQ(child->getParent(), b);
+            }
+            EXPECT_FALSE(child->isDeleted());
+
+            const COSInterfacePtr made = TestFixture::childFor(a, slot);
+            EXPECT_NE(made, child);
+            EXPECT_EQ(made->getParent(), a);
+        }
+    }
+}
+
+// Two slots of one class: a child moved from one slot of a chart to another leaves the first.
+using ChartOwnershipOfOneChart = HostFixture;
+TEST_F(ChartOwnershipOfOneChart, AChildMovedToAnotherSlotOfItsChartLeavesTheFirst) {
+    gq::registerSceneClasses();
+    graphics::chart::mixin::registerSurfaceBrushableClass();
+    const COSInterfacePtr surface = constructed(SurfaceChart::chartClass());
+    SurfaceBrushable& s = SurfaceChart::lib(surface);
+    const COSInterfacePtr strip = s.getOrCreateAcrossEdge(true);
+    s.setAlongEdge(strip, gd::PrivateClient);
+    EXPECT_EQ(s.getAlongEdge(), strip);
+    EXPECT_FALSE(s.getAcrossEdge());
+    EXPECT_EQ(strip->getParent(), surface);
 }
 
 }  // namespace
