@@ -71,8 +71,7 @@ SurfaceBrushable::SurfaceBrushable() {
     BrushData_I = makeDefaultBrushData();
 }
 
-// The children go first, in slot order.
-SurfaceBrushable::~SurfaceBrushable() {
+void SurfaceBrushable::destroyTail() {
     for (tlox::COSInterfacePtr* link : {&Face, &AlongEdge, &AcrossEdge, &MarkerHandle, &SelectionHandle})
         link->reset();
     // The overlay is internal to the surface: it goes with it instead of lingering parentless for
@@ -81,16 +80,12 @@ SurfaceBrushable::~SurfaceBrushable() {
         BrushHandles_I->deleteObject(classClient());
 }
 
-void SurfaceBrushable::Setup(tlox::COSInterfacePtr object) {
-    SurfaceBrushableBase::Setup(object);
-    // The face offsets are no settings the Face takes when it is attached: a Face present now
-    // takes their defaults here.
+void SurfaceBrushable::setupHead() {
     if (auto* face = graphics::chart::interaction::asQuadrilateral(Face)) {
         tlox::COSClass* cls = getSurfaceBrushableClass();
         face->setFaceOffsetFactor(defaultOf(cls, "FaceOffsetFactor"), gd::PrivateClient);
         face->setFaceOffsetBias(defaultOf(cls, "FaceOffsetBias"), gd::PrivateClient);
     }
-    setupSurfaceBrushable();
 }
 
 void SurfaceBrushable::doReset(tlox::COSInterfacePtr object) {

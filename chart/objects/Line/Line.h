@@ -35,9 +35,11 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
 
     static const ::chart::framework::ClassDescription& definition();
 
-    // The brushing overlay it keeps (a LineBrushing in BrushHandles that is still its child) is
-    // deleted with it; any other object BrushHandles names is left as it is.
-    ~Line() override;
+    // The Line's own destructor work, inside the destructor's trace after the data-source texts
+    // are freed: the child links are emptied in slot order, then the brushing overlay it keeps
+    // (a LineBrushing in BrushHandles that is still its child) is deleted with it. Any other
+    // object BrushHandles names is left as it is.
+    void destroyTail();
 
     // --- set-up and reset ---
     // The tail of Setup, run again by doReset: the legacy type "line", the interaction hint

@@ -1,5 +1,5 @@
-// The Line object: its set-up tail, destructor, reset, renamable properties, mixin parts, the
-// overlay it keeps, and the typed getters that read through its property infos.
+// The Line object: its set-up tail, destructor work, reset, renamable properties, mixin parts,
+// the overlay it keeps, and the typed getters that read through its property infos.
 #include "chart/framework/ClassDef.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/Line/Line.h"
@@ -11,7 +11,8 @@ namespace graphics::chart::primitive {
 
 namespace fw = ::chart::framework;
 
-Line::~Line() {
+void Line::destroyTail() {
+    for (tlox::COSInterfacePtr* link : {&Edge, &MarkerHandle, &SelectionHandle}) link->reset();
     // The overlay is internal to the Line: it goes with it instead of lingering parentless for
     // whoever still names it.
     if (ownOverlay()) BrushHandles->deleteObject(getClient());

@@ -34,10 +34,6 @@ const fw::ClassDescription& LineBrushing::definition() {
     return kLineBrushing;
 }
 
-LineBrushing::~LineBrushing() {
-    destroyBrushPrimitives();
-}
-
 void LineBrushing::destroyBrushPrimitives() {
     tlox::COSClient* lineClient = lineClassClient();
     tlox::COSClient* client = lineClient ? lineClient : classClient();

@@ -19,8 +19,6 @@ namespace graphics::chart::interaction {
 class LineBrushing : public BrushOverlay<LineBrushing> {
   public:
     static const ::chart::framework::ClassDescription& definition();
-    // Removes what the overlay still holds.
-    ~LineBrushing() override;
 
     // Deletes the strips and markers the holders name (with the Line class's client, or the
     // overlay's own where no Line class can be found) and their listeners, and frees both holders.

@@ -20,10 +20,6 @@ const fw::ClassDescription& SurfaceBrushing::definition() {
     return kSurfaceBrushing;
 }
 
-SurfaceBrushing::~SurfaceBrushing() {
-    destroyBrushPrimitives();
-}
-
 void SurfaceBrushing::destroyBrushPrimitives() {
     tlox::COSClient* client = classClient();
     removeBrushPrimitives(faceHighlight, std::span(&faceHitListener, 1), client);

@@ -13,8 +13,6 @@ namespace graphics::chart::interaction {
 class SurfaceBrushing : public BrushOverlay<SurfaceBrushing> {
   public:
     static const ::chart::framework::ClassDescription& definition();
-    // Removes what the overlay still holds.
-    ~SurfaceBrushing() override;
 
     // For the face, the marker and the outline, in that order: the listener detached and freed,
     // the primitive deleted with the overlay class's client, the holder freed.
