@@ -26,8 +26,10 @@ matrix::unique_array copyOfUserData(tlox::COSEventData* data) {
 }  // namespace
 
 void BrushContextMenuListenerOp::execute(tlox::COSInterface*, tlox::COSEventData* data) {
+    const tlox::COSInterfacePtr overlay = target.lock();
+    if (!overlay) return;
     const matrix::unique_array eventData = copyOfUserData(data);
-    const matrix::unique_array targetArray(omCreateTLOXScalar(target));  // declared last: destroyed first
+    const matrix::unique_array targetArray(omCreateTLOXScalar(overlay));  // declared last: destroyed first
     zqArray* inputs[] = {targetArray.get(), eventData.get()};
     zqArray* noOutputs[1] = {nullptr};
     try {

@@ -23,13 +23,16 @@ class HostClass : public HostBase {
 
     void bindHost(tlox::COSInterface* object) { this->setCOSReference(tlox::COSInterfacePtr(object)); }
 
-    // The child slots are registered, the base and the mixin parts set up (a part the object
-    // lacks is skipped), then the class's own tail (`T::setupTail()`, where it has one) runs.
+    // Inside the trace: the child slots are registered, the class's own head
+    // (`T::setupHead()`, where it has one) runs, the base and the mixin parts are set up (a part
+    // the object lacks is skipped), then the class's own tail (`T::setupTail()`, where it has
+    // one) runs.
     void Setup(tlox::COSInterfacePtr object) override {
         const ClassTrace trace = traceOf(T::definition().traces.setup);
         getClassInfo<T>();
         T& self = static_cast<T&>(*this);
         if constexpr (requires { self.childRegistry(); }) self.childRegistry().registerSlots(T::definition());
+        if constexpr (requires { self.setupHead(); }) self.setupHead();
         HostBase::Setup(object);
         forEachMixin(object, [&](graphics::mixin::Mixin& m) { m.Setup(object); });
         if constexpr (requires { self.setupTail(); }) self.setupTail();

@@ -1,8 +1,9 @@
 // The most-derived form of a generated library object: its constructor gives the storages of the
 // definition rows their defaults, then traces (when the class has a logger) after the base and
 // the fields are made (a mixin fills its class cache inside that trace); its destructor traces
-// and frees the datatype-held fields before the fields themselves go. Allocation and deallocation
-// thunks of the class info.
+// and, inside the trace, frees the datatype-held fields and runs the class's own destructor work
+// (`T::destroyTail()`, where it has one) before the fields themselves go. Allocation and
+// deallocation thunks of the class info.
 #pragma once
 
 #include "chart/framework/ClassLookup.h"
@@ -29,6 +30,7 @@ class Instance final : public T {
         const ClassDescription& d = T::definition();
         const ClassTrace trace(d, d.traces.destructor);
         destroyDatatypeFields(d, static_cast<void*>(static_cast<T*>(this)));
+        if constexpr (requires(T& self) { self.destroyTail(); }) static_cast<T&>(*this).destroyTail();
     }
 };
 

@@ -4,7 +4,7 @@
 // scene classes below it, and the class info answers for them (`partFor`); its stored
 // properties notify through the scene node's doPostSet in either form, and its own client is its
 // class's. It keeps the registry of its child slots (filled by Setup) and answers for them as
-// child properties and as its own children.
+// child properties and as its own children; a child that leaves its children leaves its slot.
 #pragma once
 
 #include <type_traits>
@@ -12,14 +12,14 @@
 #include "chart/framework/HostClass.h"
 #include "chart/framework/children/ChildRegistry.h"
 #include "chart/framework/children/ChildSlots.h"
-#include "host/gqscene/SceneNode.h"
+#include "host/gqscene/Group.h"
 
 namespace chart::framework {
 
 template <class T, class SceneBase>
 class SceneClass : public HostClass<T, SceneBase> {
-    static_assert(std::is_base_of_v<graphics::primitive::world::SceneNode, SceneBase>,
-                  "a scene class derives from a class of the scene chain");
+    static_assert(std::is_base_of_v<graphics::primitive::world::Group, SceneBase>,
+                  "a scene class derives from a group of the scene chain");
 
   public:
     tlox::COSClient* getPrivateClient() const override { return this->classClient(); }
@@ -31,6 +31,17 @@ class SceneClass : public HostClass<T, SceneBase> {
     // True for the child of one of the slots.
     bool isThisYours(tlox::COSInterfacePtr object) const override {
         return holdsChild(T::definition(), const_cast<T*>(static_cast<const T*>(this)), object);
+    }
+
+    // A child that has left the object's children is forgotten by every slot that names it (but
+    // the one whose own set moved it): the object is marked for an update, which makes a new
+    // child where one is needed.
+    void childLeft(const tlox::COSInterfacePtr& child) override {
+        SceneBase::childLeft(child);
+        if (!child) return;
+        T& self = static_cast<T&>(*this);
+        if (forgetLeavingChild(T::definition(), static_cast<void*>(&self), this->getCOSReference(), child))
+            this->setDirty(false);
     }
 
     ChildRegistry& childRegistry() { return childRegistry_; }

@@ -30,11 +30,13 @@ void Group::addChild(const tlox::COSInterfacePtr& child) {
 
 void Group::insertChild(const tlox::COSInterfacePtr& child, const tlox::COSInterfacePtr& sibling) {
     SceneNode& node = adoptable(child);
-    if (node.parent_) node.parent_->forgetChild(&node);  // `child` keeps the object alive
+    Group* previous = node.parent_;
+    if (previous) previous->forgetChild(&node);  // `child` keeps the object alive
     auto at = sibling ? std::find(children_.begin(), children_.end(), sibling) : children_.end();
     at = at == children_.end() ? children_.begin() : at + 1;
     node.parent_ = this;
     children_.insert(at, child);
+    if (previous && previous != this) previous->childLeft(child);
 }
 
 void Group::removeChild(const tlox::COSInterfacePtr& child) {
@@ -43,6 +45,7 @@ void Group::removeChild(const tlox::COSInterfacePtr& child) {
     const tlox::COSInterfacePtr leaving = *at;  // the list may hold the last reference
     if (SceneNode* node = gq::asSceneNode(leaving)) node->parent_ = nullptr;
     children_.erase(at);
+    childLeft(leaving);
 }
 
 void Group::replaceNode(const tlox::COSInterfacePtr& child, const tlox::COSInterfacePtr& replacement) {
@@ -50,13 +53,17 @@ void Group::replaceNode(const tlox::COSInterfacePtr& child, const tlox::COSInter
     const auto at = child ? std::find(children_.begin(), children_.end(), child) : children_.end();
     if (at == children_.end() || child == replacement) zq::raise("VEXTAL:gq", "InvalidChild");
     SceneNode& node = adoptable(replacement);
-    if (node.parent_ && node.parent_ != this) node.parent_->forgetChild(&node);
-    removeChild(replacement);  // a replacement already among the children moves
+    Group* previous = node.parent_ != this ? node.parent_ : nullptr;
+    if (previous) previous->forgetChild(&node);
+    const auto moving = std::find(children_.begin(), children_.end(), replacement);
+    if (moving != children_.end()) children_.erase(moving);  // a replacement already among the children moves
     const auto place = std::find(children_.begin(), children_.end(), child);
     const tlox::COSInterfacePtr leaving = *place;
     if (SceneNode* old = gq::asSceneNode(leaving)) old->parent_ = nullptr;
     node.parent_ = this;
     *place = replacement;
+    if (previous) previous->childLeft(replacement);
+    childLeft(leaving);
 }
 
 void Group::forgetChild(const SceneNode* node) {

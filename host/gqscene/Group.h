@@ -1,6 +1,7 @@
 // The scene node that holds other nodes, graphics::primitive::world::Group (host class
 // "vextal.graphics.primitive.world.Group"): its children in order, each with this group as its
-// parent, placed after a sibling, replaced in place and taken out again.
+// parent, placed after a sibling, replaced in place and taken out again; a child that leaves is
+// announced to the group it left.
 #pragma once
 
 #include <string>
@@ -38,6 +39,12 @@ class Group : public SceneNode {
     void replaceNode(const tlox::COSInterfacePtr& child, const tlox::COSInterfacePtr& replacement);
 
     void* partFor(tlox::COSInterned className) override;
+
+    // Told after `child` has left the children while it lives: taken out, moved under another
+    // group, or replaced in place. Not told when a child is deleted or when the group goes. The
+    // host's own groups keep nothing of their children beyond the list; a group that names a
+    // child elsewhere lets go of it here.
+    virtual void childLeft(const tlox::COSInterfacePtr& /*child*/) {}
 
     // The host class "vextal.graphics.primitive.world.Group", registered on demand; null while
     // no package can be had.

@@ -2,6 +2,7 @@
 #include "host/tlox/COSInterface.h"
 
 #include "host/tlox/COSPropInfo.h"
+#include "host/tlox/COSWeakInterfacePtr.h"
 
 namespace tlox {
 
@@ -9,6 +10,10 @@ void intrusive_ptr_add_ref(COSInterface* obj) noexcept { obj->refs_.fetch_add(1,
 
 void intrusive_ptr_release(COSInterface* obj) noexcept {
     if (obj->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete obj;
+}
+
+COSInterface::~COSInterface() {
+    if (weakCell_) detail::objectGone(*weakCell_);
 }
 
 void COSInterface::setProperty(COSClient*, COSPropInfo* info, COSValue value) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "host/tlox/COSInterfacePtr.h"
 #include "host/tlox/COSValue.h"
@@ -17,13 +18,18 @@ namespace tlox {
 class COSClass;
 class COSClient;
 class COSPropInfo;
+class COSWeakInterfacePtr;
+namespace detail {
+struct WeakCell;
+}  // namespace detail
 
 class COSInterface {
 public:
     COSInterface() = default;
     COSInterface(const COSInterface&) = delete;
     COSInterface& operator=(const COSInterface&) = delete;
-    virtual ~COSInterface() = default;
+    // Weak references to the object read empty from here on.
+    virtual ~COSInterface();
 
     long useCount() const { return refs_.load(); }
 
@@ -68,7 +74,10 @@ public:
   private:
     friend void intrusive_ptr_add_ref(COSInterface* obj) noexcept;
     friend void intrusive_ptr_release(COSInterface* obj) noexcept;
+    friend class COSWeakInterfacePtr;
     std::atomic<long> refs_{0};
+    // Made with the first weak reference to the object (COSWeakInterfacePtr.h).
+    std::shared_ptr<detail::WeakCell> weakCell_;
 };
 
 template <class T>

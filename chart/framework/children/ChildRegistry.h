@@ -26,6 +26,9 @@ class ChildRegistry {
     std::map<std::string, std::int32_t> childNameIndex;
     std::map<std::int32_t, std::string> childIndexName;
     std::map<std::string, tlox::COSInterfacePtr> childHandles;
+    // The slot whose own set is under way (its children come and go through that set); null
+    // otherwise.
+    const char* settingSlot = nullptr;
 };
 
 }  // namespace chart::framework

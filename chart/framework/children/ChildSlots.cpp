@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "chart/framework/Assert.h"
 #include "chart/framework/ClassLookup.h"
@@ -86,6 +87,13 @@ void setSlotThroughHost(const PropertyRecord& slot, const tlox::COSInterfacePtr&
 void setChildObject(const PropertyRecord& slot, void* instance, tlox::COSInterface* object,
                     const tlox::COSInterfacePtr& child) {
     QVCHART_ASSERT(slot.childRegistry != nullptr, "a class with child slots is a class over a scene base");
+    // The children this set moves out of the owner are the slot's own business, not a departure.
+    ChildRegistry& registry = *slot.childRegistry(instance);
+    struct Setting {
+        ChildRegistry& registry;
+        const char* previous;
+        ~Setting() { registry.settingSlot = previous; }
+    } const setting{registry, std::exchange(registry.settingSlot, slot.name)};
     const tlox::COSInterfacePtr owner(object);
     const tlox::COSInterfacePtr old = *slot.linkField(instance);
     if (!child || child->isDeleted()) return detachChild(slot, instance, owner, old);
@@ -94,6 +102,21 @@ void setChildObject(const PropertyRecord& slot, void* instance, tlox::COSInterfa
     if (group && old && old != child && !old->isDeleted() && old->getParent())
         return replaceChild(slot, instance, *group, owner, old, child);
     adoptChild(slot, instance, owner, old, child);
+}
+
+bool forgetLeavingChild(const ClassDescription& description, void* instance, const tlox::COSInterfacePtr& owner,
+                        const tlox::COSInterfacePtr& child) {
+    bool forgot = false;
+    for (const PropertyRecord& row : description.properties) {
+        if (!row.childSlot || row.linkField(instance)->get() != child.get()) continue;
+        ChildRegistry& registry = *row.childRegistry(instance);
+        if (registry.settingSlot && std::strcmp(registry.settingSlot, row.name) == 0) continue;
+        row.linkField(instance)->reset();
+        if (registry.childHandles[row.name] == child) registry.childHandles[row.name] = {};
+        gq::unregisterChildPeer(owner, child);
+        forgot = true;
+    }
+    return forgot;
 }
 
 tlox::COSInterfacePtr createChild(const PropertyRecord& slot, const tlox::COSInterfacePtr& owner) {

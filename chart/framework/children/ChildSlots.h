@@ -13,6 +13,11 @@
 //     a peer, also when it is gone, and takes it out of the owner's children (it is not deleted).
 // Children are created without their constructor, set up, described "<Class> <slot>", internal,
 // with handle visibility 2, and initialised from the owner's settings (Fanout.h).
+//
+// A scene node has one parent: a child that leaves its owner's children while it lives (taken by
+// another chart's slot, given another parent, or taken out) is no longer the owner's. The slots
+// that still name it empty (field and entry) and it leaves the peers, as if each slot had been
+// set to none; the owner's next update then makes a new child where it needs one.
 #pragma once
 
 #include "chart/framework/ClassDescription.h"
@@ -21,6 +26,11 @@ namespace chart::framework {
 
 void setChildObject(const PropertyRecord& slot, void* instance, tlox::COSInterface* object,
                     const tlox::COSInterfacePtr& child);
+
+// Forgets `child`, which has left the owner's children, in every slot of the class that names it
+// except the slot whose own set moves it; true when one did.
+bool forgetLeavingChild(const ClassDescription& description, void* instance, const tlox::COSInterfacePtr& owner,
+                        const tlox::COSInterfacePtr& child);
 
 // A new child for the slot, not yet the owner's; a failing step releases it and the error passes on.
 tlox::COSInterfacePtr createChild(const PropertyRecord& slot, const tlox::COSInterfacePtr& owner);

@@ -26,15 +26,6 @@ using graphics::primitive::world::SceneNode;
 // The brushing overlay's class: null while it is not registered.
 tlox::COSClass* surfaceBrushingClass() { return graphics::chart::interaction::findSurfaceBrushingClass(); }
 
-// The overlay behind `object` as a scene node: null for no object, a deleted one, or an object
-// of another class.
-SceneNode* asSurfaceBrushing(const tlox::COSInterfacePtr& object) {
-    tlox::COSClass* cls = surfaceBrushingClass();
-    if (!cls || !object || object->isDeleted() || !object->getClass() || !object->getClass()->isA(cls->getName()))
-        return nullptr;
-    return gq::asSceneNode(object);
-}
-
 // A new overlay made through its class's constructor; empty when the class is not registered.
 tlox::COSInterfacePtr newSurfaceBrushing() {
     tlox::COSClass* cls = surfaceBrushingClass();
@@ -80,26 +71,21 @@ SurfaceBrushable::SurfaceBrushable() {
     BrushData_I = makeDefaultBrushData();
 }
 
-// The children go first, in slot order.
-SurfaceBrushable::~SurfaceBrushable() {
+void SurfaceBrushable::destroyTail() {
     for (tlox::COSInterfacePtr* link : {&Face, &AlongEdge, &AcrossEdge, &MarkerHandle, &SelectionHandle})
         link->reset();
-    // The brushing overlay is the surface's own child and goes with it: the listeners on its
-    // highlights hold it, so nothing else would ever free it.
-    if (SceneNode* overlay = gq::asSceneNode(BrushHandles_I); overlay && overlay->parent() == this)
+    // The overlay is internal to the surface: it goes with it instead of lingering parentless for
+    // whoever still names it.
+    if (SceneNode* overlay = getBrushingOverlay(); overlay && overlay->parent() == this)
         BrushHandles_I->deleteObject(classClient());
 }
 
-void SurfaceBrushable::Setup(tlox::COSInterfacePtr object) {
-    SurfaceBrushableBase::Setup(object);
-    // The face offsets are no settings the Face takes when it is attached: a Face present now
-    // takes their defaults here.
+void SurfaceBrushable::setupHead() {
     if (auto* face = graphics::chart::interaction::asQuadrilateral(Face)) {
         tlox::COSClass* cls = getSurfaceBrushableClass();
         face->setFaceOffsetFactor(defaultOf(cls, "FaceOffsetFactor"), gd::PrivateClient);
         face->setFaceOffsetBias(defaultOf(cls, "FaceOffsetBias"), gd::PrivateClient);
     }
-    setupSurfaceBrushable();
 }
 
 void SurfaceBrushable::doReset(tlox::COSInterfacePtr object) {
@@ -116,7 +102,7 @@ void SurfaceBrushable::setupSurfaceBrushable() {
         legacy->setLegacyType("surface", gd::PrivateClient);
     addDependencyConsumed(textCells({"gqtransform_under_dataspace", "colorspace", "lighting"}).get());
     if (!BrushHandles_I) BrushHandles_I = newSurfaceBrushing();
-    SceneNode* overlay = asSurfaceBrushing(BrushHandles_I);
+    SceneNode* overlay = getBrushingOverlay();
     if (!overlay) return;
     overlay->setParent(self, gd::PrivateClient);
     setInteractionHint(matrix::unique_array(zqCreateString("DataCursor")).get(), true);
@@ -124,11 +110,11 @@ void SurfaceBrushable::setupSurfaceBrushable() {
 }
 
 SceneNode* SurfaceBrushable::getBrushingOverlay() const {
-    return asSurfaceBrushing(BrushHandles_I);
+    return graphics::chart::interaction::asSurfaceBrushing(BrushHandles_I);
 }
 
 zqArray* SurfaceBrushable::getBrushPrimitivesForTesting() {
-    if (!asSurfaceBrushing(BrushHandles_I)) return zqCreateCellMatrix(0, 0);
+    if (!getBrushingOverlay()) return zqCreateCellMatrix(0, 0);
     static const tlox::COSInterned method = tlox::internal::makeInterned("getBrushPrimitivesForTesting");
     const matrix::unique_array overlay(omCreateTLOXScalar(BrushHandles_I));
     zqArray* inputs[] = {overlay.get()};
@@ -146,7 +132,7 @@ tlox::COSValue SurfaceBrushable::getSurfaceBrushData(const tlox::COSPropInfo*, t
 void SurfaceBrushable::setSurfaceBrushData(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
                                            tlox::COSValue v) {
     if (const auto* matrix = v.as<const gd::NumericMatrix>()) BrushData_I = *matrix;
-    if (SceneNode* overlay = asSurfaceBrushing(BrushHandles_I)) overlay->setDirty(false);
+    if (SceneNode* overlay = getBrushingOverlay()) overlay->setDirty(false);
 }
 
 tlox::COSValue SurfaceBrushable::computeFaceNormals(const tlox::COSPropInfo*, tlox::COSClient*,

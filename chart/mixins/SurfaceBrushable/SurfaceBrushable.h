@@ -41,10 +41,19 @@ class SurfaceBrushable : public SurfaceBrushableBase {
     // Raises "VEXTAL:datatypes:ParseException" ("SurfaceBrushable") when the default colour
     // data cannot be read.
     SurfaceBrushable();
-    ~SurfaceBrushable() override;
+    // The surface's own destructor work, inside the destructor's trace: the five child links are
+    // emptied in slot order, then the brushing overlay it keeps (a SurfaceBrushing in
+    // BrushHandles_I that is still its child) is deleted with it. Any other object
+    // BrushHandles_I names is left as it is.
+    void destroyTail();
 
-    // The slots' registry, the base's and the mixins' set-up, then the surface's own.
-    void Setup(tlox::COSInterfacePtr object) override;
+    // Setup runs inside its trace: the slots' registry, setupHead, the base's and the mixins'
+    // set-up, then setupTail.
+    // The face offsets, which the Face does not take when it is attached: a Face present now
+    // takes their defaults.
+    void setupHead();
+    // The surface's own set-up.
+    void setupTail() { setupSurfaceBrushable(); }
     // For a live object: the host's reset, the default properties cleared, the surface's own set-up.
     void doReset(tlox::COSInterfacePtr object) override;
     // The legacy type, the consumed dependencies, the brushing overlay (made when there is none)

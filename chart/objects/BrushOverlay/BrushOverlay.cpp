@@ -1,9 +1,15 @@
-// The routines on the primitive holders of the brushing overlays.
+// The overlay cast and the routines on the primitive holders of the brushing overlays.
 #include "chart/objects/BrushOverlay/BrushOverlay.h"
 
 #include "host/tlox/ObjectManager.h"
 
 namespace graphics::chart::interaction {
+
+graphics::primitive::world::SceneNode* overlayNode(const tlox::COSInterfacePtr& object, tlox::COSClass* overlayClass) {
+    if (!overlayClass || !object || object->isDeleted()) return nullptr;
+    tlox::COSClass* cls = object->getClass();
+    return cls && cls->isA(overlayClass->getName()) ? gq::asSceneNode(object) : nullptr;
+}
 
 void removeBrushPrimitives(matrix::unique_array& holder, std::span<HitListener> listeners,
                            tlox::COSClient* client) {

@@ -24,14 +24,12 @@ using HitListener = std::unique_ptr<tlox::COSListener>;
 // primitive it holds with its listener, and free the holders.
 template <class T>
 class BrushOverlay : public ::chart::framework::SceneClass<T, graphics::primitive::world::Group> {
-    using Base = ::chart::framework::SceneClass<T, graphics::primitive::world::Group>;
-
   public:
-    // The Group's set-up, then an internal overlay that holds nothing.
-    void Setup(tlox::COSInterfacePtr object) override {
-        Base::Setup(object);
-        resetBrushPrimitives();
-    }
+    // The end of Setup, inside its trace after the Group's set-up: an internal overlay that holds
+    // nothing.
+    void setupTail() { resetBrushPrimitives(); }
+    // The overlay's own destructor work, inside the destructor's trace: what it still holds goes.
+    void destroyTail() { static_cast<T*>(this)->destroyBrushPrimitives(); }
     // Removes every primitive the overlay holds (T::destroyBrushPrimitives) and marks it
     // internal: no holder, primitive or listener outlives a reset (Setup, doReset).
     void resetBrushPrimitives() {
@@ -49,6 +47,10 @@ class BrushOverlay : public ::chart::framework::SceneClass<T, graphics::primitiv
     // No property of an overlay holds a child; the Group is not asked.
     bool isChildProperty(const char*) const override { return false; }
 };
+
+// The scene node of `object` when it is a live object of `overlayClass` (or of a subclass); null
+// for no object, a deleted one, one of another class, or no class.
+graphics::primitive::world::SceneNode* overlayNode(const tlox::COSInterfacePtr& object, tlox::COSClass* overlayClass);
 
 // Detaches each listener from its primitive's "Hit" event and frees it, deletes with `client`
 // each primitive of `holder` that is not gone already, then frees the holder.

@@ -35,9 +35,11 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
 
     static const ::chart::framework::ClassDescription& definition();
 
-    // Deletes the brushing overlay with the Line: its listeners hold it, so it would outlive
-    // the Line otherwise.
-    ~Line() override;
+    // The Line's own destructor work, inside the destructor's trace after the data-source texts
+    // are freed: the child links are emptied in slot order, then the brushing overlay it keeps
+    // (a LineBrushing in BrushHandles that is still its child) is deleted with it. Any other
+    // object BrushHandles names is left as it is.
+    void destroyTail();
 
     // --- set-up and reset ---
     // The tail of Setup, run again by doReset: the legacy type "line", the interaction hint
@@ -175,10 +177,14 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     tlox::COSValue getBrushDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) {
         return tlox::COSValue::fromPointer(&BrushData.value);
     }
-    // Stores the matrix (when one is given) and keeps the overlay in step with it.
+    // Stores the matrix (when one is given) and keeps the overlay in step with it: non-empty
+    // data make a LineBrushing child into an empty BrushHandles, or mark the LineBrushing held
+    // there; empty data empty BrushHandles, and a LineBrushing held there that is still the
+    // Line's child is detached and deleted. Nothing is done to any other object BrushHandles names.
     void setBrushDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*, tlox::COSValue value);
 
     // --- the hidden methods (the inputs after the object) ---
+    // The testing method of the LineBrushing held in BrushHandles; null when it holds none.
     zqArray* getBrushPrimitivesForTesting();
     zqArray* doGetDataDescriptors(const zqArray* a, const zqArray* b);
     zqArray* doGetNearestIndex(const zqArray* a);
@@ -210,6 +216,8 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
 
     // The DataProperties part of this object (every Line has one).
     graphics::mixin::DataProperties& dataProperties() const;
+    // The LineBrushing held in BrushHandles while it is still the Line's child; null otherwise.
+    graphics::primitive::world::SceneNode* ownOverlay() const;
 
     // --- fields, in declaration order (the child registry is SceneClass's) ---
     Storage<double> EdgeDetailLimit;

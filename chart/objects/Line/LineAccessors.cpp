@@ -32,28 +32,31 @@ void Line::setEdgeDetailLimitImpl(const tlox::COSPropInfo*, tlox::COSClient*, tl
 void Line::setBrushDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*, tlox::COSValue value) {
     if (const auto* m = value.as<const graphics::datatype::NumericMatrix>()) BrushData.value = *m;
     const bool empty = isEmptyMatrix(BrushData.value);
-    const tlox::COSInterfacePtr self = getCOSReference();
     if (!BrushHandles) {
         if (empty) return;
         tlox::COSClass* cls = graphics::chart::interaction::findLineBrushingClass();
         if (!cls) return;  // no overlay class in this context: the data are kept, nothing is drawn
         const matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
         BrushHandles = omGetArrayElement(made.get(), 0);
-        if (auto* node = gq::asSceneNode(BrushHandles)) {
-            node->setParent(self, graphics::datatype::PrivateClient);
-            node->setDirty(false);
+        if (auto* overlay = graphics::chart::interaction::asLineBrushing(BrushHandles)) {
+            overlay->setParent(getCOSReference(), graphics::datatype::PrivateClient);
+            overlay->setDirty(false);
         }
         return;
     }
     if (!empty) {
-        if (auto* node = gq::asSceneNode(BrushHandles)) node->setDirty(false);
+        if (auto* overlay = graphics::chart::interaction::asLineBrushing(BrushHandles)) overlay->setDirty(false);
         return;
     }
-    // Empty data: the overlay is detached and deleted, so that no orphan outlives its Line.
-    const tlox::COSInterfacePtr overlay = std::move(BrushHandles);
+    // Empty data: the Line lets go of what BrushHandles names. Its own overlay leaves its
+    // children and is deleted (nothing draws it any more); an overlay that has moved under another
+    // parent, or any other object, is left as it is.
+    const tlox::COSInterfacePtr named = std::move(BrushHandles);
     BrushHandles.reset();
-    if (auto* node = gq::asSceneNode(overlay)) node->setParent(tlox::COSInterfacePtr(), graphics::datatype::PrivateClient);
-    if (!overlay->isDeleted()) overlay->deleteObject(getClient());
+    graphics::primitive::world::SceneNode* overlay = graphics::chart::interaction::asLineBrushing(named);
+    if (!overlay || overlay->parent() != this) return;
+    overlay->setParent(tlox::COSInterfacePtr(), graphics::datatype::PrivateClient);
+    named->deleteObject(getClient());
 }
 
 tlox::COSValue Line::getMarkerIndicesImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) {
@@ -105,10 +108,10 @@ void Line::resetDataCacheProperties() {
 }
 
 zqArray* Line::getBrushPrimitivesForTesting() {
-    if (!BrushHandles || BrushHandles->isDeleted()) return nullptr;
-    tlox::COSClass* cls = BrushHandles->getClass();
-    const tlox::COSInterned method = tlox::internal::makeInterned("getBrushPrimitivesForTesting");
-    if (!cls || !cls->findMethod(method)) return nullptr;
+    if (!graphics::chart::interaction::asLineBrushing(BrushHandles)) return nullptr;
+    tlox::COSClass* cls = graphics::chart::interaction::findLineBrushingClass();
+    static const tlox::COSInterned method = tlox::internal::makeInterned("getBrushPrimitivesForTesting");
+    if (!cls->findMethod(method)) return nullptr;
     int nlhs = 1;
     zqArray* out[1] = {nullptr};
     const matrix::unique_array overlay(omCreateTLOXScalar(BrushHandles));

@@ -1,8 +1,9 @@
-// The Line object: its set-up tail, reset, renamable properties, mixin parts and the typed
-// getters that read through its property infos.
+// The Line object: its set-up tail, destructor work, reset, renamable properties, mixin parts,
+// the overlay it keeps, and the typed getters that read through its property infos.
 #include "chart/framework/ClassDef.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/Line/Line.h"
+#include "chart/objects/LineBrushing/LineBrushing.h"
 #include "host/gqutils/Legacy.h"
 #include "host/zq/matrix.h"
 
@@ -10,8 +11,11 @@ namespace graphics::chart::primitive {
 
 namespace fw = ::chart::framework;
 
-Line::~Line() {
-    if (BrushHandles && !BrushHandles->isDeleted()) BrushHandles->deleteObject(getClient());
+void Line::destroyTail() {
+    for (tlox::COSInterfacePtr* link : {&Edge, &MarkerHandle, &SelectionHandle}) link->reset();
+    // The overlay is internal to the Line: it goes with it instead of lingering parentless for
+    // whoever still names it.
+    if (ownOverlay()) BrushHandles->deleteObject(getClient());
 }
 
 void Line::initializeLine() {
@@ -43,6 +47,11 @@ graphics::mixin::DataProperties& Line::dataProperties() const {
         fw::mixinPartOf<graphics::mixin::DataProperties>(getCOSReference().get()));
     QVCHART_ASSERT(part != nullptr, "every Line has its DataProperties part");
     return *part;
+}
+
+graphics::primitive::world::SceneNode* Line::ownOverlay() const {
+    graphics::primitive::world::SceneNode* overlay = graphics::chart::interaction::asLineBrushing(BrushHandles);
+    return overlay && overlay->parent() == this ? overlay : nullptr;
 }
 
 const graphics::datatype::IndexVector& Line::getMarkerIndices() const {

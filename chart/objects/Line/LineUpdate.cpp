@@ -200,7 +200,7 @@ RangeMask outOfRangeMask(const PassData& in, const gq::UpdateState& state) {
 
 // What every pass does last, also one that had nothing to draw.
 void finishUpdate(Line& line, const gq::UpdateState& state, const gd::RGBAutoNoneColor& markerFace) {
-    if (auto* overlay = fw::castTo<graphics::chart::interaction::LineBrushing>(line.BrushHandles.get()))
+    if (auto* overlay = graphics::chart::interaction::asLineBrushing(line.BrushHandles))
         overlay->setDirty(false);
     line.markerFaceColorCache.setCachedRGBAutoNoneValue(markerFace);
     if (state.hintConsumer) {

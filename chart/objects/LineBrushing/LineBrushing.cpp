@@ -34,10 +34,6 @@ const fw::ClassDescription& LineBrushing::definition() {
     return kLineBrushing;
 }
 
-LineBrushing::~LineBrushing() {
-    destroyBrushPrimitives();
-}
-
 void LineBrushing::destroyBrushPrimitives() {
     tlox::COSClient* lineClient = lineClassClient();
     tlox::COSClient* client = lineClient ? lineClient : classClient();
@@ -49,6 +45,10 @@ void LineBrushing::destroyBrushPrimitives() {
 
 zqArray* LineBrushing::getBrushPrimitivesForTesting() {
     return brushPrimitivesCell(brushStrips.get(), brushMarkers.get());
+}
+
+graphics::primitive::world::SceneNode* asLineBrushing(const tlox::COSInterfacePtr& object) {
+    return overlayNode(object, findLineBrushingClass());
 }
 
 tlox::COSClass* findLineBrushingClass() {

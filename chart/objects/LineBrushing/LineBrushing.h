@@ -19,8 +19,6 @@ namespace graphics::chart::interaction {
 class LineBrushing : public BrushOverlay<LineBrushing> {
   public:
     static const ::chart::framework::ClassDescription& definition();
-    // Removes what the overlay still holds.
-    ~LineBrushing() override;
 
     // Deletes the strips and markers the holders name (with the Line class's client, or the
     // overlay's own where no Line class can be found) and their listeners, and frees both holders.
@@ -85,6 +83,11 @@ struct BrushLODResult {
 // the points that are out of range or not brushed in the row are masked. Never waits.
 BrushLODResult createLineLODProviders(const BrushLineInputs& line, const std::uint8_t* bytes, std::size_t row,
                                       std::size_t rows);
+
+// The LineBrushing behind `object` as a scene node: null for no object, a deleted one, or an object
+// of another class (a chart's BrushHandles may name any graphics object; only its overlay is
+// acted on).
+graphics::primitive::world::SceneNode* asLineBrushing(const tlox::COSInterfacePtr& object);
 
 // The class in the current context's package (looked up once per context; an empty find is
 // retried), or null while no required context is active.

@@ -20,10 +20,6 @@ const fw::ClassDescription& SurfaceBrushing::definition() {
     return kSurfaceBrushing;
 }
 
-SurfaceBrushing::~SurfaceBrushing() {
-    destroyBrushPrimitives();
-}
-
 void SurfaceBrushing::destroyBrushPrimitives() {
     tlox::COSClient* client = classClient();
     removeBrushPrimitives(faceHighlight, std::span(&faceHitListener, 1), client);
@@ -37,6 +33,10 @@ zqArray* SurfaceBrushing::getBrushPrimitivesForTesting() {
 
 void SurfaceBrushing::rendererChanged() {
     setDirty(false);
+}
+
+graphics::primitive::world::SceneNode* asSurfaceBrushing(const tlox::COSInterfacePtr& object) {
+    return overlayNode(object, findSurfaceBrushingClass());
 }
 
 tlox::COSClass* findSurfaceBrushingClass() {

@@ -13,8 +13,6 @@ namespace graphics::chart::interaction {
 class SurfaceBrushing : public BrushOverlay<SurfaceBrushing> {
   public:
     static const ::chart::framework::ClassDescription& definition();
-    // Removes what the overlay still holds.
-    ~SurfaceBrushing() override;
 
     // For the face, the marker and the outline, in that order: the listener detached and freed,
     // the primitive deleted with the overlay class's client, the holder freed.
@@ -37,6 +35,11 @@ class SurfaceBrushing : public BrushOverlay<SurfaceBrushing> {
     HitListener markerHitListener;
     HitListener outlineHitListener;
 };
+
+// The SurfaceBrushing behind `object` as a scene node: null for no object, a deleted one, or an object
+// of another class (a chart's BrushHandles may name any graphics object; only its overlay is
+// acted on).
+graphics::primitive::world::SceneNode* asSurfaceBrushing(const tlox::COSInterfacePtr& object);
 
 // The class in the current context's package (looked up once per context; an empty find is
 // retried), or null while no required context is active.

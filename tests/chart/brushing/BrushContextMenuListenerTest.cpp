@@ -1,6 +1,6 @@
 // The brushing context-menu listener: a pick calls the host function with the overlay and a copy
 // of the event's data, gives the event's value back, turns a host-language error into one
-// warning and lets any other error through.
+// warning and lets any other error through; it names the overlay without keeping it alive.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,6 +134,21 @@ TEST_F(BrushContextMenu, APickOfAPrimitiveRunsItThroughItsHitListener) {
     ASSERT_TRUE(zqIsStruct(seen.eventCopy.get()));
     EXPECT_EQ(omGetArrayElement(zqGetField(seen.eventCopy.get(), 0, "Source"), 0), strip);
     EXPECT_EQ(zqGetScalar(zqGetField(seen.eventCopy.get(), 0, "Button")), 3);
+}
+
+TEST_F(BrushContextMenu, TheListenerDoesNotKeepItsOverlayAliveAndCallsNothingOnceItHasGone) {
+    defineFunction();
+    const long held = overlay->useCount();
+    chart::BrushContextMenuListenerOp op(overlay);
+    EXPECT_EQ(overlay->useCount(), held);
+    const tlox::COSWeakInterfacePtr watched(overlay);
+    overlay.reset();
+    EXPECT_TRUE(watched.expired());  // the listener's own overlay could never go otherwise
+    CountingEventData data(1);
+    op.execute(nullptr, &data);
+    EXPECT_EQ(seen.calls, 0);
+    EXPECT_EQ(data.givenBack, 0);
+    EXPECT_EQ(host::warnings().size(), 0u);
 }
 
 }  // namespace

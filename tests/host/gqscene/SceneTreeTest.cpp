@@ -1,11 +1,16 @@
 // The scene tree through the object interface and the group: a child placed after a sibling,
-// taken out, replaced in place, reparented; the parent query; a deleted node leaves its parent.
+// taken out, replaced in place, reparented; the parent query; a deleted node leaves its parent;
+// the group a living child leaves is told.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "host/gqscene/Group.h"
 #include "host/gqscene/WorldClasses.h"
+#include "host/tlox/ClassTable.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
 #include "tests/support/HostFixture.h"
@@ -117,6 +122,49 @@ TEST_F(SceneTree, ADeletedNodeLeavesItsParentsChildren) {
     gone->deleteObject(&client);
     EXPECT_EQ(order(), "a");
     (void)c;
+}
+
+// A group that notes the children it is told have left it, as "<group>-<child>".
+std::vector<std::string> departures;
+struct NotingGroup final : graphics::primitive::world::Group {
+    using Group::Group;
+    void childLeft(const COSInterfacePtr& child) override {
+        departures.push_back(getDescription() + "-" + gq::asSceneNode(child)->getDescription());
+    }
+};
+const tlox::ClassTable<NotingGroup> kNotingGroup =
+    tlox::ClassTable<NotingGroup>("test.scene", "NotingGroup").superclass(&graphics::primitive::world::Group::getClassInstance);
+
+TEST_F(SceneTree, TheGroupALivingChildLeavesIsToldAfterItHasLeft) {
+    const auto make = [](const char* name) {
+        COSInterfacePtr g = tlox::createObject(kNotingGroup.registered());
+        gq::asSceneNode(g)->description = name;
+        return g;
+    };
+    const COSInterfacePtr p = make("p"), q = make("q"), a = make("a"), b = make("b"), c = make("c");
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::string> told;
+    };
+    const std::vector<Step> steps{
+        {"adopted by a group", [&] { p->addChild(&client, a, {}); }, {}},
+        {"moved within its group", [&] { p->addChild(&client, b, a); p->addChild(&client, b, {}); }, {}},
+        {"moved under another group", [&] { gq::asSceneNode(a)->setParent(q, PrivateClient); }, {"p-a"}},
+        {"taken out", [&] { q->removeChild(&client, a); }, {"q-a"}},
+        {"in place of another", [&] { q->addChild(&client, a, {}); gq::asGroup(p)->replaceNode(b, a); },
+         {"q-a", "p-b"}},
+        {"given an empty parent", [&] { gq::asSceneNode(a)->setParent({}, PrivateClient); }, {"p-a"}},
+        {"deleted", [&] { p->addChild(&client, c, {}); c->deleteObject(&client); }, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        departures.clear();
+        step.run();
+        EXPECT_EQ(departures, step.told);
+    }
+    EXPECT_TRUE(gq::asGroup(p)->children().empty());
+    departures.clear();
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The services of a host object's interface: deletion on behalf of a client, the reset, bare
-// construction, the interface a client holds, the state host services attach to an object, and
-// the property infos' attribute questions.
+// construction, the interface a client holds, the state host services attach to an object, weak
+// references, and the property infos' attribute questions.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "host/gqdatatypes/HostDatatypes.h"
 #include "host/gqutils/GQReference.h"
@@ -11,6 +12,7 @@
 #include "host/gqutils/SetValueSwitches.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSPackage.h"
+#include "host/tlox/COSWeakInterfacePtr.h"
 #include "host/tlox/ObjectManager.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/MessageIdAssertions.h"
@@ -102,6 +104,42 @@ TEST_F(ObjectServices, AttachmentsAlsoGoWhenTheLastReferenceGoes) {
     EXPECT_EQ(Watched::destroyed, 1);
     EXPECT_EQ(CountedInfo::live, 0);
     EXPECT_EQ(tlox::attachmentOf<Watched>(nullptr, true), nullptr);
+}
+
+TEST_F(ObjectServices, AWeakReferenceReadsTheObjectWhileItIsHeldWithoutHoldingIt) {
+    EXPECT_FALSE(tlox::COSWeakInterfacePtr().lock());
+    EXPECT_FALSE(tlox::COSWeakInterfacePtr(tlox::COSInterfacePtr()).lock());
+
+    tlox::COSInterfacePtr object = makeCounted();
+    const tlox::COSWeakInterfacePtr weak(object), second(object);
+    EXPECT_EQ(object->useCount(), 1);
+    {
+        const tlox::COSInterfacePtr read = weak.lock();
+        EXPECT_EQ(read, object);
+        EXPECT_EQ(object->useCount(), 2);
+    }
+    object->deleteObject(nullptr);  // a deleted object is still the object while it is held
+    EXPECT_EQ(second.lock(), object);
+    object.reset();  // the last holder lets go: the object is freed, both references read empty
+    EXPECT_FALSE(weak.lock());
+    EXPECT_TRUE(second.expired());
+}
+
+// A read on one thread while the last holder lets go on another either takes the object, which
+// then goes with the read's own reference, or reads empty; the object is freed once.
+TEST_F(ObjectServices, AWeakReferenceReadUnderRacesWithTheLastReleaseFreesTheObjectOnce) {
+    for (int round = 0; round < 200; ++round) {
+        tlox::COSInterfacePtr object = makeCounted();
+        const tlox::COSWeakInterfacePtr weak(object);
+        std::thread reader([&weak] {
+            while (const tlox::COSInterfacePtr read = weak.lock()) {
+            }
+        });
+        object.reset();
+        reader.join();
+        EXPECT_FALSE(weak.lock());
+    }
+    EXPECT_EQ(CountedInfo::live, 0);
 }
 
 TEST_F(ObjectServices, AnObjectIsItsOwnInterfaceForEveryClientAndAChildLinkKeepsItsType) {

@@ -1,0 +1,375 @@
+// Who frees what around the Line and the surface: a brushing overlay and its highlights go with
+// their last holder, in every order of deletion and reassignment; a chart acts only on an overlay
+// of its own overlay class in BrushHandles and leaves any other object there as it is; a child
+// primitive that another chart takes, or that is given another parent, leaves the slot of the
+// chart it left, which makes a new one when it next needs it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/framework/ClassLookup.h"
+#include "chart/framework/children/ChildSlots.h"
+#include "host/gqscene/ChildPeers.h"
+#include "host/gqscene/Figure.h"
+#include "host/gqscene/SceneClient.h"
+#include "host/gqscene/UpdateState.h"
+#include "host/guiobj/AsyncTask.h"
+#include "host/tlox/COSWeakInterfacePtr.h"
+#include "tests/chart/objects/ChartClasses.h"
+#include "tests/support/Rows.h"
+
+namespace testing_support {
+namespace {
+
+namespace fw = chart::framework;
+namespace gd = graphics::datatype;
+namespace interaction = graphics::chart::interaction;
+using graphics::chart::mixin::SurfaceBrushable;
+using tlox::COSInterfacePtr;
+using tlox::internal::makeInterned;
+
+COSInterfacePtr constructed(tlox::COSClass* cls) {
+    const matrix::unique_array made(omConstructObjectWithClient(cls, 0, nullptr, COSGetPublicClient()));
+    return omGetArrayElement(made.get(), 0);
+}
+
+gd::NumericMatrix doubles(std::size_t m, std::size_t n, const std::vector<double>& values) {
+    const matrix::unique_array a(zqCreateDoubleMatrix(m, n, zqREAL));
+    std::copy(values.begin(), values.end(), zqGetPr(a.get()));
+    return gd::NumericMatrix(a.get());
+}
+
+void parentTo(const COSInterfacePtr& node, const COSInterfacePtr& parent) {
+    gq::asSceneNode(node)->setParent(parent, gd::PrivateClient);
+}
+
+// The objects every column of an overlay's holder names.
+void collectHeld(const matrix::unique_array& holder, std::vector<COSInterfacePtr>& out) {
+    for (zqIndex j = 0, n = holder ? zqGetNumberOfElements(holder.get()) : 0; j < n; ++j)
+        out.push_back(omGetArrayElement(holder.get(), j));
+}
+
+// What a case tells of its chart class: how to make one, brush it (its overlay then draws once
+// with highlights that each carry a "Hit" listener), and reach its overlay and child slots.
+struct LineChart {
+    using Class = graphics::chart::primitive::Line;
+    static tlox::COSClass* chartClass() { return graphics::chart::primitive::lookupLineClass(); }
+    static tlox::COSClass* overlayClass() { return interaction::findLineBrushingClass(); }
+    static tlox::COSClass* otherOverlayClass() { return interaction::findSurfaceBrushingClass(); }
+    static Class& lib(const COSInterfacePtr& chart) { return *graphics::chart::primitive::asLineObject(chart); }
+    static void giveData(const COSInterfacePtr& chart) {
+        const PropInfoPtr y = chartClass()->findPropInfo(makeInterned("YData"));
+        const matrix::unique_array values = rowOf({1, 2, 3});
+        chart->setProperty(COSGetPublicClient(), y.get(), tlox::COSValue::fromPointer(values.get()));
+    }
+    static void setBrushData(const COSInterfacePtr& chart, const gd::NumericMatrix& data) {
+        lib(chart).setBrushData(data, gd::PublicClient);
+    }
+    static gd::NumericMatrix brushed() { return doubles(2, 3, {1, 0, 1, 1, 0, 1}); }
+    static std::vector<COSInterfacePtr> highlights(const COSInterfacePtr& overlay) {
+        std::vector<COSInterfacePtr> out;
+        auto& o = *fw::castTo<interaction::LineBrushing>(overlay.get());
+        collectHeld(o.brushStrips, out);
+        collectHeld(o.brushMarkers, out);
+        return out;
+    }
+    static COSInterfacePtr brushHandles(const COSInterfacePtr& chart) { return lib(chart).getBrushHandles(); }
+    static void setBrushHandles(const COSInterfacePtr& chart, const COSInterfacePtr& v) {
+        lib(chart).setBrushHandles(v, gd::PublicClient);
+    }
+    static bool answersNoBrushPrimitives(const COSInterfacePtr& chart) {
+        return lib(chart).getBrushPrimitivesForTesting() == nullptr;
+    }
+    static inline const std::vector<const char*> slots{"Edge", "MarkerHandle", "SelectionHandle"};
+};
+
+struct SurfaceChart {
+    using Class = SurfaceBrushable;
+    static tlox::COSClass* chartClass() { return graphics::chart::mixin::getSurfaceBrushableClass(); }
+    static tlox::COSClass* overlayClass() { return interaction::findSurfaceBrushingClass(); }
+    static tlox::COSClass* otherOverlayClass() { return interaction::findLineBrushingClass(); }
+    static Class& lib(const COSInterfacePtr& chart) { return *graphics::chart::mixin::lookupSurfaceBrushableInstance(chart); }
+    // A 3-by-3 grid, drawn once so that the surface has its Face.
+    static void giveData(const COSInterfacePtr& chart) {
+        Class& s = lib(chart);
+        s.XDataCache = gd::SurfaceXYData(doubles(1, 3, {1, 2, 3}).getPtr());
+        s.YDataCache = gd::SurfaceXYData(doubles(1, 3, {1, 2, 3}).getPtr());
+        s.ZDataCache = doubles(3, 3, {0, 1, 2, 1, 2, 3, 2, 3, 4});
+        gq::SceneClient client;
+        gq::UpdateState state;
+        s.doUpdate(client, state);
+    }
+    static void setBrushData(const COSInterfacePtr& chart, const gd::NumericMatrix& data) {
+        lib(chart).setBrushData(data, gd::PublicClient);
+    }
+    // One brushed cell (a face highlight and its outline) and a lone vertex (a marker).
+    static gd::NumericMatrix brushed() { return doubles(3, 3, {1, 1, 0, 1, 1, 0, 0, 0, 1}); }
+    static std::vector<COSInterfacePtr> highlights(const COSInterfacePtr& overlay) {
+        std::vector<COSInterfacePtr> out;
+        auto& o = *fw::castTo<interaction::SurfaceBrushing>(overlay.get());
+        for (const matrix::unique_array* holder : {&o.faceHighlight, &o.markerHighlight, &o.outlineHighlight})
+            collectHeld(*holder, out);
+        return out;
+    }
+    static COSInterfacePtr brushHandles(const COSInterfacePtr& chart) { return lib(chart).getBrushHandles(); }
+    static void setBrushHandles(const COSInterfacePtr& chart, const COSInterfacePtr& v) {
+        lib(chart).setBrushHandles(v, gd::PublicClient);
+    }
+    static bool answersNoBrushPrimitives(const COSInterfacePtr& chart) {
+        const matrix::unique_array cell(lib(chart).getBrushPrimitivesForTesting());
+        return zqIsCell(cell.get()) && zqIsEmpty(cell.get());
+    }
+    static inline const std::vector<const char*> slots{"Face", "AlongEdge", "AcrossEdge", "MarkerHandle",
+                                                       "SelectionHandle"};
+};
+
+template <class Case>
+class ChartOwnership : public HostFixture {
+  protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        registerChartClasses();
+        gui_objects::asynctask::setSynchronous(true);
+    }
+
+    // A figure holding a new chart with data.
+    struct Scene {
+        COSInterfacePtr figure = tlox::createObject(ui::Figure::getClassInstance());
+        COSInterfacePtr chart = constructed(Case::chartClass());
+        COSInterfacePtr elsewhere;              // a group that is no chart's
+        std::vector<COSInterfacePtr> overlays;  // overlays the test made
+        Scene() {
+            parentTo(chart, figure);
+            Case::giveData(chart);
+        }
+    };
+    // Draws the overlay, as the update pass does after the chart's own update.
+    static void draw(const COSInterfacePtr& overlay) {
+        gq::SceneClient client;
+        gq::UpdateState state;
+        gq::asSceneNode(overlay)->doUpdate(client, state);
+    }
+
+    using Lib = typename Case::Class;
+    static const fw::PropertyRecord& slot(const char* name) {
+        const fw::PropertyRecord* row = fw::childSlotNamed(Lib::definition(), name);
+        EXPECT_NE(row, nullptr) << name;
+        return *row;
+    }
+    // The slot's child when `needed`, made when the slot is empty, as the chart's update asks.
+    static COSInterfacePtr childFor(const COSInterfacePtr& chart, const char* name) {
+        return fw::getOrCreateChild(slot(name), static_cast<void*>(&Case::lib(chart)), chart, true);
+    }
+    static COSInterfacePtr slotOf(const COSInterfacePtr& chart, const char* name) {
+        return *slot(name).linkField(static_cast<void*>(&Case::lib(chart)));
+    }
+    // Sets the slot with the chart class's own client, as the charts' own code sets children.
+    static void setSlot(const COSInterfacePtr& chart, const char* name, const COSInterfacePtr& child) {
+        const PropInfoPtr info = Case::chartClass()->findPropInfo(makeInterned(name));
+        const matrix::unique_array value(omCreateTLOXScalar(child));
+        chart->setProperty(fw::getClassInfo<Lib>()->getClient(), info.get(), tlox::COSValue::fromPointer(value.get()));
+    }
+};
+
+using Cases = ::testing::Types<LineChart, SurfaceChart>;
+struct CaseNames {
+    template <class Case>
+    static std::string GetName(int) {
+        return std::is_same_v<Case, LineChart> ? "Line" : "Surface";
+    }
+};
+TYPED_TEST_SUITE(ChartOwnership, Cases, CaseNames);
+
+// --- an overlay lives exactly as long as something holds it ---
+
+TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEveryOrder) {
+    using Scene = typename TestFixture::Scene;
+    struct Row {
+        const char* what;
+        std::function<void(Scene&)> afterDrawing;  // once the chart's overlay has drawn
+    };
+    const auto deleteFigure = [](Scene& s) { s.figure->deleteObject(COSGetPublicClient()); };
+    const std::vector<Row> rows{
+        {"chart deleted first, then the figure",
+         [](Scene& s) {
+             s.chart->deleteObject(COSGetPublicClient());
+             s.figure->deleteObject(COSGetPublicClient());
+         }},
+        {"figure deleted first", deleteFigure},
+        {"overlay emptied from BrushHandles, then the figure deleted",
+         [&](Scene& s) {
+             TypeParam::setBrushHandles(s.chart, {});
+             deleteFigure(s);
+         }},
+        {"overlay moved under another parent, then the chart deleted",
+         [](Scene& s) {
+             s.elsewhere = gq::createSceneNode("Group");
+             parentTo(TypeParam::brushHandles(s.chart), s.elsewhere);
+             s.chart->deleteObject(COSGetPublicClient());
+         }},
+        {"overlay swapped for another, then the figure deleted",
+         [&](Scene& s) {
+             s.overlays.push_back(constructed(TypeParam::overlayClass()));
+             TypeParam::setBrushHandles(s.chart, s.overlays.back());
+             deleteFigure(s);
+         }},
+        {"overlay made by its constructor and put under the chart draws too, then the figure deleted",
+         [&](Scene& s) {
+             s.overlays.push_back(constructed(TypeParam::overlayClass()));
+             parentTo(s.overlays.back(), s.chart);
+             TestFixture::draw(s.overlays.back());
+             EXPECT_GE(TypeParam::highlights(s.overlays.back()).size(), 2u);
+             deleteFigure(s);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<tlox::COSWeakInterfacePtr> watched;
+        // An overlay and the highlights it holds.
+        const auto watch = [&watched](const COSInterfacePtr& overlay) {
+            watched.emplace_back(overlay);
+            for (const COSInterfacePtr& h : TypeParam::highlights(overlay)) watched.emplace_back(h);
+        };
+        {
+            Scene s;
+            TypeParam::setBrushData(s.chart, TypeParam::brushed());
+            const COSInterfacePtr overlay = TypeParam::brushHandles(s.chart);
+            ASSERT_TRUE(overlay && overlay->getClass()->isA(TypeParam::overlayClass()->getName()));
+            TestFixture::draw(overlay);
+            ASSERT_GE(TypeParam::highlights(overlay).size(), 2u);
+            watch(overlay);
+            for (const COSInterfacePtr& o : {s.figure, s.chart}) watched.emplace_back(o);
+            row.afterDrawing(s);
+            for (const COSInterfacePtr& o : s.overlays) watch(o);
+        }
+        for (std::size_t k = 0; k < watched.size(); ++k) EXPECT_TRUE(watched[k].expired()) << "object " << k;
+    }
+}
+
+// --- a chart acts only on an overlay of its own overlay class ---
+
+TYPED_TEST(ChartOwnership, AnotherObjectInBrushHandlesIsLeftAsItIs) {
+    using Scene = typename TestFixture::Scene;
+    struct Row {
+        const char* what;
+        std::function<COSInterfacePtr(Scene&)> make;
+    };
+    const std::vector<Row> rows{
+        {"another chart of the class", [](Scene& s) {
+             const COSInterfacePtr other = constructed(TypeParam::chartClass());
+             parentTo(other, s.figure);
+             return other;
+         }},
+        {"the figure", [](Scene& s) { return s.figure; }},
+        {"an overlay of the other chart class under this chart", [](Scene& s) {
+             const COSInterfacePtr other = constructed(TypeParam::otherOverlayClass());
+             parentTo(other, s.chart);
+             return other;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Scene s;
+        const COSInterfacePtr named = row.make(s);
+        const COSInterfacePtr parent = named->getParent();
+        TypeParam::setBrushHandles(s.chart, named);
+        host::sceneNotices().clear();
+        TypeParam::setBrushData(s.chart, TypeParam::brushed());
+        EXPECT_TRUE(TypeParam::answersNoBrushPrimitives(s.chart));
+        TypeParam::setBrushData(s.chart, doubles(0, 0, {}));
+        for (const host::SceneNotice& n : host::sceneNoticesOf(named.get()))
+            EXPECT_NE(n.form, host::SceneNotice::Form::setDirty);
+        EXPECT_FALSE(named->isDeleted());
+        EXPECT_EQ(named->getParent(), parent);
+
+        TypeParam::setBrushHandles(s.chart, named);  // empty brush data may have let go of it
+        s.chart->deleteObject(COSGetPublicClient());
+        EXPECT_FALSE(named->isDeleted());
+    }
+}
+
+// --- a child taken by another chart ---
+
+TYPED_TEST(ChartOwnership, AChildThatLeavesItsChartLeavesItsSlotAndTheNextUpdateMakesANewOne) {
+    using Scene = typename TestFixture::Scene;
+    struct Way {
+        const char* what;
+        // Takes `child` out of chart `a`'s children; `b` is another chart under the same figure.
+        std::function<void(const COSInterfacePtr& a, const COSInterfacePtr& b, const char* slot,
+                           const COSInterfacePtr& child, Scene&)>
+            take;
+        bool takenByB;
+    };
+    const std::vector<Way> ways{
+        {"set into the other chart's empty slot",
+         [](const COSInterfacePtr&, const COSInterfacePtr& b, const char* slot, const COSInterfacePtr& child,
+            Scene&) { TestFixture::setSlot(b, slot, child); },
+         true},
+        {"set in place of the other chart's own child",
+         [](const COSInterfacePtr&, const COSInterfacePtr& b, const char* slot, const COSInterfacePtr& child,
+            Scene&) {
+             TestFixture::childFor(b, slot);
+             TestFixture::setSlot(b, slot, child);
+         },
+         true},
+        {"given another parent",
+         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child, Scene& s) {
+             s.elsewhere = gq::createSceneNode("Group");
+             parentTo(child, s.elsewhere);
+         },
+         false},
+        {"given no parent",
+         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child, Scene&) {
+             parentTo(child, {});
+         },
+         false},
+    };
+    for (const char* slot : TypeParam::slots) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(slot) + " " + way.what);
+            Scene s;
+            const COSInterfacePtr a = s.chart;
+            const COSInterfacePtr b = constructed(TypeParam::chartClass());
+            parentTo(b, s.figure);
+            const COSInterfacePtr child = TestFixture::childFor(a, slot);
+            ASSERT_EQ(child->getParent(), a);
+            TypeParam::lib(a).clearDirty();
+
+            way.take(a, b, slot, child, s);
+
+            EXPECT_FALSE(TestFixture::slotOf(a, slot));
+            EXPECT_FALSE(TypeParam::lib(a).childRegistry().childHandles[slot]);
+            for (const COSInterfacePtr& c : gq::asGroup(a)->children()) EXPECT_NE(c, child);
+            for (const COSInterfacePtr& p : gq::childPeers(a)) EXPECT_NE(p, child);
+            EXPECT_TRUE(TypeParam::lib(a).isDirty());
+            if (way.takenByB) {
+                EXPECT_EQ(TestFixture::slotOf(b, slot), child);
+                EXPECT_EQ(child->getParent(), b);
+            }
+            EXPECT_FALSE(child->isDeleted());
+
+            const COSInterfacePtr made = TestFixture::childFor(a, slot);
+            EXPECT_NE(made, child);
+            EXPECT_EQ(made->getParent(), a);
+        }
+    }
+}
+
+// Two slots of one class: a child moved from one slot of a chart to another leaves the first.
+using ChartOwnershipOfOneChart = HostFixture;
+TEST_F(ChartOwnershipOfOneChart, AChildMovedToAnotherSlotOfItsChartLeavesTheFirst) {
+    gq::registerSceneClasses();
+    graphics::chart::mixin::registerSurfaceBrushableClass();
+    const COSInterfacePtr surface = constructed(SurfaceChart::chartClass());
+    SurfaceBrushable& s = SurfaceChart::lib(surface);
+    const COSInterfacePtr strip = s.getOrCreateAcrossEdge(true);
+    s.setAlongEdge(strip, gd::PrivateClient);
+    EXPECT_EQ(s.getAlongEdge(), strip);
+    EXPECT_FALSE(s.getAcrossEdge());
+    EXPECT_EQ(strip->getParent(), surface);
+}
+
+}  // namespace
+}  // namespace testing_support
