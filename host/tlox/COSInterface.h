@@ -75,6 +75,7 @@ public:
     friend void intrusive_ptr_add_ref(COSInterface* obj) noexcept;
     friend void intrusive_ptr_release(COSInterface* obj) noexcept;
     friend class COSWeakInterfacePtr;
+    static constexpr long kDestroying = -(1L << 40);
     std::atomic<long> refs_{0};
     // Made with the first weak reference to the object (COSWeakInterfacePtr.h).
     std::shared_ptr<detail::WeakCell> weakCell_;

@@ -142,6 +142,25 @@ TEST_F(ObjectServices, AWeakReferenceReadUnderRacesWithTheLastReleaseFreesTheObj
     EXPECT_EQ(CountedInfo::live, 0);
 }
 
+// A destructor that takes a counted reference to its own object and drops it again (as a part's
+// teardown may, naming the object it belongs to) does not free the object a second time.
+TEST_F(ObjectServices, ACountedReferenceTakenDuringDestructionDoesNotFreeTheObjectAgain) {
+    struct SelfNaming final : tlox::COSInterface {
+        int* destroyed;
+        explicit SelfNaming(int* d) : destroyed(d) {}
+        ~SelfNaming() override {
+            const tlox::COSInterfacePtr self(this);
+            ++*destroyed;
+        }
+    };
+    int destroyed = 0;
+    tlox::COSInterfacePtr object(new SelfNaming(&destroyed));
+    const tlox::COSWeakInterfacePtr weak(object);
+    object.reset();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(weak.lock());
+}
+
 TEST_F(ObjectServices, AnObjectIsItsOwnInterfaceForEveryClientAndAChildLinkKeepsItsType) {
     const tlox::COSInterfacePtr object = makeCounted();
     EXPECT_FALSE(object->isClientInterface());
