@@ -75,6 +75,14 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
     }
 }
 
+zqArray* GQHandle::doGetPropertyGroup(const zqArray*) {
+    return nullptr;
+}
+
+zqArray* GQHandle::doGetDescriptiveLabelForDisplay(const zqArray*) {
+    return nullptr;
+}
+
 bool GQHandle::takesHostArrays(const tlox::COSDataType* type) {
     return type == tlox::anyType() || type == tlox::handleType() || type == graphics::datatype::graphicsObjectsType();
 }

@@ -54,11 +54,11 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     // --- how the host describes the Line ---
     // The property group of the host-language "vextal.mixin.util.PropertyGroup" for the Line's
     // eight or nine properties (Z left out for a plain 2-D line).
-    zqArray* doGetPropertyGroup(const zqArray* object);
+    zqArray* doGetPropertyGroup(const zqArray* object) override;
     // The Tag when it is set, else the legend's display name, else the empty Tag.
-    zqArray* doGetDescriptiveLabelForDisplay(const zqArray* object);
+    zqArray* doGetDescriptiveLabelForDisplay(const zqArray* object) override;
     // One label hint per channel linked to a data-source variable, in the order X, Y, Z.
-    void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints);
+    void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints) override;
 
     // --- beside the update pass: the axes' extents, what the update consumes, the dirty test ---
     // The X, Y and Z extents under `transform` from the numeric caches (an empty X or Z channel

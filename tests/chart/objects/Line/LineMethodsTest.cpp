@@ -5,13 +5,16 @@
 
 #include <algorithm>
 
+#include "chart/framework/ClassDef.h"
 #include "chart/hostcalls/LineHelperWrapper.h"
 #include "host/gqscene/Group.h"
+#include "host/gqscene/Legendable.h"
 #include "host/gqscene/LineStrip.h"
 #include "host/gqscene/Marker.h"
 #include "host/interp/Interpreter.h"
 #include "tests/chart/objects/Line/LineFixture.h"
 #include "tests/support/DataValues.h"
+#include "tests/support/HostTables.h"
 #include "tests/support/MessageIdAssertions.h"
 #include "tests/support/Rows.h"
 
@@ -183,6 +186,55 @@ TEST_F(LineDisplay, PropertyGroupShowsZUnlessTheLineIsPlainlyTwoDimensional) {
     lib().getHints(hints);
     EXPECT_TRUE(hints.empty());  // no channel is linked to a source variable
     EXPECT_EQ(lib().getRenamableProperties().size(), 12u);
+}
+
+// The host asks these through its own bases, the handle and the data primitive: a Line whose X
+// reads a source variable shows "XVariable", hints its X axis with the variable's name, and is
+// labelled by its Tag, else by its legend name.
+TEST_F(LineDisplay, TheHostsBasesReachTheLinesAnswers) {
+    registerDataSourceClasses();
+    defineTableClasses();
+    const matrix::unique_array table = makeTable({{"Time", {10, 20, 30}}});
+    set("SourceTable", COSValue::fromPointer(table.get()));
+    const matrix::unique_array time(zqCreateString("Time")), y = rowOf({1, 2, 3});
+    set("XVariable", COSValue::fromPointer(time.get()));
+    set("YData", COSValue::fromPointer(y.get()));
+    gqutils::GQHandle& handle = lib();
+    graphics::primitive::Data& data = lib();
+    const matrix::unique_array self(omCreateTLOXScalar(line));
+
+    std::vector<std::string> listed;
+    host::defineHostFunction("vextal.mixin.util.PropertyGroup", [&](int, zqArray* plhs[], int, zqArray* const prhs[]) {
+        for (std::size_t k = 0; k < zqGetNumberOfElements(prhs[0]); ++k)
+            listed.push_back(zqGetUtf8String(zqGetCell(prhs[0], k)));
+        plhs[0] = zqCreateString("group");
+    });
+    // The answers are new arrays the caller owns.
+    const auto text = [](zqArray* answer) {
+        const matrix::unique_array owned(answer);
+        return owned ? zqGetUtf8String(owned.get()) : "none";
+    };
+    EXPECT_EQ(text(handle.doGetPropertyGroup(self.get())), "group");
+    host::defineHostFunction("vextal.mixin.util.PropertyGroup", {});
+    EXPECT_EQ(listed, (std::vector<std::string>{"Color", "LineStyle", "LineWidth", "Marker", "MarkerSize",
+                                                "MarkerFaceColor", "XVariable", "YData"}));
+
+    std::vector<std::shared_ptr<gq::hint::Hint>> hints;
+    data.getHints(hints);
+    ASSERT_EQ(hints.size(), 1u);
+    const auto* hint = dynamic_cast<const gq::hint::LabelHint*>(hints[0].get());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->channel(), "X");
+    EXPECT_EQ(hint->displayName(), "Time");
+
+    auto* legend = static_cast<graphics::mixin::Legendable*>(
+        chart::framework::mixinPartOf<graphics::mixin::Legendable>(line.get()));
+    ASSERT_NE(legend, nullptr);
+    legend->setDisplayName("Speed over time");
+    EXPECT_EQ(text(handle.doGetDescriptiveLabelForDisplay(self.get())), "Speed over time");
+    const matrix::unique_array tag(zqCreateString("first"));
+    set("Tag", COSValue::fromPointer(tag.get()));
+    EXPECT_EQ(text(handle.doGetDescriptiveLabelForDisplay(self.get())), "first");
 }
 
 }  // namespace
