@@ -111,11 +111,13 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
         set<"AlignVertexCenters", "AlignVertexCenters_I">(v, c);
     }
     void setLineJoin(const graphics::datatype::LineJoin& v, Client c) { set<"LineJoin", "LineJoin_I">(v, c); }
+    // The tick formats have no companion either: the public property is written with the
+    // chosen client, and reaches the host language whichever it is.
     void setDatetimeTickFormat(const gui_objects::UTF16String& v, Client c) {
-        set<"DatetimeTickFormat", "DatetimeTickFormat_I">(v, c);
+        ::chart::framework::setSingle<Line, "DatetimeTickFormat">(*this, ::chart::framework::wordOf(v), c);
     }
     void setDurationTickFormat(const gui_objects::UTF16String& v, Client c) {
-        set<"DurationTickFormat", "DurationTickFormat_I">(v, c);
+        ::chart::framework::setSingle<Line, "DurationTickFormat">(*this, ::chart::framework::wordOf(v), c);
     }
     void setEdgeDetailLimit(double v, Client c) { set<"EdgeDetailLimit", "EdgeDetailLimit_I">(v, c); }
     void setBrushData(const graphics::datatype::NumericMatrix& v, Client c) { set<"BrushData", "BrushData_I">(v, c); }
