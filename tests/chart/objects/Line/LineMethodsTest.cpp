@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "chart/framework/ClassDef.h"
 #include "chart/hostcalls/LineHelperWrapper.h"
@@ -135,23 +137,118 @@ std::vector<std::string> iconChildren(const zqArray* icon) {
     return out;
 }
 
+// A limit is a real double scalar above 0; any other argument is no limit. The limit holds the
+// line width and the marker size, three times as much for a point marker; an icon draws no edge
+// without a line and no marker without a marker style or without both its colours.
 TEST_F(LineMethods, LegendIconClampsToAPositiveLimitAndIgnoresAnyOther) {
+    const auto scalarOf = [](zqClassID cls, zqComplexity complexity) {
+        zqArray* a = zqCreateNumericMatrix(1, 1, cls, complexity);
+        if (cls == zqDOUBLE_CLASS) zqGetPr(a)[0] = 2;
+        if (cls == zqINT32_CLASS) static_cast<std::int32_t*>(zqGetData(a))[0] = 2;
+        return a;
+    };
+    const auto pairOfTwos = [] {
+        zqArray* a = zqCreateDoubleMatrix(1, 2, zqREAL);
+        zqGetPr(a)[0] = zqGetPr(a)[1] = 2;
+        return a;
+    };
+    using Limit = std::function<zqArray*()>;
+    const Limit none;
+    const Limit two = [] { return zqCreateDoubleScalar(2); };
+    const std::string wide = "Icon Edge:3.000000", big = "Icon Marker:10.000000", narrow = "Icon Edge:2.000000";
+    struct Case {
+        const char* what;
+        Limit limit;
+        gd::MarkerStyle marker;
+        gd::LineStyle line;
+        bool markerColours;  // false: edge and face colours none
+        std::vector<std::string> children;
+    };
+    const Case cases[] = {
+        {"no argument", none, gd::MarkerStyle::circle, gd::LineStyle::solid, true, {wide, big}},
+        {"2", two, gd::MarkerStyle::circle, gd::LineStyle::solid, true, {narrow, "Icon Marker:2.000000"}},
+        {"2, point marker", two, gd::MarkerStyle::point, gd::LineStyle::solid, true, {narrow, "Icon Marker:6.000000"}},
+        {"0", [] { return zqCreateDoubleScalar(0); }, gd::MarkerStyle::circle, gd::LineStyle::solid, true, {wide, big}},
+        {"-1", [] { return zqCreateDoubleScalar(-1); }, gd::MarkerStyle::circle, gd::LineStyle::solid, true, {wide, big}},
+        {"NaN", [] { return zqCreateDoubleScalar(std::nan("")); }, gd::MarkerStyle::circle, gd::LineStyle::solid, true,
+         {wide, big}},
+        {"1-by-2", pairOfTwos, gd::MarkerStyle::circle, gd::LineStyle::solid, true, {wide, big}},
+        {"complex", [&] { return scalarOf(zqDOUBLE_CLASS, zqCOMPLEX); }, gd::MarkerStyle::circle, gd::LineStyle::solid,
+         true, {wide, big}},
+        {"int32", [&] { return scalarOf(zqINT32_CLASS, zqREAL); }, gd::MarkerStyle::circle, gd::LineStyle::solid, true,
+         {wide, big}},
+        {"no line", none, gd::MarkerStyle::circle, gd::LineStyle::none, true, {big}},
+        {"no marker", none, gd::MarkerStyle::none, gd::LineStyle::solid, true, {wide}},
+        {"neither", none, gd::MarkerStyle::none, gd::LineStyle::none, true, {}},
+        {"marker colours none", none, gd::MarkerStyle::circle, gd::LineStyle::solid, false, {wide}},
+    };
     lib().setLineWidth(gd::Positive(3.0), gd::PrivateClient);
-    lib().setMarker(gd::MarkerStyle::circle, gd::PrivateClient);
     lib().setMarkerSize(gd::Positive(10.0), gd::PrivateClient);
-    const matrix::unique_array two(zqCreateDoubleScalar(2)), zero(zqCreateDoubleScalar(0));
-    const std::vector<zqArray*> clamped = call("getLegendGraphic", {two.get()});
-    EXPECT_EQ(iconChildren(clamped[0]), (std::vector<std::string>{"Icon Edge:2.000000", "Icon Marker:2.000000"}));
-    zqDestroyArray(clamped[0]);
-    const std::vector<zqArray*> ignored = call("getLegendGraphic", {zero.get()});
-    EXPECT_EQ(iconChildren(ignored[0]), (std::vector<std::string>{"Icon Edge:3.000000", "Icon Marker:10.000000"}));
-    zqDestroyArray(ignored[0]);
+    using Style = gd::RGBAutoNoneColor::Style;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lib().setMarker(c.marker, gd::PrivateClient);
+        lib().setLineStyle(c.line, gd::PrivateClient);
+        lib().setMarkerEdgeColor(gd::RGBAutoNoneColor(c.markerColours ? Style::autoColor : Style::none), gd::PrivateClient);
+        lib().setMarkerFaceColor(gd::RGBAutoNoneColor(Style::none), gd::PrivateClient);
+        const matrix::unique_array limit(c.limit ? c.limit() : nullptr);
+        std::vector<zqArray*> inputs;
+        if (limit) inputs.push_back(limit.get());
+        const std::vector<zqArray*> icon = call("getLegendGraphic", inputs);
+        EXPECT_EQ(iconChildren(icon[0]), c.children);
+        zqDestroyArray(icon[0]);
+    }
+}
 
-    lib().setLineStyle(gd::LineStyle::none, gd::PrivateClient);
-    lib().setMarker(gd::MarkerStyle::none, gd::PrivateClient);
-    const std::vector<zqArray*> empty = call("getLegendGraphic", {});
-    EXPECT_TRUE(iconChildren(empty[0]).empty());
-    zqDestroyArray(empty[0]);
+// The marker's colours: explicit ones as they are, alpha included; the automatic edge the
+// Line's opaque colour; the automatic face the colour the last update drew, which before any
+// update is none: no face colour data, yet one colour's type and binding.
+TEST_F(LineMethods, LegendIconMarkerKeepsExplicitColoursAndTheDrawnFace) {
+    using Style = gd::RGBAutoNoneColor::Style;
+    lib().setMarker(gd::MarkerStyle::circle, gd::PrivateClient);
+    lib().setColor(gd::RGBAColor(0.0, 0.5, 1.0, 0.25), gd::PrivateClient);
+    using graphics::primitive::world::Marker;
+    // The icon (kept while its marker is read) and its marker.
+    struct Icon {
+        matrix::unique_array group;
+        const Marker* marker = nullptr;
+    };
+    const auto icon = [&] {
+        Icon made{matrix::unique_array(call("getLegendGraphic", {})[0])};
+        auto* group = static_cast<graphics::primitive::world::Group*>(gq::asSceneNode(zqGetObjectElement(made.group.get(), 0)));
+        for (const tlox::COSInterfacePtr& child : group->children())
+            if (auto* m = dynamic_cast<const Marker*>(gq::asSceneNode(child))) made.marker = m;
+        return made;
+    };
+    const auto colours = [](const gd::PrimitiveColorData& data) {
+        std::vector<double> out;
+        for (std::size_t k = 0; data.getPtr() && k < zqGetNumberOfElements(data.getPtr()); ++k)
+            out.push_back(static_cast<const float*>(zqGetData(data.getPtr()))[k]);
+        return out;
+    };
+
+    lib().setMarkerEdgeColor(gd::RGBAutoNoneColor(Style::autoColor), gd::PrivateClient);
+    lib().setMarkerFaceColor(gd::RGBAutoNoneColor(Style::autoColor), gd::PrivateClient);
+    const Icon automatic = icon();
+    ASSERT_NE(automatic.marker, nullptr);
+    EXPECT_EQ(colours(automatic.marker->edgeColorData), (std::vector<double>{0.0, 0.5, 1.0, 1.0}));
+    EXPECT_EQ(automatic.marker->edgeColorBinding, gd::DataBinding::object);
+    EXPECT_TRUE(colours(automatic.marker->faceColorData).empty());
+    EXPECT_EQ(automatic.marker->faceColorType, gd::ColorType::truecolor);
+    EXPECT_EQ(automatic.marker->faceColorBinding, gd::DataBinding::object);
+
+    lib().markerFaceColorCache.setCachedRGBAutoNoneValue(gd::RGBAutoNoneColor(1.0, 0.0, 0.0, 0.5));
+    const Icon drawn = icon();
+    ASSERT_NE(drawn.marker, nullptr);
+    EXPECT_EQ(colours(drawn.marker->faceColorData), (std::vector<double>{1.0, 0.0, 0.0, 0.5}));
+
+    lib().setMarkerEdgeColor(gd::RGBAutoNoneColor(0.0, 1.0, 0.0, 0.75), gd::PrivateClient);
+    lib().setMarkerFaceColor(gd::RGBAutoNoneColor(0.0, 0.0, 1.0, 0.5), gd::PrivateClient);
+    const Icon explicitColours = icon();
+    ASSERT_NE(explicitColours.marker, nullptr);
+    EXPECT_EQ(colours(explicitColours.marker->edgeColorData), (std::vector<double>{0.0, 1.0, 0.0, 0.75}));
+    EXPECT_EQ(colours(explicitColours.marker->faceColorData), (std::vector<double>{0.0, 0.0, 1.0, 0.5}));
+    EXPECT_EQ(explicitColours.marker->faceColorBinding, gd::DataBinding::object);
 }
 
 }  // namespace
