@@ -94,6 +94,20 @@ TEST_F(LineMethods, InvokeResolvesTheObjectBeforeItLooksAtTheCount) {
     EXPECT_MSGID(call("resetDataCacheProperties", {}, 0, false), "VEXTAL:gq:InvalidObjectHandle");
 }
 
+// With no output asked for, a method of one result gives it as the host's answer value: the
+// host's call owns that slot, and the result is the caller's.
+TEST_F(LineMethods, WithNoOutputAskedTheResultIsTheAnswerValue) {
+    const matrix::unique_array self(omCreateTLOXScalar(line));
+    for (const char* method : {"getLegendGraphic", "prepareDataToSave"}) {
+        SCOPED_TRACE(method);
+        const std::vector<matrix::unique_array> answer = host::callMethod(
+            cls, tlox::internal::makeInterned(method), COSGetPublicClient(), 0, {self.get()});
+        ASSERT_EQ(answer.size(), 1u);
+        ASSERT_NE(answer[0], nullptr);
+        EXPECT_TRUE(std::string(method) == "getLegendGraphic" ? omIsTLOX(answer[0].get()) : zqIsStruct(answer[0].get()));
+    }
+}
+
 TEST_F(LineMethods, CachesFillOnReadAndEmptyOnChangeOrReset) {
     const matrix::unique_array y = rowOf({3, 4});
     set("YData", COSValue::fromPointer(y.get()));
