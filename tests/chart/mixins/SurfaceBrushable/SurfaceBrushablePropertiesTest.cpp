@@ -192,7 +192,17 @@ TEST_F(SurfaceBrushableProperties, ConstructorTakesNameValuePairs) {
 
 TEST_F(SurfaceBrushableProperties, TextDefaultsThatCannotBeReadFailByName) {
     host::setTextParsingFails(true);
-    EXPECT_MSGID(info("CData_I")->getDefaultValue(), "VEXTAL:gq:BadInitialValue");
+    // CData's text default names the class that could not read it, by the default and by a
+    // new object alike.
+    for (const char* name : {"CData_I", "CData"}) {
+        try {
+            info(name)->getDefaultValue();
+            ADD_FAILURE() << name << ": no error";
+        } catch (const foundation::core::except::IMsgIDException& e) {
+            EXPECT_EQ(e.identifier(), "VEXTAL:datatypes:ParseException") << name;
+            EXPECT_EQ(std::get<std::string>(e.message().args().at(0)), "SurfaceBrushable") << name;
+        }
+    }
     EXPECT_MSGID(construct(), "VEXTAL:datatypes:ParseException");
     // AlphaData and BrushData fall back to their empty values instead.
     for (const char* name : {"AlphaData_I", "BrushData_I"}) {
