@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/ClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/framework/TypedAccessors.h"
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushableDefaults.h"
 #include "chart/objects/SurfaceBrushing/QuadrilateralCast.h"
