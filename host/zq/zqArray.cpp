@@ -216,9 +216,11 @@ zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className
     return a;
 }
 
-zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload) {
-    const zqIndex dims[2] = {1, 1};
-    zqArray* a = newRecord(zqOPAQUE_CLASS, 2, dims, 0);
+zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload,
+                        std::span<const zqIndex> dims) {
+    const zqIndex scalar[2] = {1, 1};
+    if (dims.empty()) dims = scalar;
+    zqArray* a = newRecord(zqOPAQUE_CLASS, dims.size(), dims.data(), 0);
     a->className = className;
     a->storage->opaque = std::move(payload);
     return a;

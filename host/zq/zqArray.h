@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,9 @@ zqArray* zqCreateStructMatrix(zqIndex m, zqIndex n, int nfields, const char** fi
 zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity complexity);
 zqArray* zqCreateSparseLogicalMatrix(zqIndex m, zqIndex n, zqIndex nzmax);
 zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className);
-zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload);
+// An array of class `className` over `payload`, of the given dimensions (1-by-1 by default).
+zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload,
+                        std::span<const zqIndex> dims = {});
 
 // --- copies and release ---
 zqArray* zqDuplicateArray(const zqArray* a);        // deep copy
