@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/chartutil/RegisterGeneratedTLOXClasses.h"
 #include "chart/data/AbstractDataSource.h"
 #include "chart/data/AbstractNonNumericConverter.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "chart/framework/HostLevelClassInfo.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/framework/PerContextCell.h"
 #include "host/foundation/diag/Diagnostics.h"
 #include "host/gqdatatypes/RegisterNamespace.h"

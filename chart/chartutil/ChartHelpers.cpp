@@ -1,8 +1,8 @@
 // The host class ChartHelpers: its class table and its three queries.
 #include "chart/chartutil/ChartHelpers.h"
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/ClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "host/gqscene/SceneQueries.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/zq/zqClassQueries.h"

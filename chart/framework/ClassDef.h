@@ -13,6 +13,7 @@
 // every use of them is written once, out of line.
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -21,9 +22,11 @@
 #include "chart/framework/GeneratedMethodInfo.h"
 #include "chart/framework/Instance.h"
 #include "chart/framework/ObjectCtorMI.h"
+#include "chart/framework/SharedMessages.h"
 #include "chart/framework/props/PropertyKinds.h"
 #include "host/gqutils/DirtyFlags.h"
 #include "host/gqutils/Mixin.h"
+#include "host/tlox/COSPackage.h"
 
 namespace chart::framework {
 
@@ -90,12 +93,30 @@ void postSetThunk(void* p, tlox::COSInterface* object, tlox::COSPropInfo* info, 
 
 }  // namespace detail
 
+// The full name of C's host class, for the error that says it is missing: a host class's own
+// name, or a generated class's package and short name.
+template <class C>
+std::string classLabelOf() {
+    if constexpr (requires { C::definition(); }) {
+        const ClassDescription& d = C::definition();
+        const tlox::COSPackage* package = d.package ? d.package() : nullptr;
+        return package ? package->getName().str() + "." + d.shortName : std::string(d.shortName);
+    } else if constexpr (requires { C::kClass.fullName; }) {
+        return C::kClass.fullName;
+    } else {
+        return C::kClassName;
+    }
+}
+
 // The name of the class whose class object `C::getClassInstance()` gives (registered on demand
-// where C's class does so), or none when no class can be had.
+// where C's class does so), as a superclass names it. A class is never defined without one of
+// its superclasses, whose properties and methods every object would lack: when C's class cannot
+// be had, "VEXTAL:class:RequireClass" names it.
 template <class C>
 tlox::COSInterned classNameOf() {
     tlox::COSClass* cls = C::getClassInstance();
-    return cls ? cls->getName() : tlox::COSInterned();
+    if (!cls) throwRequireClass(component_VEXTAL::catalog_class::key_RequireClass(classLabelOf<C>()));
+    return cls->getName();
 }
 
 // The part of class M (a mixin) of a host object, or null when the object has none.

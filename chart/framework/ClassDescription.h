@@ -51,9 +51,10 @@ using StubGetFn = tlox::COSValue (*)(void* instance, const tlox::COSPropInfo*, t
                                      tlox::COSInterface*);
 using StubSetFn = void (*)(void* instance, const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*,
                            tlox::COSValue);
-// Sets a child's form of a parent's value (a value filter of the host's datatype library); the
-// name is the child property the filter writes, where it takes one.
-using FanoutFilter = void (*)(const tlox::COSInterfacePtr& child, tlox::COSValue value, const char* property);
+// Sets a child's form of the value of the parent's property `row` (a value filter of the host's
+// datatype library), writing the row's fan-out property where the filter takes its name.
+struct PropertyRecord;
+using FanoutFilter = void (*)(const PropertyRecord& row, const tlox::COSInterfacePtr& child, tlox::COSValue value);
 
 // How a stored property tells its object that it changed: the scene node's (or mixin's)
 // doPostSet with two flags, or the scene node's doPostSet with a dirty-flags word.

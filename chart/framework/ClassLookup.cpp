@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "chart/framework/SharedMessages.h"
 #include "host/gqutils/GQHandle.h"
 
 namespace chart::framework {
@@ -33,6 +34,11 @@ void registerClassInfo(GeneratedClassInfo* info, tlox::COSClass* (*lookup)()) {
     tlox::COSPackage* package = owned->description().package();
     gqutils::GQHandle::addClassToNamespace(package, owned.release());
     lookup();
+}
+
+tlox::COSClass& requireClass(tlox::COSClass* cls, const char* className) {
+    if (!cls) throwRequireClass(component_VEXTAL::catalog_class::key_RequireClass(className));
+    return *cls;
 }
 
 void* libraryObjectOf(tlox::COSInterface* object, tlox::COSClass* cls) {

@@ -36,6 +36,9 @@ GeneratedClassInfo* classInfoOf(tlox::COSClass* cls, const ClassDescription& des
 void registerClassInfo(GeneratedClassInfo* info, tlox::COSClass* (*lookup)());
 // Is `object` a live object of `cls` (or of a class derived from it)? Then its library object.
 void* libraryObjectOf(tlox::COSInterface* object, tlox::COSClass* cls);
+// The class `cls` for a caller that cannot go on without it: "VEXTAL:class:RequireClass" naming
+// `className` when there is none.
+tlox::COSClass& requireClass(tlox::COSClass* cls, const char* className);
 
 // Null while no required context is active; never raises.
 template <class T>

@@ -59,9 +59,13 @@ void GeneratedClassInfo::defineClass(tlox::COSClass* cls, tlox::COSValue value) 
     storeDefinition(cls, value);
     const tlox::COSInterned className = cls->getName();
 
-    for (const SuperclassRecord& s : d.superclasses)
-        if (const tlox::COSInterned name = s.name(); !name.isEmpty())
-            cls->addSuperclass(name, s.first, s.reserved, s.inherit);
+    // A superclass's name function names its class or raises: a class is never defined without
+    // one of its superclasses.
+    for (const SuperclassRecord& s : d.superclasses) {
+        const tlox::COSInterned name = s.name();
+        QVCHART_ASSERT(!name.isEmpty(), "a superclass's name function names its class or raises");
+        if (!name.isEmpty()) cls->addSuperclass(name, s.first, s.reserved, s.inherit);
+    }
 
     if (GraphicsState::gqSealGraphicsClasses())
         for (const char* subclass : d.allowedSubclasses) cls->addAllowedSubclass(interned(subclass));

@@ -1,11 +1,12 @@
 // The base of a generated mixin: its superclass name.
 #include "chart/framework/MixinClass.h"
 
+#include "chart/framework/ClassLookup.h"
+
 namespace chart::framework {
 
 tlox::COSInterned mixinSuperclassName() {
-    tlox::COSClass* mixin = graphics::mixin::Mixin::getClassInstance();
-    return mixin ? mixin->getName() : tlox::COSInterned();
+    return requireClass(graphics::mixin::Mixin::getClassInstance(), "vextal.graphics.mixin.Mixin").getName();
 }
 
 }  // namespace chart::framework

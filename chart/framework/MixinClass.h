@@ -6,7 +6,8 @@
 
 namespace chart::framework {
 
-// The superclass name of every mixin: the host's Mixin class.
+// The superclass name of every mixin: the host's Mixin class ("VEXTAL:class:RequireClass" when
+// it cannot be had, as classNameOf says).
 tlox::COSInterned mixinSuperclassName();
 
 template <class T>

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/ClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/framework/SharedMessages.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/zq/matrix.h"

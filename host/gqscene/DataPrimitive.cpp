@@ -14,6 +14,8 @@ const tlox::ClassTable<Data> kTable = tlox::ClassTable<Data>("vextal.graphics.pr
 
 }  // namespace
 
+void Data::getHints(std::vector<std::shared_ptr<gq::hint::Hint>>&) {}
+
 gui_objects::XYZDataExtents Data::doGetXYZDataExtents(const gui_objects::Matrix4x4d&,
                                                       const gui_objects::XYZDataConstraints&) {
     return {};

@@ -1,15 +1,18 @@
 // The graphics core's data primitive graphics::primitive::Data: the host class
 // "vextal.graphics.primitive.Data", a Group of the world scene and the base that chart objects
 // extend. It answers which properties a subclass may show under another name and whether it
-// does, the names of the dimensions of the data space it is drawn in, and its data extents.
+// does, the hints it gives its axes, the names of the dimensions of the data space it is drawn
+// in, and its data extents.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "host/gqscene/Group.h"
+#include "host/gqscene/LabelHint.h"
 #include "host/guiobj/DataExtents.h"
 #include "host/guiobj/Matrix4x4d.h"
 
@@ -36,6 +39,10 @@ class Data : public world::Group {
     bool propertyRenamed(const tlox::COSPropInfo* info) const {
         return info && renamed_.count(info->getName().str()) > 0;
     }
+
+    // Appends the hints the primitive gives its axes (label hints among them); the host's own
+    // primitive gives none.
+    virtual void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints);
 
     // The names of the three axes of the data space the primitive is drawn in ("X", "Y", "Z"
     // on Cartesian axes); drivers set others.

@@ -17,6 +17,8 @@ namespace graphics::primitive::world {
 
 class Group : public SceneNode {
   public:
+    static constexpr const char* kClassName = gq::kGroupClass;
+
     Group() = default;
     using SceneNode::SceneNode;
     // The children that outlive the group lose their parent.

@@ -95,6 +95,14 @@ void GQHandle::setPVPairs(tlox::COSClient* client, tlox::COSInterface* object, i
     }
 }
 
+zqArray* GQHandle::doGetPropertyGroup(const zqArray*) {
+    return nullptr;
+}
+
+zqArray* GQHandle::doGetDescriptiveLabelForDisplay(const zqArray*) {
+    return nullptr;
+}
+
 namespace {
 // The conversion's value for `array`; a refusal passes on, its text saying where the value went.
 tlox::COSValue convertFor(const tlox::COSInterface& object, const tlox::COSPropInfo& info,

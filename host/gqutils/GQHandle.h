@@ -59,6 +59,15 @@ class GQHandle : public GQReference {
     static bool shouldFanoutsHonorModes(const tlox::COSInterfacePtr& object);
     static void setFanoutsHonorModes(const tlox::COSInterfacePtr& object, bool honor);
 
+    // --- how the host describes the object to its user (`object` is the object as a host
+    // array); the caller owns what is answered ---
+    // The property group the command window shows; null for none, when the host shows every
+    // public property, as it does for its own objects.
+    virtual zqArray* doGetPropertyGroup(const zqArray* object);
+    // The label that names the object in displays; null for none, when the host names the
+    // object by its class, as it does for its own objects.
+    virtual zqArray* doGetDescriptiveLabelForDisplay(const zqArray* object);
+
   private:
     bool internal_ = false;
     bool requiredChild_ = false;

@@ -79,7 +79,9 @@ class COSMethodInfo {
     virtual ExtendedMemberAccess getExtendedAccess() const { return {getMemberAccess(), {}, {}, 0}; }
     virtual const COSMethodSignature* getSignature() const { return nullptr; }
     // Inputs and outputs are host arrays; `nlhs` is the output count asked for and, on return,
-    // the count given. Outputs made belong to the caller.
+    // the count given. Outputs made belong to the caller. Every caller passes room for
+    // max(nlhs, 1) outputs: a method of one result may store it in the first slot also when no
+    // output is asked for, as the host's answer value.
     virtual void invoke(COSClient* client, int& nlhs, zqArray* plhs[], int nrhs, zqArray* prhs[]) = 0;
     virtual bool isStatic() const { return false; }
     virtual bool isSealed() const { return false; }

@@ -2,6 +2,7 @@
 #include "host/tlox/ObjectManager.h"
 
 #include "host/tlox/COSClient.h"
+#include "host/zq/Gateway.h"
 #include "host/zq/matrix.h"
 
 tlox::COSClient* COSGetPublicClient() {
@@ -44,6 +45,16 @@ void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient
     if (info->isStatic() != isStatic) zq::raise("VEXTAL:class", "MethodStaticMismatch");
     info->invoke(client, nlhs, plhs, nrhs, prhs);
 }
+
+namespace host {
+std::vector<matrix::unique_array> callMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client,
+                                             int nlhs, std::vector<zqArray*> inputs, bool isStatic) {
+    OutputSlots slots(nlhs);
+    int given = nlhs;
+    omCallMethod(cls, method, client, given, slots.data(), static_cast<int>(inputs.size()), inputs.data(), isStatic);
+    return slots.take(given);
+}
+}  // namespace host
 
 zqArray* omConstructObjectWithClient(tlox::COSClass* cls, int nrhs, zqArray* prhs[],
                                      tlox::COSClient* client) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "host/tlox/COSObject.h"
+#include <vector>
+
 #include "host/util/Recorder.h"
+#include "host/zq/matrix.h"
 #include "host/zq/zqArray.h"
 
 // True for an array of class-system objects.
@@ -22,7 +25,9 @@ zqArray* omCreateTLOXEmpty(tlox::COSInterned className);
 
 // Calls `method`, found on `cls` or inherited, with the usual invoke arguments. An unknown
 // method raises "VEXTAL:class:UndefinedMethod"; a static call of an instance method (or the
-// reverse) raises "VEXTAL:class:MethodStaticMismatch".
+// reverse) raises "VEXTAL:class:MethodStaticMismatch". `plhs` has room for max(nlhs, 1)
+// outputs, as every invoke may store a single result in the first slot when none is asked for
+// (the host's calls, host::callMethod below, own such slots).
 void omCallMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client, int& nlhs,
                   zqArray* plhs[], int nrhs, zqArray* prhs[], bool isStatic);
 
@@ -45,4 +50,11 @@ void tloxConvertArrayToExternalInPlace(zqArray* a, bool flag);
 
 namespace host {
 Recorder<const zqArray*>& externalFormConversions();
+
+// The host language's call of a method: omCallMethod with `nlhs` outputs asked for, through
+// output slots the call owns (host::OutputSlots: the answer slot even when nlhs is 0). Answers
+// the outputs the method gave, at least the answer slot (empty when the method stored nothing
+// there); any further output the method made, and every output when it raises, is freed.
+std::vector<matrix::unique_array> callMethod(tlox::COSClass* cls, tlox::COSInterned method, tlox::COSClient* client,
+                                             int nlhs, std::vector<zqArray*> inputs, bool isStatic = false);
 }  // namespace host

@@ -1,6 +1,8 @@
 // The host's string arrays: host arrays of class "string" over the string-array container.
 #include "host/util/StringArray.h"
 
+#include <cstring>
+
 #include "host/zq/zqErrors.h"
 
 namespace Vantorium::String {
@@ -23,7 +25,7 @@ public:
 }  // namespace
 
 bool isString(const zqArray* a) {
-    return a && zqGetClassID(a) == zqOPAQUE_CLASS && a->className == kStringClass &&
+    return a && zqGetClassID(a) == zqOPAQUE_CLASS && std::strcmp(zqGetClassName(a), kStringClass) == 0 &&
            dynamic_cast<StringPayload*>(zqGetOpaque(a)) != nullptr;
 }
 
@@ -35,10 +37,8 @@ StringArray* getString(const zqArray* a) {
 zqArray* createStringArray(std::span<const std::size_t> dims) {
     auto container = boost::intrusive_ptr<StringArray>(new StringArray());
     container->resize(dims);
-    auto shown = container->getDimensionsSpan();
-    zqArray* a = zqCreateOpaque(kStringClass, std::make_unique<StringPayload>(container));
-    a->dims.assign(shown.begin(), shown.end());
-    return a;
+    const auto shown = container->getDimensionsSpan();
+    return zqCreateOpaque(kStringClass, std::make_unique<StringPayload>(container), shown);
 }
 
 zqArray* createStringScalar(std::u16string text) {

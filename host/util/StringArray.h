@@ -16,6 +16,7 @@
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
 #include "host/zq/zqArray.h"
+#include "host/zq/zqSizeLimits.h"
 
 namespace Vantorium::jnx {
 

@@ -2,6 +2,7 @@
 #include "host/zq/Gateway.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/util/utUtil.h"
 
@@ -21,32 +22,36 @@ void translatingErrors(Call&& call) {
     }
 }
 
-std::vector<matrix::unique_array> keepFirst(std::vector<matrix::unique_array>& slots, int nlhs) {
-    std::vector<matrix::unique_array> out;
-    const int keep = std::max(nlhs, 1);
-    for (int i = 0; i < keep; ++i) out.push_back(std::move(slots[static_cast<std::size_t>(i)]));
-    return out;  // the rest of `slots` is freed with the caller's vector
-}
-
 }  // namespace
 
+OutputSlots::OutputSlots(int nlhs) : raw_(sizeFor(nlhs), nullptr) {}
+
+OutputSlots::~OutputSlots() {
+    for (zqArray* a : raw_) zqDestroyArray(a);
+}
+
+std::vector<matrix::unique_array> OutputSlots::take(int count) {
+    std::vector<matrix::unique_array> out;
+    const std::size_t keep = std::min(raw_.size(), static_cast<std::size_t>(std::max(count, 1)));
+    for (std::size_t i = 0; i < keep; ++i) out.emplace_back(std::exchange(raw_[i], nullptr));
+    return out;
+}
+
+std::size_t OutputSlots::sizeFor(int nlhs) {
+    return static_cast<std::size_t>(std::max(nlhs, 1) + kSpareSlots);
+}
+
 std::vector<matrix::unique_array> callBuiltin(BuiltinFn fn, int nlhs, std::span<const zqArray* const> inputs) {
-    std::vector<zqArray*> raw(static_cast<std::size_t>(std::max(nlhs, 1) + kSpareSlots), nullptr);
-    std::vector<matrix::unique_array> slots;
-    try {
-        translatingErrors([&] { fn(nlhs, raw.data(), static_cast<int>(inputs.size()), inputs.data()); });
-    } catch (...) {
-        for (zqArray* a : raw) zqDestroyArray(a);
-        throw;
-    }
-    for (zqArray* a : raw) slots.emplace_back(a);
-    return keepFirst(slots, nlhs);
+    OutputSlots slots(nlhs);
+    translatingErrors([&] { fn(nlhs, slots.data(), static_cast<int>(inputs.size()), inputs.data()); });
+    return slots.take(nlhs);
 }
 
 std::vector<matrix::unique_array> callBuiltin(OwningBuiltinFn fn, int nlhs, std::span<const zqArray* const> inputs) {
-    std::vector<matrix::unique_array> slots(static_cast<std::size_t>(std::max(nlhs, 1) + kSpareSlots));
+    std::vector<matrix::unique_array> slots(OutputSlots::sizeFor(nlhs));
     translatingErrors([&] { fn(nlhs, slots.data(), static_cast<int>(inputs.size()), inputs.data()); });
-    return keepFirst(slots, nlhs);
+    slots.resize(static_cast<std::size_t>(std::max(nlhs, 1)));  // the rest are freed here
+    return slots;
 }
 
 }  // namespace host

@@ -25,6 +25,28 @@ private:
     std::string identifier_;
 };
 
+// The output slots of a call through the gateway signature, as the host owns them: at least one
+// (the answer value, which a callee may fill when no output is asked for) and spares past them,
+// so that a callee that writes more outputs than it was asked for leaks nothing. Whatever the
+// callee left in the slots is freed with them unless taken.
+class OutputSlots {
+public:
+    explicit OutputSlots(int nlhs);
+    ~OutputSlots();
+    OutputSlots(const OutputSlots&) = delete;
+    OutputSlots& operator=(const OutputSlots&) = delete;
+
+    zqArray** data() { return raw_.data(); }
+    // The first max(count, 1) slots, now the caller's (the rest stay to be freed).
+    std::vector<matrix::unique_array> take(int count);
+
+    // The number of slots the host owns for `nlhs` requested outputs.
+    static std::size_t sizeFor(int nlhs);
+
+private:
+    std::vector<zqArray*> raw_;
+};
+
 // Calls `fn` with `nlhs` requested outputs. The call owns at least one output slot (also when
 // nlhs is 0); it returns the first max(nlhs, 1) slots and frees any further output the built-in
 // made. Message-ID exceptions and the host's simple exceptions become UserError; an output made

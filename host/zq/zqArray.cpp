@@ -1,16 +1,15 @@
 // The host's array record and its C-style API.
 #include "host/zq/zqArray.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 
-#include "host/util/TestReset.h"
 #include "host/util/Utf.h"
 #include "host/zq/zqErrors.h"
+#include "host/zq/zqSizeLimits.h"
 
 namespace {
 
@@ -53,13 +52,6 @@ zqIndex product(const std::vector<zqIndex>& dims) {
     for (zqIndex d : dims) n *= d;
     return n;
 }
-
-// The most elements an array may have: the host's limit of a variable's size.
-constexpr zqIndex kMaxElements = (zqIndex{1} << 48) - 1;
-
-// The maximum array size preference, in bytes; 0 for none.
-std::atomic<std::size_t> gMaximumArrayBytes{0};
-const host::TestReset kReset{[] { gMaximumArrayBytes = 0; }};
 
 void* zeroedBlock(std::size_t bytes) {
     if (bytes == 0) return nullptr;
@@ -105,17 +97,6 @@ void checkIndex(const zqArray* a, zqIndex i) {
 
 namespace zq {
 
-zqIndex checkedElementCount(std::span<const zqIndex> dims, std::size_t bytesPerElement) {
-    for (zqIndex d : dims)
-        if (d == 0) return 0;
-    zqIndex n = 1;
-    for (zqIndex d : dims)
-        if (__builtin_mul_overflow(n, d, &n) || n > kMaxElements) raise("VEXTAL", "pmaxsize");
-    const std::size_t limit = gMaximumArrayBytes.load(std::memory_order_relaxed);
-    if (limit != 0 && n * bytesPerElement > limit) raise("VEXTAL:array", "SizeLimitExceeded");
-    return n;
-}
-
 Storage::~Storage() {
     std::free(data);
     for (zqArray* e : elements) zqDestroyArray(e);
@@ -126,10 +107,6 @@ Storage::~Storage() {
 zqArray_tag::~zqArray_tag() = default;
 
 zqArray* zqNewArrayRecord() { return new zqArray_tag(); }
-
-namespace host {
-void setMaximumArrayBytes(std::size_t bytes) { gMaximumArrayBytes.store(bytes, std::memory_order_relaxed); }
-}  // namespace host
 
 // --- creation ---
 
@@ -239,9 +216,11 @@ zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className
     return a;
 }
 
-zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload) {
-    const zqIndex dims[2] = {1, 1};
-    zqArray* a = newRecord(zqOPAQUE_CLASS, 2, dims, 0);
+zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload,
+                        std::span<const zqIndex> dims) {
+    const zqIndex scalar[2] = {1, 1};
+    if (dims.empty()) dims = scalar;
+    zqArray* a = newRecord(zqOPAQUE_CLASS, dims.size(), dims.data(), 0);
     a->className = className;
     a->storage->opaque = std::move(payload);
     return a;

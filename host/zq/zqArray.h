@@ -109,20 +109,6 @@ struct Storage {
 // Internal: a fresh, empty record (used by the creators).
 zqArray* zqNewArrayRecord();
 
-namespace zq {
-// The element count of new dimensions, after the host's size checks that every creator makes:
-// past the host's maximum element count (2^48 - 1; a product that would wrap around passes it
-// too) the size error "VEXTAL:pmaxsize"; elements of `bytesPerElement` each that would pass the
-// maximum array size preference, "VEXTAL:array:SizeLimitExceeded". A zero dimension makes the
-// count 0, however large the others.
-zqIndex checkedElementCount(std::span<const zqIndex> dims, std::size_t bytesPerElement);
-}  // namespace zq
-
-namespace host {
-// The host's maximum array size preference, in bytes (0, the default: none).
-void setMaximumArrayBytes(std::size_t bytes);
-}  // namespace host
-
 // --- creation (each returns a new array the caller owns) ---
 zqArray* zqCreateNumericArray(std::size_t ndim, const zqIndex* dims, zqClassID classId, zqComplexity complexity);
 zqArray* zqCreateNumericMatrix(zqIndex m, zqIndex n, zqClassID classId, zqComplexity complexity);
@@ -140,7 +126,9 @@ zqArray* zqCreateStructMatrix(zqIndex m, zqIndex n, int nfields, const char** fi
 zqArray* zqCreateSparse(zqIndex m, zqIndex n, zqIndex nzmax, zqComplexity complexity);
 zqArray* zqCreateSparseLogicalMatrix(zqIndex m, zqIndex n, zqIndex nzmax);
 zqArray* zqCreateObjectMatrix(zqIndex m, zqIndex n, const std::string& className);
-zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload);
+// An array of class `className` over `payload`, of the given dimensions (1-by-1 by default).
+zqArray* zqCreateOpaque(const std::string& className, std::unique_ptr<zq::OpaqueValue> payload,
+                        std::span<const zqIndex> dims = {});
 
 // --- copies and release ---
 zqArray* zqDuplicateArray(const zqArray* a);        // deep copy

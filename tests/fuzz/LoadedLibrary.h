@@ -8,6 +8,7 @@
 #include "chart/chartutil/ChartApp.h"
 #include "host/foundation/vrk/Detail.h"
 #include "host/zq/zqArray.h"
+#include "host/zq/zqSizeLimits.h"
 
 namespace fuzzing {
 

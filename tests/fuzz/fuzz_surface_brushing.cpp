@@ -17,7 +17,6 @@
 #include "host/gqscene/SceneClient.h"
 #include "host/gqscene/UpdateState.h"
 #include "host/gqscene/WorldClasses.h"
-#include "host/guiobj/InvalidArrayException.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSObject.h"
 #include "host/tlox/ObjectManager.h"
@@ -87,8 +86,8 @@ void brushSurface(fuzzing::ByteStream& in) {
         if (auto* face = partOf<world::Geometry>(s.getFace()); face && (settings & 64))
             face->setVertexData(gd::PrimitiveVertexData(fuzzing::nextArray(in, 6).get()), gd::PrivateClient);
         overlay.doUpdate(client, state);
-    } catch (const gui_objects::InvalidArrayException&) {
     } catch (const foundation::core::except::IMsgIDException&) {
+        // bad data answered with the system's identifiers; an error without one ends the run
     }
 
     for (const matrix::unique_array* holder :

@@ -52,7 +52,7 @@ void drawSurface(fuzzing::ByteStream& in) {
     try {
         s.update();
     } catch (const gui_objects::InvalidArrayException&) {
-        return;  // the normals of X or Y of another class, as the surface's own getters raise
+        return;  // the test surface's normals of X or Y of another class (the host's own error)
     }
     if (s.getFace()) {
         check(!s.faceColor.isNone());

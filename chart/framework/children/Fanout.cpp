@@ -34,7 +34,7 @@ void fanOut(const PropertyRecord& row, void* instance, tlox::COSInterface* objec
     if (fanout.filter) {
         for (const char* slot : fanout.children)
             if (const tlox::COSInterfacePtr child = childLink(description, instance, slot); isLive(child))
-                fanout.filter(child, value, fanout.property);
+                fanout.filter(row, child, value);
         return;
     }
     const bool honorModes = gqutils::GQHandle::shouldFanoutsHonorModes(tlox::COSInterfacePtr(object));
@@ -54,7 +54,7 @@ void initialiseChild(const ClassDescription& description, const tlox::COSInterfa
         if (!info) continue;
         const tlox::COSValue value = info->getValue(owner.get());
         if (row.fanout.filter) {
-            row.fanout.filter(child, value, row.fanout.property);
+            row.fanout.filter(row, child, value);
             continue;
         }
         if (const auto mode = gqutils::modeOf(child, row.fanout.property); mode && *mode != 0) continue;

@@ -2,10 +2,10 @@
 // method bodies that hand each data-tip query to the object's implementation.
 #include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/datatips/DataAnnotatableImpl.h"
 #include "chart/datatips/DataTipMessages.h"
 #include "chart/framework/ClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/framework/TypedAccessors.h"
 
 namespace graphics::chart::interaction {

@@ -2,12 +2,16 @@
 // "BrushHandles_I", and the hand-written accessors of its brush data and normals.
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushable.h"
 
-#include "chart/chartutil/Namespaces.h"
+#include <string>
+#include <vector>
+
 #include "chart/framework/ClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/framework/TypedAccessors.h"
 #include "chart/mixins/SurfaceBrushable/SurfaceBrushableDefaults.h"
 #include "chart/objects/SurfaceBrushing/QuadrilateralCast.h"
 #include "chart/objects/SurfaceBrushing/SurfaceBrushing.h"
+#include "host/gqscene/CanvasUtils.h"
 #include "host/gqscene/Quadrilateral.h"
 #include "host/gqscene/SurfaceNormals.h"
 #include "host/guiobj/InvalidArrayException.h"
@@ -41,14 +45,19 @@ matrix::unique_array textCells(std::initializer_list<const char*> texts) {
     return cells;
 }
 
-// The normals that `compute` makes, or the stored ones when the data give none.
+// The normals that `compute` makes from the properties `data`, or the stored ones when the data
+// have no shape that gives normals. Data of a class (complex, logical) or of values that give
+// none raise the property error of those data, "VEXTAL:gq:InvalidArrayClass" or
+// "VEXTAL:gq:InvalidArrayData", as every other bad input does.
 template <class Compute>
-void recomputeNormals(gd::SurfaceVertexNormals& stored, Compute&& compute) {
+void recomputeNormals(gd::SurfaceVertexNormals& stored, const std::vector<std::string>& data, Compute&& compute) {
     try {
         const matrix::unique_array normals(compute());
         stored = gd::SurfaceVertexNormals(normals.get());
     } catch (const gui_objects::InvalidArrayShapeException&) {
         // the data have no shape that gives normals: the previous ones stay
+    } catch (const gui_objects::InvalidArrayException& e) {
+        gq::canvas_utils::throwPropertyException(data, e);
     }
 }
 
@@ -138,7 +147,7 @@ void SurfaceBrushable::setSurfaceBrushData(const tlox::COSPropInfo*, tlox::COSCl
 tlox::COSValue SurfaceBrushable::computeFaceNormals(const tlox::COSPropInfo*, tlox::COSClient*,
                                                     tlox::COSInterface*) {
     if (FaceNormalsStorage.mode == 0)
-        recomputeNormals(FaceNormalsStorage.value, [this] {
+        recomputeNormals(FaceNormalsStorage.value, {"XData", "YData", "ZData"}, [this] {
             return gq::surface_utils::createSurfaceFaceNormals(XDataCache.getPtr(), YDataCache.getPtr(),
                                                                ZDataCache.getPtr());
         });
@@ -148,7 +157,7 @@ tlox::COSValue SurfaceBrushable::computeFaceNormals(const tlox::COSPropInfo*, tl
 tlox::COSValue SurfaceBrushable::computeVertexNormals(const tlox::COSPropInfo*, tlox::COSClient*,
                                                       tlox::COSInterface*) {
     if (VertexNormalsStorage.mode == 0)
-        recomputeNormals(VertexNormalsStorage.value, [this] {
+        recomputeNormals(VertexNormalsStorage.value, {"FaceNormals"}, [this] {
             const gd::SurfaceVertexNormals faces = getFaceNormals();
             return gq::surface_utils::createSurfaceVertexNormals(faces.getPtr(), ZDataCache.getPtr());
         });

@@ -1,7 +1,7 @@
 // The class table of SurfaceBrushable, its lookups and its registration.
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/NamedTraces.h"
+#include "chart/framework/Namespaces.h"
 #include "host/gqdatatypes/PrimitiveFilters.h"
 #include "host/gqscene/LineStrip.h"
 #include "host/gqscene/ListOfPointsHighlight.h"

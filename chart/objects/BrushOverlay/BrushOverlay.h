@@ -8,8 +8,8 @@
 #include <memory>
 #include <span>
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/NamedClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/framework/SceneClass.h"
 #include "host/gqscene/Group.h"
 #include "host/tlox/COSListener.h"

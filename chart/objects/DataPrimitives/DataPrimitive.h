@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/data/ChannelRows.h"
 #include "chart/framework/NamedClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/framework/SceneClass.h"
 #include "host/gqscene/DataPrimitive.h"
 

@@ -56,11 +56,11 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     // --- how the host describes the Line ---
     // The property group of the host-language "vextal.mixin.util.PropertyGroup" for the Line's
     // eight or nine properties (Z left out for a plain 2-D line).
-    zqArray* doGetPropertyGroup(const zqArray* object);
+    zqArray* doGetPropertyGroup(const zqArray* object) override;
     // The Tag when it is set, else the legend's display name, else the empty Tag.
-    zqArray* doGetDescriptiveLabelForDisplay(const zqArray* object);
+    zqArray* doGetDescriptiveLabelForDisplay(const zqArray* object) override;
     // One label hint per channel linked to a data-source variable, in the order X, Y, Z.
-    void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints);
+    void getHints(std::vector<std::shared_ptr<gq::hint::Hint>>& hints) override;
 
     // --- beside the update pass: the axes' extents, what the update consumes, the dirty test ---
     // The X, Y and Z extents under `transform` from the numeric caches (an empty X or Z channel
@@ -113,11 +113,13 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
         set<"AlignVertexCenters", "AlignVertexCenters_I">(v, c);
     }
     void setLineJoin(const graphics::datatype::LineJoin& v, Client c) { set<"LineJoin", "LineJoin_I">(v, c); }
+    // The tick formats have no companion either: the public property is written with the
+    // chosen client, and reaches the host language whichever it is.
     void setDatetimeTickFormat(const gui_objects::UTF16String& v, Client c) {
-        set<"DatetimeTickFormat", "DatetimeTickFormat_I">(v, c);
+        ::chart::framework::setSingle<Line, "DatetimeTickFormat">(*this, ::chart::framework::wordOf(v), c);
     }
     void setDurationTickFormat(const gui_objects::UTF16String& v, Client c) {
-        set<"DurationTickFormat", "DurationTickFormat_I">(v, c);
+        ::chart::framework::setSingle<Line, "DurationTickFormat">(*this, ::chart::framework::wordOf(v), c);
     }
     void setEdgeDetailLimit(double v, Client c) { set<"EdgeDetailLimit", "EdgeDetailLimit_I">(v, c); }
     void setBrushData(const graphics::datatype::NumericMatrix& v, Client c) { set<"BrushData", "BrushData_I">(v, c); }

@@ -1,9 +1,9 @@
 // The Line's class table (superclasses, the X, Y and Z channels, its property rows, the two
 // definition rows, the sixteen hidden methods and the public constructor), its lookups and its
 // registration.
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/NamedTraces.h"
+#include "chart/framework/Namespaces.h"
 #include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/mixins/DataProperties/ChannelPropertyInfos.h"
 #include "chart/mixins/DataProperties/DataProperties.h"

@@ -1,6 +1,7 @@
 // The Line's legend icon: a new world Group holding a short line strip ("Icon Edge") across
 // the middle of the unit square and a marker ("Icon Marker") at its centre, drawn in the Line's
 // current appearance, with widths and sizes clamped to the legend's limit.
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -86,25 +87,25 @@ Line::Owned Line::buildLineLegendIcon(double limit) {
             marker->setLineWidth(width, kSystem);
             gd::filter_MarkerStyleToPrimMarkerStyle(icon, Marker_I);
             gd::filter_PositiveToPositiveVector(icon, gd::Positive(size));
-            if (edgeStyle == Auto::autoColor && Color_I.isNone()) {
-                marker->setEdgeColorData(rgba(nullptr), kSystem);
-            } else if (edgeStyle == Auto::autoColor || edgeStyle == Auto::explicitColor) {
-                const double c[4] = {edgeStyle == Auto::autoColor ? Color_I.red() : MarkerEdgeColor_I.red(),
-                                     edgeStyle == Auto::autoColor ? Color_I.green() : MarkerEdgeColor_I.green(),
-                                     edgeStyle == Auto::autoColor ? Color_I.blue() : MarkerEdgeColor_I.blue(), 1.0};
+            // The edge: the Line's colour (opaque) while automatic, the explicit colour as it is.
+            if (edgeStyle == Auto::explicitColor || (edgeStyle == Auto::autoColor && !Color_I.isNone())) {
+                const std::array<double, 4> edge = edgeStyle == Auto::explicitColor
+                                                       ? MarkerEdgeColor_I.rgba()
+                                                       : std::array{Color_I.red(), Color_I.green(), Color_I.blue(), 1.0};
                 marker->setEdgeColorType(gd::ColorType::truecolor, kSystem);
-                marker->setEdgeColorData(rgba(c), kSystem);
+                marker->setEdgeColorData(rgba(edge.data()), kSystem);
                 marker->setEdgeColorBinding(gd::DataBinding::object, kSystem);
             } else {
                 marker->setEdgeColorData(rgba(nullptr), kSystem);
             }
-            const gd::RGBAutoNoneColor& face =
-                faceStyle == Auto::autoColor ? markerFaceColorCache.getCachedRGBAutoNoneValue() : MarkerFaceColor_I;
-            if (faceStyle == Auto::none || !face.isColor()) {
+            // The face: the colour the last update drew while automatic (none before the first
+            // update: empty data, yet bound as one colour), the explicit colour as it is.
+            if (faceStyle == Auto::none) {
                 marker->setFaceColorData(rgba(nullptr), kSystem);
             } else {
-                const double c[4] = {face.red(), face.green(), face.blue(), 1.0};
-                marker->setFaceColorData(rgba(c), kSystem);
+                const gd::RGBAutoNoneColor& face =
+                    faceStyle == Auto::autoColor ? markerFaceColorCache.getCachedRGBAutoNoneValue() : MarkerFaceColor_I;
+                marker->setFaceColorData(rgba(face.isColor() ? face.rgba().data() : nullptr), kSystem);
                 marker->setFaceColorType(gd::ColorType::truecolor, kSystem);
                 marker->setFaceColorBinding(gd::DataBinding::object, kSystem);
             }

@@ -15,6 +15,7 @@
 #include "chart/brushing/BrushBytes.h"
 #include "chart/brushing/BrushColors.h"
 #include "chart/brushing/BrushContextMenuListener.h"
+#include "chart/framework/ClassLookup.h"
 #include "chart/framework/HostArrayRoutines.h"
 #include "chart/objects/Line/Line.h"
 #include "chart/objects/LineBrushing/LineBrushing.h"
@@ -47,8 +48,12 @@ constexpr std::uint8_t kMarkerAlpha = 0x5F;
 
 // How a new primitive of one kind is made ready: its class and the settings it gets once.
 struct PrimitiveKind {
-    tlox::COSClass* (*cls)();
+    tlox::COSClass* (*lookup)();
+    const char* className;
     void (*prepare)(const tlox::COSInterfacePtr& primitive);
+
+    // The class, without which no primitive of the kind can be made.
+    tlox::COSClass& cls() const { return ::chart::framework::requireClass(lookup(), className); }
 };
 
 void prepareStrip(const tlox::COSInterfacePtr& p) {
@@ -67,14 +72,14 @@ void prepareMarker(const tlox::COSInterfacePtr& p) {
     marker.setFaceColorBinding(dt::DataBinding::object, PrivateClient);
 }
 
-constexpr PrimitiveKind kStrips{&world::LineStrip::getClassInstance, &prepareStrip};
-constexpr PrimitiveKind kMarkers{&world::Marker::getClassInstance, &prepareMarker};
+constexpr PrimitiveKind kStrips{&world::LineStrip::getClassInstance, world::LineStrip::kClassName, &prepareStrip};
+constexpr PrimitiveKind kMarkers{&world::Marker::getClassInstance, world::Marker::kClassName, &prepareMarker};
 
 // A new primitive of `kind`, set up, heard by `listener` and placed under the overlay.
 tlox::COSInterfacePtr newPrimitive(const PrimitiveKind& kind, tlox::COSListener& listener,
                                    const tlox::COSInterfacePtr& overlay) {
     static const tlox::COSInterned hit = tlox::internal::makeInterned("Hit");
-    const tlox::COSInterfacePtr p = tlox::createObject(kind.cls());
+    const tlox::COSInterfacePtr p = tlox::createObject(&kind.cls());
     world::SceneNode& node = *gq::asSceneNode(p);
     node.Setup(p);
     listener.attach(p, hit);
@@ -88,8 +93,7 @@ tlox::COSInterfacePtr newPrimitive(const PrimitiveKind& kind, tlox::COSListener&
 // new ones after them, each with its listener; the listener list grows to `rows` too.
 void growHolder(matrix::unique_array& holder, std::vector<HitListener>& listeners, std::size_t rows,
                 const PrimitiveKind& kind, const tlox::COSInterfacePtr& overlay) {
-    tlox::COSClass* cls = kind.cls();
-    matrix::unique_array grown(omCreateTLOXMatrix(1, rows, cls->getName()));
+    matrix::unique_array grown(omCreateTLOXMatrix(1, rows, kind.cls().getName()));
     zqSetArrayScope(grown.get(), 0);
     while (listeners.size() < rows)
         listeners.emplace_back(tlox::COSListener::createListener(new ::chart::BrushContextMenuListenerOp(overlay)));

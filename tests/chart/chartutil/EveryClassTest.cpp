@@ -1,8 +1,10 @@
 // Every class the library registers, and a host-language subclass of each mixin, as the host
-// language meets them: constructed with name-value pairs from their own property tables, and
-// kept past the context that made them.
+// language meets them: constructed with name-value pairs from their own property tables, holding
+// their factory defaults when new, and kept past the context that made them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "host/gqdatatypes/GraphicsDatatypes.h"
 #include "host/gqutils/GQHandle.h"
 #include "host/tlox/COSClient.h"
+#include "host/tlox/FundamentalTypes.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/zq/matrix.h"
 #include "tests/support/HostFixture.h"
@@ -112,6 +115,50 @@ TEST_F(EveryClass, ConstructorPairsAnswerAsASetAfterConstruction) {
         }
     }
     EXPECT_EQ(unsettable, std::vector<std::string>{});
+}
+
+// Whether `value` is no value of the property's datatype: no word, a null address, an empty
+// text, or a value that the host language reads as an empty array.
+bool holdsNothing(const tlox::COSPropInfo& info, tlox::COSValue value) {
+    if (value.isEmpty() || !value.pointer()) return true;
+    const tlox::COSDataTypePtr type = info.getDataType();
+    if (type.name().str() == "asciiString") return *value.as<const char>() == '\0';
+    if (type.resolve() == tlox::anyType()) return zqIsEmpty(value.as<const zqArray>());
+    if (tlox::COSTypeConversion* c = tlox::COSTypeRepository::getConversion(makeInterned("any"), type.name())) {
+        const matrix::unique_array array(c->to(value).as<zqArray>());
+        return !array || zqIsEmpty(array.get());
+    }
+    return false;
+}
+
+// A class's factory defaults and the values a new object holds are said in two places (the
+// class table and the object's fields): for every stored "_I" value of every class they agree,
+// by the property's datatype or as both no value.
+TEST_F(EveryClass, NewObjectsHoldTheFactoryDefaultsOfTheirStoredValues) {
+    // A new surface's edge lighting is its datatype's default; the fixed default the host reads
+    // for it (none) differs, as it was laid down.
+    const std::set<std::string> apart = {"EdgeLighting_I"};
+    std::vector<std::string> compared, differing;
+    for (tlox::COSClass* cls : classesToConstruct()) {
+        const tlox::COSInterfacePtr object = construct(cls);
+        for (tlox::COSPropInfo* info : propertyTable(cls)) {
+            const std::string name = info->getName().str();
+            const tlox::COSDataType* type = info->getDataType().resolve();
+            if (name.size() < 3 || name.compare(name.size() - 2, 2, "_I") != 0 || !type || apart.count(name)) continue;
+            const tlox::COSValue factory = info->getDefaultValue();
+            if (factory.isEmpty()) continue;  // no default of its own: an object link
+            const tlox::COSValue held = info->getValue(object.get());
+            const std::string where = cls->getShortName().str() + "." + name;
+            compared.push_back(where);
+            if (!type->isEqual(factory, held) && !(holdsNothing(*info, factory) && holdsNothing(*info, held)))
+                differing.push_back(where);
+            info->releaseValue(object.get(), held);
+        }
+    }
+    EXPECT_EQ(differing, std::vector<std::string>{});
+    for (const char* row : {"Line.LineWidth_I", "SurfaceBrushable.AmbientStrength_I", "SurfaceBrushable.CData_I",
+                            "Chartable.XData_I", "Data3D.ZDataSource_I"})
+        EXPECT_NE(std::find(compared.begin(), compared.end(), row), compared.end()) << row;
 }
 
 // Dropping a context while its objects are held is allowed; the objects stay whole and free

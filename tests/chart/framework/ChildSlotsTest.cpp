@@ -1,6 +1,6 @@
 // Child slots on the test-only plot: children made on demand, adopted in slot order, replaced
 // in place, detached; the class check before any change; the registry and peers that follow the
-// children; the pushes of the plot's settings into a new child.
+// children; the pushes of the plot's settings into a new child, and a filter given no value.
 #include <gtest/gtest.h>
 
 #include "chart/framework/TypedAccessors.h"
@@ -51,6 +51,26 @@ TEST_F(ChildSlots, ANewChildIsSetUpDescribedInternalHiddenAndTakesThePlotsSettin
     EXPECT_TRUE(node->getClipping());
     EXPECT_EQ(host::filterCalls().size(), 1u);
     EXPECT_TRUE(host::fanoutCalls().items().empty());  // pushed, not fanned out
+}
+
+// A filtered setting whose word carries no value (an empty word, a null address) is the missing
+// value of the row's datatype: the framework's error, and the child is left as it was.
+TEST_F(ChildSlots, AFilterGivenNoValueRaisesTheMissingValueAndPassesNothing) {
+    const COSInterfacePtr edge = fw::createChild<TestPlot, "Edge">(lib());
+    host::filterCalls().clear();
+    const fw::PropertyRecord* row = TestPlot::definition().findProperty("LineStyle_I");
+    ASSERT_TRUE(row && row->fanout.filter);
+    for (const tlox::COSValue none : {tlox::COSValue(), tlox::COSValue::fromPointer(nullptr)}) {
+        try {
+            row->fanout.filter(*row, edge, none);
+            ADD_FAILURE() << "no error";
+        } catch (const foundation::core::except::IMsgIDException& e) {
+            EXPECT_EQ(e.identifier(), "VEXTAL:class:RequireClass");
+            EXPECT_EQ(std::get<std::string>(e.message().args().at(0)), "vextal.graphics.datatype.LineStyle");
+        }
+    }
+    EXPECT_EQ(host::filterCalls().size(), 0u);
+    EXPECT_EQ(*storedValue(edge, "LineStyle").as<gd::LineStyle>(), gd::LineStyle::solid);
 }
 
 TEST_F(ChildSlots, AChildKeepsTheSettingsItsOwnManualModeHolds) {

@@ -1,8 +1,8 @@
 // A test-only class over the host's data primitive: its class table and its children's classes.
 #include "tests/chart/framework/TestPlot.h"
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/ClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "host/gqdatatypes/PrimitiveFilters.h"
 #include "host/gqscene/WorldClasses.h"
 #include "tests/support/TestPrimitive.h"

@@ -277,6 +277,28 @@ TEST_F(SurfaceRenderer, FaceColoursBindAsFaceColorAndCDataSay) {
     EXPECT_NE(surface->cache.colorData.getPtr(), nullptr);  // the renderer keeps its colours
 }
 
+// A flat face takes each quad's colour from the quad's first corner, a = (i, j): over true
+// colours whose red is the vertex number, quad (i, j) is red i + 3 j. A NaN vertex drops its
+// quads, and the colours of the others stay with their own first corners.
+TEST_F(SurfaceRenderer, FlatQuadsTakeTheColourOfTheirFirstCorner) {
+    const zqIndex dims[] = {3, 4, 3};
+    surface->c.reset(zqCreateNumericArray(3, dims, zqDOUBLE_CLASS, zqREAL));
+    for (std::size_t k = 0; k < 12; ++k) zqGetPr(surface->c.get())[k] = static_cast<double>(k) / 255.0;
+    surface->faceColor = MeshColor(MeshColor::Style::flat);
+    const auto reds = [&] {
+        surface->update();
+        const auto& face = surface->child<world::Quadrilateral>("Face");
+        EXPECT_EQ(face.getColorBinding(), DataBinding::discrete);
+        const std::vector<double> colours = valuesOf(face.getColorData().getPtr());
+        std::vector<double> out;
+        for (std::size_t q = 0; 4 * q < colours.size(); ++q) out.push_back(colours[4 * q]);
+        return out;
+    };
+    EXPECT_EQ(reds(), (std::vector<double>{0, 1, 3, 4, 6, 7}));
+    zqGetPr(surface->z.get())[4] = std::nan("");  // vertex (1, 1): every quad around it goes
+    EXPECT_EQ(reds(), (std::vector<double>{6, 7}));
+}
+
 TEST_F(SurfaceRenderer, LightingBindsTheProxysNormalsReadingEachKindOnce) {
     struct Case {
         const char* what;

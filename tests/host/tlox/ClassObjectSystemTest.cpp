@@ -1,6 +1,6 @@
 // The host class-object system: lazy definition with the class's client, multiple superclasses,
 // is-a by name, top-level classes, lookups through inheritance, object parts, state flags,
-// events and object arrays.
+// events, object arrays and the host's method call with the output slots it owns.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -97,6 +97,34 @@ TEST_F(ClassObjectSystem, MethodsResolveOwnFirstThenSuperclassesInOrder) {
     EXPECT_MSGID(
         omCallMethod(derived, makeInterned("who"), COSGetPublicClient(), nlhs, out, 0, nullptr, false),
         "VEXTAL:class:MethodStaticMismatch");
+}
+
+// The host's call owns the output slots: a method may store its one result in the answer slot
+// when no output is asked for, outputs past those given and those of a method that raises are
+// freed (the leak checker of the sanitizer build sees any that is not).
+TEST_F(ClassObjectSystem, TheHostsCallOwnsTheAnswerSlotAndFreesTheRest) {
+    const auto outputs = [](double first, int count, bool raise) {
+        return [=](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
+            for (int k = 0; k < count; ++k) plhs[k] = zqCreateDoubleScalar(first + k);
+            nlhs = nlhs > 1 ? nlhs : 1;
+            if (raise) throw std::runtime_error("failed");
+        };
+    };
+    tlox::COSClass* cls = host::defineScriptClass(
+        {"test.pkg", "Answers",
+         {},
+         {{"one", outputs(1, 1, false), true}, {"three", outputs(5, 3, false), true}, {"fails", outputs(9, 2, true), true}},
+         {}});
+    const std::vector<matrix::unique_array> answer =
+        host::callMethod(cls, makeInterned("one"), COSGetPublicClient(), 0, {}, true);
+    ASSERT_EQ(answer.size(), 1u);
+    ASSERT_NE(answer[0], nullptr);
+    EXPECT_EQ(zqGetScalar(answer[0].get()), 1);
+    const std::vector<matrix::unique_array> first =
+        host::callMethod(cls, makeInterned("three"), COSGetPublicClient(), 1, {}, true);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(zqGetScalar(first[0].get()), 5);
+    EXPECT_THROW(host::callMethod(cls, makeInterned("fails"), COSGetPublicClient(), 0, {}, true), std::runtime_error);
 }
 
 TEST_F(ClassObjectSystem, PackagesFindClassesByShortName) {

@@ -8,6 +8,7 @@
 
 #include "host/foundation/Exception.h"
 #include "host/util/StringArray.h"
+#include "host/zq/zqSizeLimits.h"
 
 namespace {
 

@@ -11,14 +11,9 @@ namespace {
 namespace fw = chart::framework;
 using graphics::mixin::channelProperties;
 
-tlox::COSInterned dataPropertiesName() {
-    tlox::COSClass* cls = graphics::mixin::DataProperties::getClassInstance();
-    return cls ? cls->getName() : tlox::COSInterned();
-}
-
 const fw::ClassDef<TestDataChart> kTestDataChart =
     fw::ClassDef<TestDataChart>("TestDataChart", &graphics::mixin::getNamespace)
-        .superclass(&dataPropertiesName)
+        .superclass(&fw::classNameOf<graphics::mixin::DataProperties>)
         .answers(fw::traits{true, true})
         .logger("testing_support::TestDataChart::gqclassgen")
         .source("tests/chart/mixins/DataProperties/TestDataChart")

@@ -1,11 +1,14 @@
 // SurfaceBrushable's properties on an object: what a new surface holds, modes that follow public
 // sets only, each stored row's notice, the deprecated NormalMode, the normals computed while
-// automatic and saved only while manual, the text defaults and their failures, and the set-up,
-// reset and testing method without the brushing overlay's class.
+// automatic and saved only while manual (and the error of data that give none), the text defaults
+// and their failures, and the set-up, reset and testing method without the brushing overlay's
+// class.
 #include <gtest/gtest.h>
 
 #include "chart/framework/ClassDef.h"
 #include "chart/framework/TypedAccessors.h"
+#include "host/gqscene/SceneClient.h"
+#include "host/gqscene/UpdateState.h"
 #include "host/guiobj/ConvertFromString.h"
 #include "host/tlox/COSDataType.h"
 #include "host/zq/Recorders.h"
@@ -181,6 +184,43 @@ TEST_F(SurfaceBrushableProperties, NormalsFollowTheDataWhileAutomaticAndAreSaved
     EXPECT_EQ(s.getFaceNormalsMode(), 0);
 }
 
+// A Z of a class that gives no normals (complex, logical) is the property error of the data,
+// with the system's identifier, for every read of the normals and for the update that lights
+// the surface by them.
+TEST_F(SurfaceBrushableProperties, NormalsOfZOfAnotherClassRaiseThePropertyError) {
+    Surface& s = lib();
+    matrix::unique_array x(zqCreateDoubleMatrix(1, 2, zqREAL)), y(zqCreateDoubleMatrix(1, 2, zqREAL));
+    zqGetPr(x.get())[1] = zqGetPr(y.get())[1] = 1;
+    s.XDataCache = gd::SurfaceXYData(x.get());
+    s.YDataCache = gd::SurfaceXYData(y.get());
+    const struct {
+        const char* what;
+        matrix::unique_array z;
+    } cases[] = {{"complex", matrix::unique_array(zqCreateDoubleMatrix(2, 2, zqCOMPLEX))},
+                 {"logical", matrix::unique_array(zqCreateLogicalMatrix(2, 2))}};
+    const auto raised = [](auto&& read) {
+        try {
+            read();
+        } catch (const foundation::core::except::IMsgIDException& e) {
+            return e.identifier() + "(" + std::get<std::string>(e.message().args().at(0)) + ")";
+        } catch (...) {
+            return std::string("<other>");
+        }
+        return std::string("<none>");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.ZDataCache = gd::NumericMatrix(c.z.get());
+        const std::string error = "VEXTAL:gq:InvalidArrayClass(XData, YData, ZData)";
+        EXPECT_EQ(raised([&] { s.getFaceNormals(); }), error);
+        EXPECT_EQ(raised([&] { get("FaceNormals"); }), error);
+        EXPECT_EQ(raised([&] { s.getVertexNormals(); }), error);  // made from the face normals
+        gq::SceneClient client;
+        gq::UpdateState state;
+        EXPECT_EQ(raised([&] { s.doUpdate(client, state); }), error);
+    }
+}
+
 TEST_F(SurfaceBrushableProperties, ConstructorTakesNameValuePairs) {
     matrix::unique_array name(zqCreateString("LineWidth")), value(zqCreateDoubleScalar(3));
     const tlox::COSInterfacePtr made = construct({name.get(), value.get()});
@@ -192,7 +232,17 @@ TEST_F(SurfaceBrushableProperties, ConstructorTakesNameValuePairs) {
 
 TEST_F(SurfaceBrushableProperties, TextDefaultsThatCannotBeReadFailByName) {
     host::setTextParsingFails(true);
-    EXPECT_MSGID(info("CData_I")->getDefaultValue(), "VEXTAL:gq:BadInitialValue");
+    // CData's text default names the class that could not read it, by the default and by a
+    // new object alike.
+    for (const char* name : {"CData_I", "CData"}) {
+        try {
+            info(name)->getDefaultValue();
+            ADD_FAILURE() << name << ": no error";
+        } catch (const foundation::core::except::IMsgIDException& e) {
+            EXPECT_EQ(e.identifier(), "VEXTAL:datatypes:ParseException") << name;
+            EXPECT_EQ(std::get<std::string>(e.message().args().at(0)), "SurfaceBrushable") << name;
+        }
+    }
     EXPECT_MSGID(construct(), "VEXTAL:datatypes:ParseException");
     // AlphaData and BrushData fall back to their empty values instead.
     for (const char* name : {"AlphaData_I", "BrushData_I"}) {

@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "chart/chartutil/Namespaces.h"
 #include "chart/framework/ClassDef.h"
+#include "chart/framework/Namespaces.h"
 #include "host/gqscene/ChildPeers.h"
 #include "host/gqscene/GraphicsPickable.h"
 #include "host/gqscene/Group.h"

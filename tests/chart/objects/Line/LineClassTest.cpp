@@ -260,6 +260,28 @@ TEST(LineRegistration, RegistrarRegistersLineAfterDataProperties) {
     EXPECT_EQ(dataProperties[1], &prim::registerLineClass);
 }
 
+// A superclass whose class cannot be had fails the definition by its name, and defines nothing
+// without it; once it is registered, the class is defined whole.
+class LineWithoutItsMixin : public HostFixture {};
+TEST_F(LineWithoutItsMixin, DefinitionFailsByTheMissingSuperclassesName) {
+    gq::registerSceneClasses();
+    graphics::mixin::registerDataPropertiesClass();
+    prim::registerLineClass();  // DataAnnotatable, its ninth mixin, is not registered
+    tlox::COSClass* cls = prim::lookupLineClass();
+    ASSERT_NE(cls, nullptr);
+    try {
+        cls->properties();
+        ADD_FAILURE() << "no error";
+    } catch (const foundation::core::except::IMsgIDException& e) {
+        EXPECT_EQ(e.identifier(), "VEXTAL:class:RequireClass");
+        EXPECT_EQ(std::get<std::string>(e.message().args().at(0)), "vextal.graphics.chart.interaction.DataAnnotatable");
+    }
+    graphics::chart::eventdata::registerAnnotationDataClass();
+    graphics::chart::interaction::registerDataAnnotatableClass();
+    EXPECT_EQ(cls->superclasses().size(), 12u);
+    EXPECT_NE(cls->findPropInfo(tlox::internal::makeInterned("XData")).get(), nullptr);
+}
+
 TEST(LineRegistration, LookupsArePerContextAndNullWithoutOne) {
     ThrowingAsserts asserts;
     host::setTloxUsingVRK(true);

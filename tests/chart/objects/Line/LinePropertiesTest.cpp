@@ -163,8 +163,15 @@ TEST_F(LineProperties, TickFormatsGoToTheHostLanguageAndReadEmpty) {
                              });
     const gui_objects::UTF16String format(u"yyyy-MM");
     set("DatetimeTickFormat", COSValue::fromPointer(&format));
-    lib().setDurationTickFormat(format, gd::PublicClient);
-    EXPECT_EQ(seen, (std::vector<std::string>{"datetime=yyyy-MM", "duration=yyyy-MM"}));
+    // The typed setters reach the host language with either client: with no companion to write,
+    // the class's own client writes the public property too.
+    const gui_objects::UTF16String minutes(u"mm:ss");
+    for (const gd::ClientEnum client : {gd::PublicClient, gd::PrivateClient}) {
+        lib().setDatetimeTickFormat(minutes, client);
+        lib().setDurationTickFormat(format, client);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"datetime=yyyy-MM", "datetime=mm:ss", "duration=yyyy-MM",
+                                              "datetime=mm:ss", "duration=yyyy-MM"}));
     EXPECT_TRUE(get("DatetimeTickFormat").isEmpty());
     EXPECT_TRUE(lib().getDatetimeTickFormat().text().empty());
     EXPECT_TRUE(notices().empty());

@@ -1,5 +1,5 @@
 // Class packages: registered once per context or once per process; their description texts.
-#include "chart/chartutil/Namespaces.h"
+#include "chart/framework/Namespaces.h"
 
 #include <gtest/gtest.h>
 

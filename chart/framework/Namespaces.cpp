@@ -1,5 +1,5 @@
 // The library's class packages and their description callbacks.
-#include "chart/chartutil/Namespaces.h"
+#include "chart/framework/Namespaces.h"
 
 #include <map>
 #include <string>
