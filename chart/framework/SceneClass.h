@@ -44,6 +44,9 @@ class SceneClass : public HostClass<T, SceneBase> {
             this->setDirty(false);
     }
 
+    // Lets go of every slot's child, in slot order (for the class's destructor work).
+    void releaseChildLinks() { ::chart::framework::releaseChildLinks(T::definition(), static_cast<T*>(this)); }
+
     ChildRegistry& childRegistry() { return childRegistry_; }
     const ChildRegistry& childRegistry() const { return childRegistry_; }
 

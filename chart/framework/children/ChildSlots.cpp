@@ -104,6 +104,11 @@ void setChildObject(const PropertyRecord& slot, void* instance, tlox::COSInterfa
     adoptChild(slot, instance, owner, old, child);
 }
 
+void releaseChildLinks(const ClassDescription& description, void* instance) {
+    for (const PropertyRecord& row : description.properties)
+        if (row.childSlot) row.linkField(instance)->reset();
+}
+
 bool forgetLeavingChild(const ClassDescription& description, void* instance, const tlox::COSInterfacePtr& owner,
                         const tlox::COSInterfacePtr& child) {
     bool forgot = false;

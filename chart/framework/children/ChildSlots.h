@@ -32,6 +32,10 @@ void setChildObject(const PropertyRecord& slot, void* instance, tlox::COSInterfa
 bool forgetLeavingChild(const ClassDescription& description, void* instance, const tlox::COSInterfacePtr& owner,
                         const tlox::COSInterfacePtr& child);
 
+// Lets go of the child of every slot, in slot order, as the owner's destructor does (the
+// children themselves go with the owner's group).
+void releaseChildLinks(const ClassDescription& description, void* instance);
+
 // A new child for the slot, not yet the owner's; a failing step releases it and the error passes on.
 tlox::COSInterfacePtr createChild(const PropertyRecord& slot, const tlox::COSInterfacePtr& owner);
 

@@ -81,8 +81,7 @@ SurfaceBrushable::SurfaceBrushable() {
 }
 
 void SurfaceBrushable::destroyTail() {
-    for (tlox::COSInterfacePtr* link : {&Face, &AlongEdge, &AcrossEdge, &MarkerHandle, &SelectionHandle})
-        link->reset();
+    releaseChildLinks();
     // The overlay is internal to the surface: it goes with it instead of lingering parentless for
     // whoever still names it.
     if (SceneNode* overlay = getBrushingOverlay(); overlay && overlay->parent() == this)

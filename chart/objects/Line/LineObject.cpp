@@ -12,7 +12,7 @@ namespace graphics::chart::primitive {
 namespace fw = ::chart::framework;
 
 void Line::destroyTail() {
-    for (tlox::COSInterfacePtr* link : {&Edge, &MarkerHandle, &SelectionHandle}) link->reset();
+    releaseChildLinks();
     // The overlay is internal to the Line: it goes with it instead of lingering parentless for
     // whoever still names it.
     if (ownOverlay()) BrushHandles->deleteObject(getClient());
