@@ -17,7 +17,6 @@
 //                           ...) with their datatypes, defaults and mode companions, as its class
 //                           object answers them
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -40,14 +39,16 @@
 
 namespace {
 
-// libqvchart.so beside libqvhost.so: ../lib from the executable, unless QVCHART_LIBRARY says.
+// libqvchart.so lies beside libqvhost.so, which the program found through its RPATH (in the build
+// tree and in an installed prefix alike), unless QVCHART_LIBRARY names another file.
 std::string libraryPath() {
     if (const char* env = std::getenv("QVCHART_LIBRARY")) return env;
-    char exe[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string("./qvchart-demo");
-    dir = dir.substr(0, dir.find_last_of('/'));
-    return dir + "/../lib/libqvchart.so";
+    char folder[PATH_MAX] = ".";
+    if (void* host = dlopen("libqvhost.so", RTLD_LAZY | RTLD_NOLOAD)) {
+        dlinfo(host, RTLD_DI_ORIGIN, folder);
+        dlclose(host);
+    }
+    return std::string(folder) + "/libqvchart.so";
 }
 
 class Library {
