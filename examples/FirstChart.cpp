@@ -8,11 +8,12 @@
 // The README quotes the parts between the "readme" marks; a test keeps the two in step.
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -53,10 +54,19 @@ unique_array row(const std::vector<double>& values) {
     return a;
 }
 
+// Writes `document` to `path`; a file it cannot write is named on stderr with the reason.
 bool writeFile(const std::string& path, const std::string& document) {
-    std::ofstream out(path);
-    out << document;
-    if (!out) return false;
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    bool written = file && std::fwrite(document.data(), 1, document.size(), file) == document.size();
+    int error = errno;
+    if (file && std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        std::fprintf(stderr, "first_chart: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+        return false;
+    }
     std::printf("wrote %s\n", path.c_str());
     return true;
 }
