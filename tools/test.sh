@@ -3,8 +3,8 @@
 # out of tree against that build installed into a scratch prefix (and the demo run from there),
 # the same suite built for Release (with the benchmarks), the suite under AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer, the concurrency tests under ThreadSanitizer, then
-# every libFuzzer target for a bounded number of executions. Any failure or sanitizer report fails the run.
-# QVCHART_TEST_JOBS (default 8) bounds the parallel build and test jobs.
+# every libFuzzer target for a bounded number of executions. Any failure or sanitizer report
+# fails the run. QVCHART_TEST_JOBS (default 8) bounds the parallel build and test jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${QVCHART_TEST_JOBS:-8}"
