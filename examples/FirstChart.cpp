@@ -8,11 +8,12 @@
 // The README quotes the parts between the "readme" marks; a test keeps the two in step.
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -53,10 +54,19 @@ unique_array row(const std::vector<double>& values) {
     return a;
 }
 
+// Writes `document` to `path`; a file it cannot write is named on stderr with the reason.
 bool writeFile(const std::string& path, const std::string& document) {
-    std::ofstream out(path);
-    out << document;
-    if (!out) return false;
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    bool written = file && std::fwrite(document.data(), 1, document.size(), file) == document.size();
+    int error = errno;
+    if (file && std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        std::fprintf(stderr, "first_chart: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+        return false;
+    }
     std::printf("wrote %s\n", path.c_str());
     return true;
 }
@@ -110,6 +120,25 @@ void set(const tlox::COSInterfacePtr& object, const char* name, const zqArray* v
     gqutils::GQHandle::setPVPairs(COSGetPublicClient(), object.get(), 2, pair);
 }
 
+// What an update made of a line: its Edge child holds the reduced strips, one per run between
+// gaps (the strip data: each strip's first vertex, then the vertex count). The Edge of a line
+// whose update failed before it ever drew holds none.
+void printEdge(const char* label, const tlox::COSInterfacePtr& line) {
+    using graphics::primitive::world::LineStrip;
+    for (const tlox::COSInterfacePtr& child : gq::asGroup(line)->children()) {
+        auto* edge =
+            static_cast<LineStrip*>(gq::partOfLiveObject(child, makeInterned(LineStrip::kClassName)));
+        if (!edge) continue;
+        const zqArray* vertices = edge->getVertexData().getPtr();
+        const zqArray* strips = edge->getStripData().getPtr();
+        if (!vertices || !strips || zqGetNumberOfElements(strips) < 2)
+            std::printf("%s: the Edge holds no strips\n", label);
+        else
+            std::printf("%s: %zu vertices in %zu strips\n", label, zqGetN(vertices),
+                        zqGetNumberOfElements(strips) - 1);
+    }
+}
+
 bool drawLine(const std::string& folder) {
     // 100 000 points with two NaN gaps, which break the line, and a marker on every 5000th point.
     const std::size_t n = 100'000;
@@ -136,6 +165,12 @@ bool drawLine(const std::string& folder) {
     // viewport [0, 1]^2. Without it the data are drawn where they are, far off the picture.
     const tlox::COSInterfacePtr figure = tlox::createObject(ui::Figure::getClassInstance());
     gq::asSceneNode(line)->setParent(figure, graphics::datatype::PublicClient);
+    // A second line, whose X and Y differ in length: its update fails, and its Edge holds no strips.
+    const unique_array three = row({1, 2, 3}), two = row({1, 2});
+    zqArray* unequal[] = {names[0].get(), three.get(), names[1].get(), two.get()};
+    const unique_array madeUnequal(omConstructObjectWithClient(lineClass, 4, unequal, COSGetPublicClient()));
+    const tlox::COSInterfacePtr unequalLine = omGetArrayElement(madeUnequal.get(), 0);
+    gq::asSceneNode(unequalLine)->setParent(figure, graphics::datatype::PublicClient);
     gq::UpdateState state;
     state.transform(0, 0) = 0.9 / static_cast<double>(n - 1);  // x: [0, n - 1] onto [0.05, 0.95]
     state.transform(0, 3) = 0.05;
@@ -146,14 +181,10 @@ bool drawLine(const std::string& folder) {
     client.viewportHeight = 400;
     gq::UpdateTraversal(client, state).update(figure);  // every dirty node of the figure, once
 
-    // What the update made: the Edge child holds the reduced strips, one per run between gaps.
-    for (const tlox::COSInterfacePtr& child : gq::asGroup(line)->children())
-        if (auto* edge = static_cast<graphics::primitive::world::LineStrip*>(
-                gq::partOfLiveObject(child, makeInterned(graphics::primitive::world::LineStrip::kClassName))))
-            std::printf("line: %zu vertices in %zu strips\n", zqGetN(edge->getVertexData().getPtr()),
-                        zqGetNumberOfElements(edge->getStripData().getPtr()) - 1);
-    // An update that fails (X and Y of different lengths, say) is a warning about its node;
-    // the other nodes of the figure draw all the same.
+    // An update that fails is a warning about its node; the other nodes of the figure draw all
+    // the same.
+    printEdge("line", line);
+    printEdge("unequal line", unequalLine);
     for (const host::Warning& w : host::warnings().items())
         std::printf("warning %s: %s\n", w.identifier().c_str(), w.text.c_str());
 
@@ -168,7 +199,7 @@ bool drawLine(const std::string& folder) {
     } catch (const foundation::core::except::IMsgIDException& e) {
         std::printf("%s: %s\n", e.identifier().c_str(), e.what());
     }
-    figure->deleteObject(COSGetPublicClient());  // and the line with it
+    figure->deleteObject(COSGetPublicClient());  // and the lines with it
     return written;
 }
 // [readme:end]

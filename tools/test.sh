@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test, with warnings as errors: the normal suite, the example driver built
-# out of tree against that build installed into a scratch prefix, the same suite built for
-# Release (with the benchmarks), the suite under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer, the concurrency tests under ThreadSanitizer, then every libFuzzer target for a
-# bounded number of executions. Any failure or sanitizer report fails the run.
-# QVCHART_TEST_JOBS (default 8) bounds the parallel build and test jobs.
+# out of tree against that build installed into a scratch prefix (and the demo run from there),
+# the same suite built for Release (with the benchmarks), the suite under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, the concurrency tests under ThreadSanitizer, then
+# every libFuzzer target for a bounded number of executions. Any failure or sanitizer report
+# fails the run. QVCHART_TEST_JOBS (default 8) bounds the parallel build and test jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${QVCHART_TEST_JOBS:-8}"
@@ -13,14 +13,17 @@ cmake -S . -B build -G Ninja -DQVCHART_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The installed package as a user's project finds it: the example, configured on its own with
-# find_package(qvchart), built with warnings as errors and run.
+# The installed package as a user's project finds it: the example, configured on its own from
+# examples/CMakeLists.txt (the README's lines: find_package(qvchart) and qvchart::qvchart, no
+# language standard or library of its own), built with warnings as errors and run; and the
+# installed demo, which finds libqvchart.so from the prefix alone.
 prefix="$(mktemp -d)"
 cmake --install build --prefix "$prefix/install" > /dev/null
 cmake -S examples -B "$prefix/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix/install" \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror"
 cmake --build "$prefix/example" -j "$jobs"
 "$prefix/example/first_chart" "$prefix"
+"$prefix/install/bin/qvchart-demo" properties Line | grep -E '^  LineWidth '
 rm -rf "$prefix"
 
 # Release: what a user or packager builds for speed, and where benchmarks are measured.

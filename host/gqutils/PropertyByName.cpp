@@ -9,6 +9,7 @@
 #include "host/gqutils/GQHandle.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/FundamentalTypes.h"
+#include "host/util/Utf.h"
 #include "host/zq/matrix.h"
 
 namespace gqutils {
@@ -66,8 +67,9 @@ void throwIncompatibleValue(std::string_view property) {
 }
 
 void throwInvalidProperty(std::string_view property, const tlox::COSClass* cls) {
+    // The name as the caller gave it, which need not be valid text: escaped, it shows every byte.
     throw foundation::core::except::Exception<InvalidProperty>(
-        InvalidProperty(property, classNameForMessages(cls)));
+        InvalidProperty(util::escapedText(property), classNameForMessages(cls)));
 }
 
 std::string classNameForMessages(const tlox::COSClass* cls) {

@@ -26,8 +26,8 @@ std::optional<std::uint8_t> modeOf(const tlox::COSInterfacePtr& object, std::str
 // across to the property's datatype.
 [[noreturn]] void throwIncompatibleValue(std::string_view property);
 
-// Raises "VEXTAL:class:InvalidProperty" with the property's name and the full name of the class
-// that has no property of that name.
+// Raises "VEXTAL:class:InvalidProperty" with the property's name (escaped: a name that is not
+// valid text shows its bytes) and the full name of the class that has no property of that name.
 [[noreturn]] void throwInvalidProperty(std::string_view property, const tlox::COSClass* cls);
 
 // The full name of the class, as messages name it; "(no class)" for none.

@@ -16,13 +16,16 @@
 //                           the public properties of a registered class (Line, SurfaceBrushable,
 //                           ...) with their datatypes, defaults and mode companions, as its class
 //                           object answers them
+//
+// Another command, a missing or an extra argument prints the usage to stderr and exits with 2,
+// before the library is loaded; a failing command exits with 1.
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,18 +43,44 @@
 
 namespace {
 
-// libqvchart.so beside libqvhost.so: ../lib from the executable, unless QVCHART_LIBRARY says.
+constexpr const char* kUsage =
+    "usage: qvchart-demo                     list what the library registers and run its demos\n"
+    "       qvchart-demo contour [file.svg]  contour lines and a band (contour.svg)\n"
+    "       qvchart-demo surface [file.svg]  a lit surface with faces and edges (surface.svg)\n"
+    "       qvchart-demo line [file.svg]     a reduced million-point Line with markers (line.svg)\n"
+    "       qvchart-demo properties <Class>  the public properties of a registered class\n";
+
+// The commands and how many arguments each takes after its name.
+struct CommandShape {
+    const char* name;
+    int fewest, most;
+};
+constexpr CommandShape kCommands[] = {
+    {"contour", 0, 1}, {"surface", 0, 1}, {"line", 0, 1}, {"properties", 1, 1}};
+
+// Whether the command line is one of the usage's (no command at all runs the default demo).
+bool fitsTheUsage(int argc, char** argv) {
+    if (argc < 2) return true;
+    const int arguments = argc - 2;
+    for (const CommandShape& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) return arguments >= c.fewest && arguments <= c.most;
+    return false;
+}
+
+// libqvchart.so lies beside libqvhost.so, which the program found through its RPATH (in the build
+// tree and in an installed prefix alike), unless QVCHART_LIBRARY names another file.
 std::string libraryPath() {
     if (const char* env = std::getenv("QVCHART_LIBRARY")) return env;
-    char exe[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string("./qvchart-demo");
-    dir = dir.substr(0, dir.find_last_of('/'));
-    return dir + "/../lib/libqvchart.so";
+    char folder[PATH_MAX] = ".";
+    if (void* host = dlopen("libqvhost.so", RTLD_LAZY | RTLD_NOLOAD)) {
+        dlinfo(host, RTLD_DI_ORIGIN, folder);
+        dlclose(host);
+    }
+    return std::string(folder) + "/libqvchart.so";
 }
 
 class Library {
-public:
+  public:
     explicit Library(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
         if (!handle_) std::fprintf(stderr, "qvchart-demo: cannot load %s: %s\n", path.c_str(), dlerror());
     }
@@ -67,7 +96,7 @@ public:
         return reinterpret_cast<Fn>(dlsym(handle_, name));
     }
 
-private:
+  private:
     void* handle_;
 };
 
@@ -93,6 +122,10 @@ void printRegistered() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!fitsTheUsage(argc, argv)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     // The library is loaded before the context is made and unloaded after it is dropped: the
     // context's cells are freed by deleters that live in the library.
     const std::string path = libraryPath();
@@ -120,7 +153,7 @@ int main(int argc, char** argv) {
         terminate();
         return rc;
     }
-    if (argc > 2 && std::string(argv[1]) == "properties") {
+    if (argc > 1 && std::string(argv[1]) == "properties") {
         const int rc = demo::runPropertiesCommand(argv[2]);
         terminate();
         return rc;

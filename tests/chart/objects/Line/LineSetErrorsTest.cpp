@@ -58,6 +58,11 @@ TEST_F(LineSetErrors, AMisspeltNameOrARefusedValueSaysWhichPropertyOfWhichClass)
         {"LineWidht", nullptr, 2, "VEXTAL:class:InvalidProperty", noSuch + "'LineWidht'."},
         {"linewidth", nullptr, 2, "VEXTAL:class:InvalidProperty", noSuch + "'linewidth'."},
         {nullptr, nullptr, 2, "VEXTAL:class:InvalidProperty", noSuch + "'(a double value)'."},
+        // A name that is not valid text keeps its bytes: it names no other property, and shows escaped.
+        {"Line\xffWidth", nullptr, 2, "VEXTAL:class:InvalidProperty", noSuch + "'Line\\xffWidth'."},
+        {"\xff", nullptr, 2, "VEXTAL:class:InvalidProperty", noSuch + "'\\xff'."},
+        {"\xc3", nullptr, 2, "VEXTAL:class:InvalidProperty", noSuch + "'\\xc3'."},
+        {"Line\tWidth", nullptr, 2, "VEXTAL:class:InvalidProperty", noSuch + "'Line\\x09Width'."},
         {"LineWidth", "thick", 0, "VEXTAL:gq:dt_conv:Matrix_to_Positive:BadValue", refused},
         {"LineWidth", nullptr, -1, "VEXTAL:gq:dt_conv:Matrix_to_Positive:BadValue", refused},
         {"LineStyle", "zigzag", 0, "VEXTAL:gq:InvalidEnumValue",
