@@ -6,6 +6,7 @@
 //   first_chart [output folder]    writes line.svg and surface.svg there (default: the current one)
 //
 // The README quotes the parts between the "readme" marks; a test keeps the two in step.
+// [readme:includes]
 #include <dlfcn.h>
 
 #include <cerrno>
@@ -36,6 +37,7 @@
 #include "host/zq/Gateway.h"
 #include "host/zq/Recorders.h"
 #include "host/zq/matrix.h"
+// [readme:end]
 
 namespace {
 

@@ -57,7 +57,7 @@ TEST(ReadmeQuotes, TheUsingSectionQuotesTheExampleDriverAsItIs) {
         markedRegions(linesOf(QVCHART_SOURCE_DIR "/examples/FirstChart.cpp"));
     const std::vector<std::string> blocks =
         cppBlocks(linesOf(QVCHART_SOURCE_DIR "/README.md"), "## Using the library from your own program");
-    ASSERT_EQ(regions.size(), 4u);
+    ASSERT_EQ(regions.size(), 5u);
     ASSERT_EQ(blocks.size(), regions.size());
     for (std::size_t k = 0; k < regions.size(); ++k) EXPECT_EQ(blocks[k], regions[k]) << "quote " << k + 1;
 }
