@@ -89,6 +89,8 @@ struct LineChart {
     static bool answersNoBrushPrimitives(const COSInterfacePtr& chart) {
         return lib(chart).getBrushPrimitivesForTesting() == nullptr;
     }
+    // Empty brush data detach the overlay and empty BrushHandles.
+    static constexpr bool emptyBrushDataLetsGoOfTheOverlay = true;
     static inline const std::vector<const char*> slots{"Edge", "MarkerHandle", "SelectionHandle"};
 };
 
@@ -130,6 +132,8 @@ struct SurfaceChart {
         const matrix::unique_array cell(lib(chart).getBrushPrimitivesForTesting());
         return zqIsCell(cell.get()) && zqIsEmpty(cell.get());
     }
+    // The surface keeps its overlay whatever its brush data.
+    static constexpr bool emptyBrushDataLetsGoOfTheOverlay = false;
     static inline const std::vector<const char*> slots{"Face", "AlongEdge", "AcrossEdge", "MarkerHandle",
                                                        "SelectionHandle"};
 };
@@ -204,13 +208,16 @@ TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEvery
     struct Row {
         const char* what;
         std::function<void(Scene&)> afterDrawing;  // once the chart's overlay has drawn
+        // A caller read the overlay through BrushHandles before and holds it past the scene.
+        bool callerHolds = false;
     };
     const auto deleteFigure = [](Scene& s) { s.figure->deleteObject(COSGetPublicClient()); };
-    const std::vector<Row> rows{
+    const auto deleteChart = [](Scene& s) { s.chart->deleteObject(COSGetPublicClient()); };
+    std::vector<Row> rows{
         {"chart deleted first, then the figure",
-         [](Scene& s) {
-             s.chart->deleteObject(COSGetPublicClient());
-             s.figure->deleteObject(COSGetPublicClient());
+         [&](Scene& s) {
+             deleteChart(s);
+             deleteFigure(s);
          }},
         {"figure deleted first", deleteFigure},
         {"overlay emptied from BrushHandles, then the figure deleted",
@@ -238,10 +245,17 @@ TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEvery
              EXPECT_GE(TypeParam::highlights(s.overlays.back()).size(), 2u);
              deleteFigure(s);
          }},
+        {"chart deleted while a caller holds the overlay", deleteChart, true},
+        {"figure deleted while a caller holds the overlay", deleteFigure, true},
     };
+    if (TypeParam::emptyBrushDataLetsGoOfTheOverlay)
+        rows.push_back({"brush data emptied while a caller holds the overlay",
+                        [](Scene& s) { TypeParam::setBrushData(s.chart, doubles(0, 0, {})); }, true});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         std::vector<tlox::COSWeakInterfacePtr> watched;
+        std::vector<tlox::COSWeakInterfacePtr> drawn;  // the highlights of the chart's overlay
+        COSInterfacePtr held;
         // An overlay and the highlights it holds.
         const auto watch = [&watched](const COSInterfacePtr& overlay) {
             watched.emplace_back(overlay);
@@ -254,11 +268,28 @@ TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEvery
             ASSERT_TRUE(overlay && overlay->getClass()->isA(TypeParam::overlayClass()->getName()));
             TestFixture::draw(overlay);
             ASSERT_GE(TypeParam::highlights(overlay).size(), 2u);
+            for (const COSInterfacePtr& h : TypeParam::highlights(overlay)) drawn.emplace_back(h);
             watch(overlay);
             for (const COSInterfacePtr& o : {s.figure, s.chart}) watched.emplace_back(o);
+            if (row.callerHolds) held = overlay;
             row.afterDrawing(s);
             for (const COSInterfacePtr& o : s.overlays) watch(o);
         }
+        if (held) {
+            // The caller is the overlay's last holder: it lives on without a parent, with the
+            // highlights it drew, until the caller lets go.
+            EXPECT_FALSE(held->isDeleted());
+            EXPECT_FALSE(held->getParent());
+            const std::vector<COSInterfacePtr> highlights =
+                held->isDeleted() ? std::vector<COSInterfacePtr>() : TypeParam::highlights(held);
+            EXPECT_EQ(highlights.size(), drawn.size());
+            for (std::size_t k = 0; k < std::min(highlights.size(), drawn.size()); ++k) {
+                EXPECT_EQ(highlights[k], drawn[k].lock()) << "highlight " << k;
+                EXPECT_FALSE(highlights[k]->isDeleted()) << "highlight " << k;
+                EXPECT_EQ(highlights[k]->getParent(), held) << "highlight " << k;
+            }
+        }
+        held.reset();
         for (std::size_t k = 0; k < watched.size(); ++k) EXPECT_TRUE(watched[k].expired()) << "object " << k;
     }
 }
