@@ -1,8 +1,9 @@
 // Who frees what around the Line and the surface: a brushing overlay and its highlights go with
-// their last holder, in every order of deletion and reassignment; a chart acts only on an overlay
-// of its own overlay class in BrushHandles and leaves any other object there as it is; a child
-// primitive that another chart takes, or that is given another parent, leaves the slot of the
-// chart it left, which makes a new one when it next needs it.
+// their last holder, in every order of deletion and reassignment, a caller that read BrushHandles
+// among them; a chart acts only on an overlay of its own overlay class in BrushHandles and leaves
+// any other object there as it is; a child primitive that another chart takes, that is given
+// another parent, or that is set into another slot of its own chart, leaves the slot it was in,
+// and its chart makes a new one there when it next needs it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
