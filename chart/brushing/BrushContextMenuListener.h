@@ -21,7 +21,10 @@ class BrushContextMenuListenerOp final : public tlox::COSListenerOp {
     // are destroyed on every path. Once the target has gone, nothing is called.
     void execute(tlox::COSInterface* source, tlox::COSEventData* data) override;
 
-    // The object the host function receives: the overlay that made the listener.
+    // The object the host function receives: the overlay that made the listener. Named weakly on
+    // purpose, not counted: the overlay owns its highlights and their listeners, so a counted
+    // reference here would be a cycle that keeps the overlay (and all it holds) alive after its
+    // last real holder has let go.
     const tlox::COSWeakInterfacePtr target;
 };
 

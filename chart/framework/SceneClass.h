@@ -40,12 +40,13 @@ class SceneClass : public HostClass<T, SceneBase> {
         SceneBase::childLeft(child);
         if (!child) return;
         T& self = static_cast<T&>(*this);
-        if (forgetLeavingChild(T::definition(), static_cast<void*>(&self), this->getCOSReference(), child))
-            this->setDirty(false);
+        forgetChildInOtherSlots(T::definition(), static_cast<void*>(&self), this->getCOSReference(), child);
     }
 
     // Lets go of every slot's child, in slot order (for the class's destructor work).
-    void releaseChildLinks() { ::chart::framework::releaseChildLinks(T::definition(), static_cast<T*>(this)); }
+    void releaseChildLinks() {
+        ::chart::framework::releaseChildLinks(T::definition(), static_cast<T*>(this));
+    }
 
     ChildRegistry& childRegistry() { return childRegistry_; }
     const ChildRegistry& childRegistry() const { return childRegistry_; }

@@ -1,5 +1,5 @@
 // Data values for tests: double matrices made from a list of values, and a short text that
-// describes what a value holds ("none", or "MxN class:values").
+// describes what a value holds ("none", or "MxN class:values") or what a call answered.
 #pragma once
 
 #include <string>
@@ -34,6 +34,14 @@ inline std::string describe(const zqArray* a) {
 }
 inline std::string describe(const graphics::datatype::ArrayBase& v) {
     return describe(v.getPtr());
+}
+
+// The scalars of the outputs a host call answered, "_" for an empty slot: "1 _ _".
+inline std::string describeOutputs(const std::vector<matrix::unique_array>& outputs) {
+    std::string out;
+    for (const matrix::unique_array& a : outputs)
+        out += (out.empty() ? "" : " ") + (a ? std::to_string(static_cast<int>(zqGetScalar(a.get()))) : "_");
+    return out;
 }
 
 }  // namespace testing_support

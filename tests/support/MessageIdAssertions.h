@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "host/foundation/Exception.h"
 #include "host/interp/Interpreter.h"
@@ -25,6 +26,24 @@ std::string raisedIdentifier(Fn&& fn) {
         return e.identifier();
     } catch (...) {
         return "<other>";
+    }
+    return "<none>";
+}
+
+// The identifier of the message-ID exception that `fn` raises with its text arguments in
+// brackets, "VEXTAL:gq:BadInitialValue(CData_I)"; as raisedIdentifier for anything else.
+template <class Fn>
+std::string raisedMessage(Fn&& fn) {
+    try {
+        fn();
+    } catch (const foundation::core::except::IMsgIDException& e) {
+        std::string out = e.identifier() + "(";
+        for (std::size_t k = 0; k < e.message().args().size(); ++k)
+            if (const auto* text = std::get_if<std::string>(&e.message().args()[k]))
+                out += (k ? ", " : "") + *text;
+        return out + ")";
+    } catch (...) {
+        return raisedIdentifier([] { throw; });
     }
     return "<none>";
 }

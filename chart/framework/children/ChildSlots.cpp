@@ -98,6 +98,8 @@ void setChildObject(const PropertyRecord& slot, void* instance, tlox::COSInterfa
     const tlox::COSInterfacePtr old = *slot.linkField(instance);
     if (!child || child->isDeleted()) return detachChild(slot, instance, owner, old);
     requireSlotClass(slot, child);
+    // One child, one slot: a child that another slot of the owner names moves out of that slot.
+    forgetChildInOtherSlots(slot.owner(), instance, owner, child);
     graphics::primitive::world::Group* group = gq::asGroup(owner);
     if (group && old && old != child && !old->isDeleted() && old->getParent())
         return replaceChild(slot, instance, *group, owner, old, child);
@@ -109,8 +111,8 @@ void releaseChildLinks(const ClassDescription& description, void* instance) {
         if (row.childSlot) row.linkField(instance)->reset();
 }
 
-bool forgetLeavingChild(const ClassDescription& description, void* instance, const tlox::COSInterfacePtr& owner,
-                        const tlox::COSInterfacePtr& child) {
+void forgetChildInOtherSlots(const ClassDescription& description, void* instance,
+                             const tlox::COSInterfacePtr& owner, const tlox::COSInterfacePtr& child) {
     bool forgot = false;
     for (const PropertyRecord& row : description.properties) {
         if (!row.childSlot || row.linkField(instance)->get() != child.get()) continue;
@@ -121,7 +123,8 @@ bool forgetLeavingChild(const ClassDescription& description, void* instance, con
         gq::unregisterChildPeer(owner, child);
         forgot = true;
     }
-    return forgot;
+    if (!forgot) return;
+    if (graphics::primitive::world::SceneNode* node = gq::asSceneNode(owner)) node->setDirty(false);
 }
 
 tlox::COSInterfacePtr createChild(const PropertyRecord& slot, const tlox::COSInterfacePtr& owner) {

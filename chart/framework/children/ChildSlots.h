@@ -18,6 +18,8 @@
 // another chart's slot, given another parent, or taken out) is no longer the owner's. The slots
 // that still name it empty (field and entry) and it leaves the peers, as if each slot had been
 // set to none; the owner's next update then makes a new child where it needs one.
+// A child is named by one slot: a set that moves a child out of another slot of the same owner
+// (on either path, adopt or replace) empties that slot in the same way.
 #pragma once
 
 #include "chart/framework/ClassDescription.h"
@@ -27,10 +29,12 @@ namespace chart::framework {
 void setChildObject(const PropertyRecord& slot, void* instance, tlox::COSInterface* object,
                     const tlox::COSInterfacePtr& child);
 
-// Forgets `child`, which has left the owner's children, in every slot of the class that names it
-// except the slot whose own set moves it; true when one did.
-bool forgetLeavingChild(const ClassDescription& description, void* instance, const tlox::COSInterfacePtr& owner,
-                        const tlox::COSInterfacePtr& child);
+// Forgets `child` in every slot of the class that names it but the slot whose own set is under
+// way (the child has left the owner's children, or that set moves it into its own slot): each
+// such slot empties its link and entry, the child leaves the owner's peers, and the owner is
+// marked for an update, which makes a new child where one is needed.
+void forgetChildInOtherSlots(const ClassDescription& description, void* instance,
+                             const tlox::COSInterfacePtr& owner, const tlox::COSInterfacePtr& child);
 
 // Lets go of the child of every slot, in slot order, as the owner's destructor does (the
 // children themselves go with the owner's group).

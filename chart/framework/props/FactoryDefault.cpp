@@ -27,8 +27,6 @@ tlox::COSValue InternalPropertyFactoryDefaultInitializer::cachedDefault(
         type = tlox::COSDataTypePtrHelper::getObject(typePtr);
         if (!type) throw std::logic_error("the property's datatype is not registered");
         built = record.buildDefault ? record.buildDefault(type) : datatypeDefault(type);
-    } catch (const chart::MsgIdException<component_VEXTAL::catalog_datatypes::key_ParseException>&) {
-        throw;  // a text default that cannot be read says so itself
     } catch (...) {
         const char* name = record.reportedName ? record.reportedName : record.name;
         chart::throwBadInitialValue(component_VEXTAL::catalog_gq::key_BadInitialValue(std::string(name)));

@@ -35,9 +35,9 @@ class InternalPropertyFactoryDefaultInitializer {
 
   protected:
     // Builds the default on the first call (the record's builder, or the datatype's own
-    // default copied for internal storage); any failure becomes "VEXTAL:gq:BadInitialValue"
-    // with the reported name, but for a builder's "VEXTAL:datatypes:ParseException" (a text
-    // default it cannot read), which passes as it is. Nothing is cached after a failure.
+    // default copied for internal storage); any failure, a builder's own message-ID error
+    // included, becomes "VEXTAL:gq:BadInitialValue" with the reported name. Nothing is cached
+    // after a failure: the next request builds again.
     tlox::COSValue cachedDefault(const chart::framework::PropertyRecord& record,
                                  const tlox::COSDataTypePtr& type);
 

@@ -82,10 +82,6 @@ SurfaceBrushable::SurfaceBrushable() {
 
 void SurfaceBrushable::destroyTail() {
     releaseChildLinks();
-    // The overlay is internal to the surface: it goes with it instead of lingering parentless for
-    // whoever still names it.
-    if (SceneNode* overlay = getBrushingOverlay(); overlay && overlay->parent() == this)
-        BrushHandles_I->deleteObject(classClient());
 }
 
 void SurfaceBrushable::setupHead() {

@@ -42,9 +42,8 @@ class SurfaceBrushable : public SurfaceBrushableBase {
     // data cannot be read.
     SurfaceBrushable();
     // The surface's own destructor work, inside the destructor's trace: the five child links are
-    // emptied in slot order, then the brushing overlay it keeps (a SurfaceBrushing in
-    // BrushHandles_I that is still its child) is deleted with it. Any other object
-    // BrushHandles_I names is left as it is.
+    // emptied in slot order. Nothing is deleted: the children and the brushing overlay go with
+    // their last holder (the surface's group and BrushHandles_I let go of them with the surface).
     void destroyTail();
 
     // Setup runs inside its trace: the slots' registry, setupHead, the base's and the mixins'

@@ -36,9 +36,9 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     static const ::chart::framework::ClassDescription& definition();
 
     // The Line's own destructor work, inside the destructor's trace after the data-source texts
-    // are freed: the child links are emptied in slot order, then the brushing overlay it keeps
-    // (a LineBrushing in BrushHandles that is still its child) is deleted with it. Any other
-    // object BrushHandles names is left as it is.
+    // are freed: the child links are emptied in slot order. Nothing is deleted: the children and
+    // the overlay go with their last holder (the Line's group and BrushHandles let go of them
+    // with the Line).
     void destroyTail();
 
     // --- set-up and reset ---
@@ -182,7 +182,7 @@ class Line : public ::chart::framework::SceneClass<Line, graphics::primitive::Da
     // Stores the matrix (when one is given) and keeps the overlay in step with it: non-empty
     // data make a LineBrushing child into an empty BrushHandles, or mark the LineBrushing held
     // there; empty data empty BrushHandles, and a LineBrushing held there that is still the
-    // Line's child is detached and deleted. Nothing is done to any other object BrushHandles names.
+    // Line's child is detached (not deleted). Nothing is done to any other object BrushHandles names.
     void setBrushDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*, tlox::COSValue value);
 
     // --- the hidden methods (the inputs after the object) ---

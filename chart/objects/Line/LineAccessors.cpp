@@ -49,14 +49,12 @@ void Line::setBrushDataImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::CO
         return;
     }
     // Empty data: the Line lets go of what BrushHandles names. Its own overlay leaves its
-    // children and is deleted (nothing draws it any more); an overlay that has moved under another
-    // parent, or any other object, is left as it is.
-    const tlox::COSInterfacePtr named = std::move(BrushHandles);
+    // children and is not deleted: it goes with its last holder, which may be a caller that read
+    // BrushHandles. An overlay that has moved under another parent, or any other object, is left
+    // as it is.
+    if (graphics::primitive::world::SceneNode* overlay = ownOverlay())
+        overlay->setParent(tlox::COSInterfacePtr(), graphics::datatype::PrivateClient);
     BrushHandles.reset();
-    graphics::primitive::world::SceneNode* overlay = graphics::chart::interaction::asLineBrushing(named);
-    if (!overlay || overlay->parent() != this) return;
-    overlay->setParent(tlox::COSInterfacePtr(), graphics::datatype::PrivateClient);
-    named->deleteObject(getClient());
 }
 
 tlox::COSValue Line::getMarkerIndicesImpl(const tlox::COSPropInfo*, tlox::COSClient*, tlox::COSInterface*) {

@@ -13,9 +13,6 @@ namespace fw = ::chart::framework;
 
 void Line::destroyTail() {
     releaseChildLinks();
-    // The overlay is internal to the Line: it goes with it instead of lingering parentless for
-    // whoever still names it.
-    if (ownOverlay()) BrushHandles->deleteObject(getClient());
 }
 
 void Line::initializeLine() {

@@ -1,11 +1,14 @@
 // Who frees what around the Line and the surface: a brushing overlay and its highlights go with
-// their last holder, in every order of deletion and reassignment; a chart acts only on an overlay
-// of its own overlay class in BrushHandles and leaves any other object there as it is; a child
-// primitive that another chart takes, or that is given another parent, leaves the slot of the
-// chart it left, which makes a new one when it next needs it.
+// their last holder, in every order of deletion and reassignment, a caller that read BrushHandles
+// among them; a chart acts only on an overlay of its own overlay class in BrushHandles and leaves
+// any other object there as it is; a child primitive that another chart takes, that is given
+// another parent, or that is set into another slot of its own chart, leaves the slot it was in,
+// and its chart makes a new one there when it next needs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,13 @@
 #include "host/gqscene/ChildPeers.h"
 #include "host/gqscene/Figure.h"
 #include "host/gqscene/SceneClient.h"
+#include "host/gqscene/SvgWriter.h"
 #include "host/gqscene/UpdateState.h"
+#include "host/gqscene/UpdateTraversal.h"
 #include "host/guiobj/AsyncTask.h"
 #include "host/tlox/COSWeakInterfacePtr.h"
 #include "tests/chart/objects/ChartClasses.h"
+#include "tests/support/MessageIdAssertions.h"
 #include "tests/support/Rows.h"
 
 namespace testing_support {
@@ -58,7 +64,9 @@ struct LineChart {
     static tlox::COSClass* chartClass() { return graphics::chart::primitive::lookupLineClass(); }
     static tlox::COSClass* overlayClass() { return interaction::findLineBrushingClass(); }
     static tlox::COSClass* otherOverlayClass() { return interaction::findSurfaceBrushingClass(); }
-    static Class& lib(const COSInterfacePtr& chart) { return *graphics::chart::primitive::asLineObject(chart); }
+    static Class& lib(const COSInterfacePtr& chart) {
+        return *graphics::chart::primitive::asLineObject(chart);
+    }
     static void giveData(const COSInterfacePtr& chart) {
         const PropInfoPtr y = chartClass()->findPropInfo(makeInterned("YData"));
         const matrix::unique_array values = rowOf({1, 2, 3});
@@ -82,6 +90,8 @@ struct LineChart {
     static bool answersNoBrushPrimitives(const COSInterfacePtr& chart) {
         return lib(chart).getBrushPrimitivesForTesting() == nullptr;
     }
+    // Empty brush data detach the overlay and empty BrushHandles.
+    static constexpr bool emptyBrushDataLetsGoOfTheOverlay = true;
     static inline const std::vector<const char*> slots{"Edge", "MarkerHandle", "SelectionHandle"};
 };
 
@@ -90,7 +100,9 @@ struct SurfaceChart {
     static tlox::COSClass* chartClass() { return graphics::chart::mixin::getSurfaceBrushableClass(); }
     static tlox::COSClass* overlayClass() { return interaction::findSurfaceBrushingClass(); }
     static tlox::COSClass* otherOverlayClass() { return interaction::findLineBrushingClass(); }
-    static Class& lib(const COSInterfacePtr& chart) { return *graphics::chart::mixin::lookupSurfaceBrushableInstance(chart); }
+    static Class& lib(const COSInterfacePtr& chart) {
+        return *graphics::chart::mixin::lookupSurfaceBrushableInstance(chart);
+    }
     // A 3-by-3 grid, drawn once so that the surface has its Face.
     static void giveData(const COSInterfacePtr& chart) {
         Class& s = lib(chart);
@@ -121,9 +133,37 @@ struct SurfaceChart {
         const matrix::unique_array cell(lib(chart).getBrushPrimitivesForTesting());
         return zqIsCell(cell.get()) && zqIsEmpty(cell.get());
     }
+    // The surface keeps its overlay whatever its brush data.
+    static constexpr bool emptyBrushDataLetsGoOfTheOverlay = false;
     static inline const std::vector<const char*> slots{"Face", "AlongEdge", "AcrossEdge", "MarkerHandle",
                                                        "SelectionHandle"};
 };
+
+// --- a chart's child slots, as its update and its own code reach them ---
+
+template <class Case>
+const fw::PropertyRecord& slot(const char* name) {
+    const fw::PropertyRecord* row = fw::childSlotNamed(Case::Class::definition(), name);
+    EXPECT_NE(row, nullptr) << name;
+    return *row;
+}
+// The slot's child when `needed`, made when the slot is empty, as the chart's update asks.
+template <class Case>
+COSInterfacePtr childFor(const COSInterfacePtr& chart, const char* name) {
+    return fw::getOrCreateChild(slot<Case>(name), static_cast<void*>(&Case::lib(chart)), chart, true);
+}
+template <class Case>
+COSInterfacePtr slotOf(const COSInterfacePtr& chart, const char* name) {
+    return *slot<Case>(name).linkField(static_cast<void*>(&Case::lib(chart)));
+}
+// Sets the slot with the chart class's own client, as the charts' own code sets children.
+template <class Case>
+void setSlot(const COSInterfacePtr& chart, const char* name, const COSInterfacePtr& child) {
+    const PropInfoPtr info = Case::chartClass()->findPropInfo(makeInterned(name));
+    const matrix::unique_array value(omCreateTLOXScalar(child));
+    chart->setProperty(fw::getClassInfo<typename Case::Class>()->getClient(), info.get(),
+                       tlox::COSValue::fromPointer(value.get()));
+}
 
 template <class Case>
 class ChartOwnership : public HostFixture {
@@ -151,26 +191,6 @@ class ChartOwnership : public HostFixture {
         gq::UpdateState state;
         gq::asSceneNode(overlay)->doUpdate(client, state);
     }
-
-    using Lib = typename Case::Class;
-    static const fw::PropertyRecord& slot(const char* name) {
-        const fw::PropertyRecord* row = fw::childSlotNamed(Lib::definition(), name);
-        EXPECT_NE(row, nullptr) << name;
-        return *row;
-    }
-    // The slot's child when `needed`, made when the slot is empty, as the chart's update asks.
-    static COSInterfacePtr childFor(const COSInterfacePtr& chart, const char* name) {
-        return fw::getOrCreateChild(slot(name), static_cast<void*>(&Case::lib(chart)), chart, true);
-    }
-    static COSInterfacePtr slotOf(const COSInterfacePtr& chart, const char* name) {
-        return *slot(name).linkField(static_cast<void*>(&Case::lib(chart)));
-    }
-    // Sets the slot with the chart class's own client, as the charts' own code sets children.
-    static void setSlot(const COSInterfacePtr& chart, const char* name, const COSInterfacePtr& child) {
-        const PropInfoPtr info = Case::chartClass()->findPropInfo(makeInterned(name));
-        const matrix::unique_array value(omCreateTLOXScalar(child));
-        chart->setProperty(fw::getClassInfo<Lib>()->getClient(), info.get(), tlox::COSValue::fromPointer(value.get()));
-    }
 };
 
 using Cases = ::testing::Types<LineChart, SurfaceChart>;
@@ -189,13 +209,16 @@ TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEvery
     struct Row {
         const char* what;
         std::function<void(Scene&)> afterDrawing;  // once the chart's overlay has drawn
+        // A caller read the overlay through BrushHandles before and holds it past the scene.
+        bool callerHolds = false;
     };
     const auto deleteFigure = [](Scene& s) { s.figure->deleteObject(COSGetPublicClient()); };
-    const std::vector<Row> rows{
+    const auto deleteChart = [](Scene& s) { s.chart->deleteObject(COSGetPublicClient()); };
+    std::vector<Row> rows{
         {"chart deleted first, then the figure",
-         [](Scene& s) {
-             s.chart->deleteObject(COSGetPublicClient());
-             s.figure->deleteObject(COSGetPublicClient());
+         [&](Scene& s) {
+             deleteChart(s);
+             deleteFigure(s);
          }},
         {"figure deleted first", deleteFigure},
         {"overlay emptied from BrushHandles, then the figure deleted",
@@ -223,10 +246,17 @@ TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEvery
              EXPECT_GE(TypeParam::highlights(s.overlays.back()).size(), 2u);
              deleteFigure(s);
          }},
+        {"chart deleted while a caller holds the overlay", deleteChart, true},
+        {"figure deleted while a caller holds the overlay", deleteFigure, true},
     };
+    if (TypeParam::emptyBrushDataLetsGoOfTheOverlay)
+        rows.push_back({"brush data emptied while a caller holds the overlay",
+                        [](Scene& s) { TypeParam::setBrushData(s.chart, doubles(0, 0, {})); }, true});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         std::vector<tlox::COSWeakInterfacePtr> watched;
+        std::vector<tlox::COSWeakInterfacePtr> drawn;  // the highlights of the chart's overlay
+        COSInterfacePtr held;
         // An overlay and the highlights it holds.
         const auto watch = [&watched](const COSInterfacePtr& overlay) {
             watched.emplace_back(overlay);
@@ -239,11 +269,28 @@ TYPED_TEST(ChartOwnership, AnOverlayAndItsHighlightsGoWithTheirLastHolderInEvery
             ASSERT_TRUE(overlay && overlay->getClass()->isA(TypeParam::overlayClass()->getName()));
             TestFixture::draw(overlay);
             ASSERT_GE(TypeParam::highlights(overlay).size(), 2u);
+            for (const COSInterfacePtr& h : TypeParam::highlights(overlay)) drawn.emplace_back(h);
             watch(overlay);
             for (const COSInterfacePtr& o : {s.figure, s.chart}) watched.emplace_back(o);
+            if (row.callerHolds) held = overlay;
             row.afterDrawing(s);
             for (const COSInterfacePtr& o : s.overlays) watch(o);
         }
+        if (held) {
+            // The caller is the overlay's last holder: it lives on without a parent, with the
+            // highlights it drew, until the caller lets go.
+            EXPECT_FALSE(held->isDeleted());
+            EXPECT_FALSE(held->getParent());
+            const std::vector<COSInterfacePtr> highlights =
+                held->isDeleted() ? std::vector<COSInterfacePtr>() : TypeParam::highlights(held);
+            EXPECT_EQ(highlights.size(), drawn.size());
+            for (std::size_t k = 0; k < std::min(highlights.size(), drawn.size()); ++k) {
+                EXPECT_EQ(highlights[k], drawn[k].lock()) << "highlight " << k;
+                EXPECT_FALSE(highlights[k]->isDeleted()) << "highlight " << k;
+                EXPECT_EQ(highlights[k]->getParent(), held) << "highlight " << k;
+            }
+        }
+        held.reset();
         for (std::size_t k = 0; k < watched.size(); ++k) EXPECT_TRUE(watched[k].expired()) << "object " << k;
     }
 }
@@ -257,13 +304,15 @@ TYPED_TEST(ChartOwnership, AnotherObjectInBrushHandlesIsLeftAsItIs) {
         std::function<COSInterfacePtr(Scene&)> make;
     };
     const std::vector<Row> rows{
-        {"another chart of the class", [](Scene& s) {
+        {"another chart of the class",
+         [](Scene& s) {
              const COSInterfacePtr other = constructed(TypeParam::chartClass());
              parentTo(other, s.figure);
              return other;
          }},
         {"the figure", [](Scene& s) { return s.figure; }},
-        {"an overlay of the other chart class under this chart", [](Scene& s) {
+        {"an overlay of the other chart class under this chart",
+         [](Scene& s) {
              const COSInterfacePtr other = constructed(TypeParam::otherOverlayClass());
              parentTo(other, s.chart);
              return other;
@@ -305,25 +354,25 @@ TYPED_TEST(ChartOwnership, AChildThatLeavesItsChartLeavesItsSlotAndTheNextUpdate
     const std::vector<Way> ways{
         {"set into the other chart's empty slot",
          [](const COSInterfacePtr&, const COSInterfacePtr& b, const char* slot, const COSInterfacePtr& child,
-            Scene&) { TestFixture::setSlot(b, slot, child); },
+            Scene&) { setSlot<TypeParam>(b, slot, child); },
          true},
         {"set in place of the other chart's own child",
          [](const COSInterfacePtr&, const COSInterfacePtr& b, const char* slot, const COSInterfacePtr& child,
             Scene&) {
-             TestFixture::childFor(b, slot);
-             TestFixture::setSlot(b, slot, child);
+             childFor<TypeParam>(b, slot);
+             setSlot<TypeParam>(b, slot, child);
          },
          true},
         {"given another parent",
-         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child, Scene& s) {
+         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child,
+            Scene& s) {
              s.elsewhere = gq::createSceneNode("Group");
              parentTo(child, s.elsewhere);
          },
          false},
         {"given no parent",
-         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child, Scene&) {
-             parentTo(child, {});
-         },
+         [](const COSInterfacePtr&, const COSInterfacePtr&, const char*, const COSInterfacePtr& child,
+            Scene&) { parentTo(child, {}); },
          false},
     };
     for (const char* slot : TypeParam::slots) {
@@ -333,42 +382,135 @@ TYPED_TEST(ChartOwnership, AChildThatLeavesItsChartLeavesItsSlotAndTheNextUpdate
             const COSInterfacePtr a = s.chart;
             const COSInterfacePtr b = constructed(TypeParam::chartClass());
             parentTo(b, s.figure);
-            const COSInterfacePtr child = TestFixture::childFor(a, slot);
+            const COSInterfacePtr child = childFor<TypeParam>(a, slot);
             ASSERT_EQ(child->getParent(), a);
             TypeParam::lib(a).clearDirty();
 
             way.take(a, b, slot, child, s);
 
-            EXPECT_FALSE(TestFixture::slotOf(a, slot));
+            EXPECT_FALSE(slotOf<TypeParam>(a, slot));
             EXPECT_FALSE(TypeParam::lib(a).childRegistry().childHandles[slot]);
             for (const COSInterfacePtr& c : gq::asGroup(a)->children()) EXPECT_NE(c, child);
             for (const COSInterfacePtr& p : gq::childPeers(a)) EXPECT_NE(p, child);
             EXPECT_TRUE(TypeParam::lib(a).isDirty());
             if (way.takenByB) {
-                EXPECT_EQ(TestFixture::slotOf(b, slot), child);
+                EXPECT_EQ(slotOf<TypeParam>(b, slot), child);
                 EXPECT_EQ(child->getParent(), b);
             }
             EXPECT_FALSE(child->isDeleted());
 
-            const COSInterfacePtr made = TestFixture::childFor(a, slot);
+            const COSInterfacePtr made = childFor<TypeParam>(a, slot);
             EXPECT_NE(made, child);
             EXPECT_EQ(made->getParent(), a);
         }
     }
 }
 
-// Two slots of one class: a child moved from one slot of a chart to another leaves the first.
+// --- one child, one slot ---
+
+// A chart drawn by the update pass: how many edge strips it draws.
+std::size_t drawnStrips(const COSInterfacePtr& chart) {
+    gq::SceneClient client;
+    gq::UpdateState state;
+    gq::updateScene(chart, client, state);
+    const std::string svg = gq::svg::renderScene(chart);
+    std::size_t n = 0;
+    for (std::size_t at = svg.find("class=\"LineStrip\""); at != std::string::npos;
+         at = svg.find("class=\"LineStrip\"", at + 1))
+        ++n;
+    return n;
+}
+
+// The pairs "<chart> <slot> <slot>" of two child slots of one chart class whose children could
+// fill both (a child of the first slot's class is of the second's).
+template <class Case>
+void slotsSharingAClass(const char* chart, std::set<std::string>& out) {
+    for (const fw::PropertyRecord& from : Case::Class::definition().properties)
+        for (const fw::PropertyRecord& to : Case::Class::definition().properties) {
+            if (!from.childSlot || !to.childSlot || &from == &to) continue;
+            tlox::COSClass* cls = from.createdAs ? from.createdAs() : nullptr;  // registered on demand
+            ASSERT_NE(cls, nullptr) << from.datatype;
+            if (cls->isA(makeInterned(to.datatype)))
+                out.insert(std::string(chart) + " " + from.name + " " + to.name);
+        }
+}
+
+// A child set into another slot of its own chart leaves the slot it was in, whether the target
+// slot was empty (adopted) or held a child (replaced in place): the child is named by the target
+// slot only, the source slot is empty in its link, its registry entry and the peers, and the
+// chart is marked so that its next update makes a new child there and draws every edge again.
+// The Line's slots have classes of their own: such a set is refused and changes nothing.
 using ChartOwnershipOfOneChart = HostFixture;
-TEST_F(ChartOwnershipOfOneChart, AChildMovedToAnotherSlotOfItsChartLeavesTheFirst) {
-    gq::registerSceneClasses();
-    graphics::chart::mixin::registerSurfaceBrushableClass();
-    const COSInterfacePtr surface = constructed(SurfaceChart::chartClass());
-    SurfaceBrushable& s = SurfaceChart::lib(surface);
-    const COSInterfacePtr strip = s.getOrCreateAcrossEdge(true);
-    s.setAlongEdge(strip, gd::PrivateClient);
-    EXPECT_EQ(s.getAlongEdge(), strip);
-    EXPECT_FALSE(s.getAcrossEdge());
-    EXPECT_EQ(strip->getParent(), surface);
+TEST_F(ChartOwnershipOfOneChart, AChildSetIntoAnotherSlotOfItsChartLeavesTheSlotItWasIn) {
+    registerChartClasses();
+    gui_objects::asynctask::setSynchronous(true);
+    struct Row {
+        const char* chart;  // "surface" or "line"
+        const char* from;   // the slot whose child is set into `to`
+        const char* to;
+        bool targetHolds;  // `to` holds a child of its own (replace path) or is empty (adopt path)
+        const char* refusedFor = nullptr;  // the class a refusal names
+    };
+    const std::vector<Row> rows{
+        {"surface", "AlongEdge", "AcrossEdge", false},
+        {"surface", "AlongEdge", "AcrossEdge", true},
+        {"surface", "AcrossEdge", "AlongEdge", false},
+        {"surface", "AcrossEdge", "AlongEdge", true},
+        {"line", "Edge", "MarkerHandle", true, "vextal.graphics.primitive.world.Marker"},
+    };
+    std::set<std::string> sharing, moving;
+    slotsSharingAClass<SurfaceChart>("surface", sharing);
+    slotsSharingAClass<LineChart>("line", sharing);
+    for (const Row& row : rows)
+        if (!row.refusedFor) moving.insert(std::string(row.chart) + " " + row.from + " " + row.to);
+    EXPECT_EQ(sharing, moving) << "every pair of slots that share a class has its rows";
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.chart) + " " + row.from + " -> " + row.to +
+                     (row.targetHolds ? " holding a child" : " empty"));
+        if (row.refusedFor) {
+            const COSInterfacePtr line = constructed(LineChart::chartClass());
+            const COSInterfacePtr edge = childFor<LineChart>(line, row.from);
+            const COSInterfacePtr held = childFor<LineChart>(line, row.to);
+            EXPECT_EQ(raisedMessage([&] { setSlot<LineChart>(line, row.to, edge); }),
+                      std::string("VEXTAL:class:RequireClass(") + row.refusedFor + ")");
+            EXPECT_EQ(slotOf<LineChart>(line, row.from), edge);
+            EXPECT_EQ(slotOf<LineChart>(line, row.to), held);
+            EXPECT_EQ(LineChart::lib(line).childRegistry().childHandles[row.from], edge);
+            EXPECT_EQ(edge->getParent(), line);
+            continue;
+        }
+        // A 4-by-5 surface, drawn once with both families of edge lines.
+        const COSInterfacePtr surface = constructed(SurfaceChart::chartClass());
+        SurfaceBrushable& s = SurfaceChart::lib(surface);
+        s.XDataCache = gd::SurfaceXYData(doubles(1, 5, {1, 2, 3, 4, 5}).getPtr());
+        s.YDataCache = gd::SurfaceXYData(doubles(1, 4, {1, 2, 3, 4}).getPtr());
+        s.ZDataCache = doubles(4, 5, {0, 1, 2, 3, 1, 2, 3, 4, 2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, 7});
+        const std::size_t full = drawnStrips(surface);
+        EXPECT_EQ(full, 31u);
+        if (!row.targetHolds) setSlot<SurfaceChart>(surface, row.to, {});
+        const COSInterfacePtr moved = slotOf<SurfaceChart>(surface, row.from);
+        ASSERT_TRUE(moved);
+        ASSERT_EQ(!!slotOf<SurfaceChart>(surface, row.to), row.targetHolds);
+        s.clearDirty();
+
+        setSlot<SurfaceChart>(surface, row.to, moved);
+
+        EXPECT_EQ(slotOf<SurfaceChart>(surface, row.to), moved);
+        EXPECT_FALSE(slotOf<SurfaceChart>(surface, row.from));
+        EXPECT_EQ(s.childRegistry().childHandles[row.to], moved);
+        EXPECT_FALSE(s.childRegistry().childHandles[row.from]);
+        const auto& peers = gq::childPeers(surface);
+        EXPECT_EQ(std::count(peers.begin(), peers.end(), moved), 1);
+        EXPECT_EQ(std::count(s.children().begin(), s.children().end(), moved), 1);
+        EXPECT_EQ(moved->getParent(), surface);
+        EXPECT_TRUE(s.isDirty());
+
+        EXPECT_EQ(drawnStrips(surface), full);
+        const COSInterfacePtr made = slotOf<SurfaceChart>(surface, row.from);
+        EXPECT_TRUE(made && made != moved);
+        EXPECT_EQ(slotOf<SurfaceChart>(surface, row.to), moved);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The trace records around the set-ups and destructors of the Line, the surface and both
-// brushing overlays: what each does (its overlay made or deleted, its listeners freed) runs
-// inside its own trace.
+// brushing overlays: what each does (its overlay made, its listeners freed) runs inside its own
+// trace; a chart's overlay that nothing else holds is freed as the chart's parts go, after the
+// chart's destructor.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -104,6 +105,10 @@ std::vector<std::string> making(const std::string& cls) {
 std::vector<std::string> deletion(const std::string& cls, std::vector<std::string> inner = {}) {
     return inside(cls + ".deallocateInstance", inside(cls + ".~" + cls, std::move(inner)));
 }
+// A chart's deletion that frees its overlay, held by nothing else, after the chart's destructor.
+std::vector<std::string> deletionFreeing(const std::string& cls, const std::string& overlay) {
+    return inside(cls + ".deallocateInstance", joined({inside(cls + ".~" + cls), deletion(overlay)}));
+}
 
 TEST_F(ChartTraceOrder, EachSetUpAndDestructorDoesItsWorkInsideItsOwnTrace) {
     struct Row {
@@ -143,7 +148,8 @@ TEST_F(ChartTraceOrder, EachSetUpAndDestructorDoesItsWorkInsideItsOwnTrace) {
         {making("SurfaceBrushable"),
          inside("SurfaceBrushable.Setup", joined({making("SurfaceBrushing"), inside("SurfaceBrushing.Setup"),
                                                   inside("SurfaceBrushing.CreationComplete")})),
-         inside("SurfaceBrushable.CreationComplete"), deletion("SurfaceBrushable", deletion("SurfaceBrushing"))});
+         inside("SurfaceBrushable.CreationComplete"),
+         deletionFreeing("SurfaceBrushable", "SurfaceBrushing")});
 
     const std::vector<Row> rows{
         {"a LineBrushing set up again frees its listeners inside Setup", setUpAgain(lineOverlay),
@@ -154,11 +160,11 @@ TEST_F(ChartTraceOrder, EachSetUpAndDestructorDoesItsWorkInsideItsOwnTrace) {
          deletion("LineBrushing", kTwoListenersFreed)},
         {"a SurfaceBrushing frees its listeners inside its destructor", deleted(surfaceOverlay, true),
          deletion("SurfaceBrushing", kTwoListenersFreed)},
-        {"a Line deletes its overlay inside its destructor", deleted(lineWithOverlay()),
-         deletion("Line", deletion("LineBrushing"))},
+        {"a Line's overlay goes with the Line", deleted(lineWithOverlay()),
+         deletionFreeing("Line", "LineBrushing")},
         {"a surface makes its overlay inside its Setup", [&] { newSurface(); }, surfaceLife},
-        {"a surface deletes its overlay inside its destructor", deleted(newSurface()),
-         deletion("SurfaceBrushable", deletion("SurfaceBrushing"))},
+        {"a surface's overlay goes with the surface", deleted(newSurface()),
+         deletionFreeing("SurfaceBrushable", "SurfaceBrushing")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

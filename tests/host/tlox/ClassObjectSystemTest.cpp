@@ -3,13 +3,17 @@
 // events, object arrays and the host's method call with the output slots it owns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSPackage.h"
 #include "host/tlox/ObjectManager.h"
 #include "host/tlox/ScriptClass.h"
 #include "host/zq/matrix.h"
+#include "tests/support/DataValues.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/MessageIdAssertions.h"
 
@@ -99,32 +103,53 @@ TEST_F(ClassObjectSystem, MethodsResolveOwnFirstThenSuperclassesInOrder) {
         "VEXTAL:class:MethodStaticMismatch");
 }
 
-// The host's call owns the output slots: a method may store its one result in the answer slot
-// when no output is asked for, outputs past those given and those of a method that raises are
-// freed (the leak checker of the sanitizer build sees any that is not).
-TEST_F(ClassObjectSystem, TheHostsCallOwnsTheAnswerSlotAndFreesTheRest) {
-    const auto outputs = [](double first, int count, bool raise) {
+// The host's call owns the output slots and answers the outputs the method gave, however many
+// were asked for: at least the answer slot (where a method may store its one result when none is
+// asked for, and which stays empty when it gave none); the outputs a method made past those it
+// gave, and all of a method that raises, are freed (the leak checker of the sanitizer build sees
+// any that is not).
+TEST_F(ClassObjectSystem, TheHostsCallAnswersTheOutputsTheMethodGaveAndFreesTheRest) {
+    // A method that makes `made` outputs first + 0, 1, ... and gives as many of them as were
+    // asked for (one when none was); `raise` makes it fail after making them.
+    const auto outputs = [](int first, int made, bool raise) {
         return [=](int& nlhs, zqArray* plhs[], int, zqArray*[]) {
-            for (int k = 0; k < count; ++k) plhs[k] = zqCreateDoubleScalar(first + k);
-            nlhs = nlhs > 1 ? nlhs : 1;
+            for (int k = 0; k < made; ++k) plhs[k] = zqCreateDoubleScalar(first + k);
+            nlhs = std::min(made, std::max(nlhs, 1));
             if (raise) throw std::runtime_error("failed");
         };
     };
-    tlox::COSClass* cls = host::defineScriptClass(
-        {"test.pkg", "Answers",
-         {},
-         {{"one", outputs(1, 1, false), true}, {"three", outputs(5, 3, false), true}, {"fails", outputs(9, 2, true), true}},
-         {}});
-    const std::vector<matrix::unique_array> answer =
-        host::callMethod(cls, makeInterned("one"), COSGetPublicClient(), 0, {}, true);
-    ASSERT_EQ(answer.size(), 1u);
-    ASSERT_NE(answer[0], nullptr);
-    EXPECT_EQ(zqGetScalar(answer[0].get()), 1);
-    const std::vector<matrix::unique_array> first =
-        host::callMethod(cls, makeInterned("three"), COSGetPublicClient(), 1, {}, true);
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(zqGetScalar(first[0].get()), 5);
-    EXPECT_THROW(host::callMethod(cls, makeInterned("fails"), COSGetPublicClient(), 0, {}, true), std::runtime_error);
+    tlox::COSClass* cls = host::defineScriptClass({"test.pkg",
+                                                   "Answers",
+                                                   {},
+                                                   {{"none", outputs(0, 0, false), true},
+                                                    {"one", outputs(1, 1, false), true},
+                                                    {"three", outputs(5, 3, false), true},
+                                                    {"fails", outputs(9, 2, true), true}},
+                                                   {}});
+    const struct {
+        const char* what;
+        const char* method;
+        int asked;
+        std::string answer;
+    } cases[] = {
+        {"one result, none asked: the answer value", "one", 0, "1"},
+        {"one result, one asked", "one", 1, "1"},
+        {"one result, three asked: one answered", "one", 3, "1"},
+        {"three made, none asked: the rest are freed", "three", 0, "5"},
+        {"three made, two asked", "three", 2, "5 6"},
+        {"three made, three asked", "three", 3, "5 6 7"},
+        {"three made, five asked: three answered", "three", 5, "5 6 7"},
+        {"nothing given, none asked: the empty answer slot", "none", 0, "_"},
+        {"nothing given, two asked: the empty answer slot alone", "none", 2, "_"},
+    };
+    for (const auto& c : cases) {
+        const auto outputs =
+            host::callMethod(cls, makeInterned(c.method), COSGetPublicClient(), c.asked, {}, true);
+        EXPECT_EQ(describeOutputs(outputs), c.answer) << c.what;
+    }
+    for (const int asked : {0, 1, 3})
+        EXPECT_THROW(host::callMethod(cls, makeInterned("fails"), COSGetPublicClient(), asked, {}, true),
+                     std::runtime_error);
 }
 
 TEST_F(ClassObjectSystem, PackagesFindClassesByShortName) {

@@ -13,6 +13,7 @@
 #include "host/tlox/COSDataType.h"
 #include "host/zq/Recorders.h"
 #include "tests/chart/mixins/SurfaceBrushable/SurfaceBrushableFixture.h"
+#include "tests/support/DataValues.h"
 #include "tests/support/MessageIdAssertions.h"
 
 namespace testing_support {
@@ -230,27 +231,26 @@ TEST_F(SurfaceBrushableProperties, ConstructorTakesNameValuePairs) {
     EXPECT_EQ(s->LineWidthMode, 1);
 }
 
+// A text default that cannot be read. CData's builder names the class that could not read it: a
+// new object reports that as it is, while the default, like every default that cannot be built,
+// is the bad-initial-value error naming the companion, and nothing is kept, so a later request
+// builds again. AlphaData and BrushData fall back to their empty values instead.
 TEST_F(SurfaceBrushableProperties, TextDefaultsThatCannotBeReadFailByName) {
     host::setTextParsingFails(true);
-    // CData's text default names the class that could not read it, by the default and by a
-    // new object alike.
-    for (const char* name : {"CData_I", "CData"}) {
-        try {
-            info(name)->getDefaultValue();
-            ADD_FAILURE() << name << ": no error";
-        } catch (const foundation::core::except::IMsgIDException& e) {
-            EXPECT_EQ(e.identifier(), "VEXTAL:datatypes:ParseException") << name;
-            EXPECT_EQ(std::get<std::string>(e.message().args().at(0)), "SurfaceBrushable") << name;
-        }
-    }
-    EXPECT_MSGID(construct(), "VEXTAL:datatypes:ParseException");
-    // AlphaData and BrushData fall back to their empty values instead.
+    EXPECT_EQ(raisedMessage([&] { construct(); }), "VEXTAL:datatypes:ParseException(SurfaceBrushable)");
+    for (const char* name : {"CData_I", "CData"})
+        EXPECT_EQ(raisedMessage([&] { info(name)->getDefaultValue(); }), "VEXTAL:gq:BadInitialValue(CData_I)")
+            << name;
     for (const char* name : {"AlphaData_I", "BrushData_I"}) {
         const COSValue value = info(name)->getDefaultValue();
         ASSERT_NE(value.pointer(), nullptr) << name;
         EXPECT_TRUE(gd::ArrayBase::isEmpty(value.as<const gd::ArrayBase>()->getPtr())) << name;
     }
     host::setTextParsingFails(false);
+    const COSValue built = info("CData_I")->getDefaultValue();
+    ASSERT_NE(built.pointer(), nullptr);
+    EXPECT_EQ(describe(*built.as<const gd::ArrayBase>()), "3x3 double:1,0,0,0,1,0,0,0,1");
+    EXPECT_EQ(info("CData")->getDefaultValue().pointer(), built.pointer());
 }
 
 TEST_F(SurfaceBrushableProperties, SetUpWithoutTheOverlayClassDeclaresWhatItConsumes) {

@@ -200,7 +200,7 @@ TEST_F(LineProperties, BrushDataWithoutTheOverlayClassIsKeptAndMakesNoOverlay) {
     EXPECT_EQ(notices(), (std::vector<std::string>{"BrushData:FF"}));
 }
 
-TEST_F(LineProperties, BrushDataMakesMarksAndDropsItsOverlay) {
+TEST_F(LineProperties, BrushDataMakesMarksAndDetachesItsOverlay) {
     defineStandInBrushing();
     lib().setBrushData(brush({1, 1}), gd::PublicClient);
     const tlox::COSInterfacePtr overlay = lib().getBrushHandles();
@@ -215,7 +215,7 @@ TEST_F(LineProperties, BrushDataMakesMarksAndDropsItsOverlay) {
     lib().setBrushData(brush({}), gd::PrivateClient);
     EXPECT_FALSE(lib().getBrushHandles());
     EXPECT_FALSE(overlay->getParent());
-    EXPECT_TRUE(overlay->isDeleted());  // no orphan overlay is left behind
+    EXPECT_FALSE(overlay->isDeleted());  // detached, not deleted: it goes with its last holder
 }
 
 }  // namespace

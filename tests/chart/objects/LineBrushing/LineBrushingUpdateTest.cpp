@@ -22,6 +22,7 @@
 #include "host/gqscene/UpdateTraversal.h"
 #include "host/guiobj/AsyncTask.h"
 #include "host/interp/Interpreter.h"
+#include "host/tlox/COSWeakInterfacePtr.h"
 #include "tests/chart/objects/Line/LineFixture.h"
 #include "tests/support/DataValues.h"
 #include "tests/support/MessageIdAssertions.h"
@@ -471,14 +472,13 @@ TEST_F(LineBrushingUpdate, ALineWithBrushingUpdatedThenDeletedLeavesNothingBehin
     setBrush({{1, 1, 0}, {0, 1, 1}});
     const tlox::COSInterfacePtr root = figure;
     gq::updateScene(root, client, state);
-    std::vector<tlox::COSInterfacePtr> drawn = strips();
-    for (const auto& m : markers()) drawn.push_back(m);
-    ASSERT_EQ(drawn.size(), 4u);
-    const tlox::COSInterfacePtr brushOverlay = overlay();
+    std::vector<tlox::COSWeakInterfacePtr> drawn{tlox::COSWeakInterfacePtr(overlay())};
+    for (const auto& p : strips()) drawn.emplace_back(p);
+    for (const auto& m : markers()) drawn.emplace_back(m);
+    ASSERT_EQ(drawn.size(), 5u);
     line->deleteObject(COSGetPublicClient());
     line.reset();
-    EXPECT_TRUE(brushOverlay->isDeleted());
-    for (const auto& p : drawn) EXPECT_TRUE(p->isDeleted());
+    for (std::size_t k = 0; k < drawn.size(); ++k) EXPECT_TRUE(drawn[k].expired()) << "object " << k;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "host/gqutils/PropertyByName.h"
 #include "host/interp/Interpreter.h"
 #include "host/tlox/COSObject.h"
+#include "host/tlox/COSWeakInterfacePtr.h"
 #include "tests/chart/objects/SurfaceBrushing/SurfaceBrushingUpdateFixture.h"
 
 namespace testing_support {
@@ -210,21 +211,21 @@ TEST_F(BrushHighlights, SettingBrushDataAndUpdatingTheSurfaceDrawsTheOverlay) {
     EXPECT_EQ(arrayValues(native<Marker>(marker())->edgeColorData), (Values{255, 0, 0, 255}));  // style 1
 }
 
-// The highlights' listeners hold the overlay: it must go with its surface, deleted or let go.
+// The highlights' listeners name the overlay without holding it: the overlay and its highlights
+// go with their surface, deleted or let go.
 TEST_F(BrushHighlights, ASurfaceGoesWithItsOverlayAndHighlights) {
     for (const bool deleted : {true, false}) {
         SCOPED_TRACE(deleted ? "deleted" : "let go");
         freshSurface();
         drawBlock();
         drawBrushing();
-        const std::vector<tlox::COSInterfacePtr> kept = {overlayObject(), face(), outline(), marker()};
+        std::vector<tlox::COSWeakInterfacePtr> watched;
+        for (const tlox::COSInterfacePtr& object : {overlayObject(), face(), outline(), marker()})
+            watched.emplace_back(object);
         gq::asGroup(figure)->removeChild(surface);
         if (deleted) surface->deleteObject(nullptr);
         surface.reset();
-        for (const tlox::COSInterfacePtr& object : kept) {
-            EXPECT_TRUE(object->isDeleted());
-            EXPECT_EQ(object->useCount(), 1);  // ours alone
-        }
+        for (std::size_t k = 0; k < watched.size(); ++k) EXPECT_TRUE(watched[k].expired()) << "object " << k;
     }
 }
 
