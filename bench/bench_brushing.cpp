@@ -1,9 +1,9 @@
 // The brush bytes of a 3-by-10^6 BrushData (10 % of each row brushed, in runs of 100) in double
 // and uint16, beside the floor of reading the input once and writing the bytes once into fresh
 // memory; the surface grid mask of a 1000-by-1000 surface beside one read of X, Y and Z (the
-// floors of Floors.h); and the line overlay's
-// update of a 10^6-point random walk (the peers' walk: y_i = y_(i-1) + u(i, 3) - 0.5, x_i = i)
-// with that BrushData, tasks synchronous, beside one pass summing BrushData, X and Y.
+// floors of Floors.h); and the line overlay's update of a 10^6-point random walk (bench_line's
+// walk: y_i = y_(i-1) + u(i, 3) - 0.5, x_i = i) with that BrushData, tasks synchronous, beside
+// one pass summing BrushData, X and Y.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/Floors.h"
-#include "bench/PeerInputs.h"
+#include "bench/RandomInputs.h"
 #include "chart/brushing/BrushBytes.h"
 #include "chart/brushing/SurfaceGridMask.h"
 #include "chart/framework/ClassLookup.h"
@@ -65,9 +65,15 @@ void readInputWriteBytes(benchmark::State& state, zqClassID id) {
     state.SetItemsProcessed(state.iterations() * kRows * kPoints);
 }
 
-void BM_BrushBytesDouble(benchmark::State& state) { brushBytes<double>(state, zqDOUBLE_CLASS); }
-void BM_ReadInputWriteBytesFloorDouble(benchmark::State& state) { readInputWriteBytes<double>(state, zqDOUBLE_CLASS); }
-void BM_BrushBytesUint16(benchmark::State& state) { brushBytes<std::uint16_t>(state, zqUINT16_CLASS); }
+void BM_BrushBytesDouble(benchmark::State& state) {
+    brushBytes<double>(state, zqDOUBLE_CLASS);
+}
+void BM_ReadInputWriteBytesFloorDouble(benchmark::State& state) {
+    readInputWriteBytes<double>(state, zqDOUBLE_CLASS);
+}
+void BM_BrushBytesUint16(benchmark::State& state) {
+    brushBytes<std::uint16_t>(state, zqUINT16_CLASS);
+}
 void BM_ReadInputWriteBytesFloorUint16(benchmark::State& state) {
     readInputWriteBytes<std::uint16_t>(state, zqUINT16_CLASS);
 }
@@ -81,7 +87,8 @@ constexpr std::size_t kSide = 1000;
 matrix::unique_array surfaceGrid(double nanEvery) {
     matrix::unique_array a(zqCreateDoubleMatrix(kSide, kSide, zqREAL));
     double* d = zqGetPr(a.get());
-    for (std::size_t k = 0; k < kSide * kSide; ++k) d[k] = std::fmod(static_cast<double>(k), nanEvery) == 0 ? NAN : 1.0;
+    for (std::size_t k = 0; k < kSide * kSide; ++k)
+        d[k] = std::fmod(static_cast<double>(k), nanEvery) == 0 ? NAN : 1.0;
     return a;
 }
 
@@ -116,8 +123,8 @@ class BrushedLine {
         graphics::mixin::registerDataPropertiesClass();
         graphics::chart::primitive::registerLineClass();
         graphics::chart::interaction::registerLineBrushingClass();
-        const matrix::unique_array made(omConstructObjectWithClient(graphics::chart::primitive::lookupLineClass(), 0,
-                                                                    nullptr, COSGetPublicClient()));
+        const matrix::unique_array made(omConstructObjectWithClient(
+            graphics::chart::primitive::lookupLineClass(), 0, nullptr, COSGetPublicClient()));
         line = omGetArrayElement(made.get(), 0);
         x.reset(zqCreateDoubleMatrix(1, kPoints, zqREAL));
         y.reset(zqCreateDoubleMatrix(1, kPoints, zqREAL));
@@ -131,7 +138,8 @@ class BrushedLine {
         set("YData", y.get());
         auto& l = *graphics::chart::primitive::asLineObject(line);
         l.setBrushData(graphics::datatype::NumericMatrix(brush.get()), graphics::datatype::PublicClient);
-        overlay = chart::framework::castTo<graphics::chart::interaction::LineBrushing>(l.getBrushHandles().get());
+        overlay =
+            chart::framework::castTo<graphics::chart::interaction::LineBrushing>(l.getBrushHandles().get());
         update.transform(0, 0) = 1.0 / static_cast<double>(kPoints);  // 2000 pixel columns by default
         client.viewportWidth = 2000;
     }
@@ -163,8 +171,8 @@ void BM_LineBrushingUpdate(benchmark::State& state) {
     std::size_t vertices = 0;
     for (std::size_t j = 0; j < kRows; ++j) {
         const tlox::COSInterfacePtr marker = omGetArrayElement(b.overlay->brushMarkers.get(), j);
-        auto* m = static_cast<graphics::primitive::world::Marker*>(
-            gq::partOfLiveObject(marker, tlox::internal::makeInterned(graphics::primitive::world::Marker::kClassName)));
+        auto* m = static_cast<graphics::primitive::world::Marker*>(gq::partOfLiveObject(
+            marker, tlox::internal::makeInterned(graphics::primitive::world::Marker::kClassName)));
         vertices += zqGetN(m->getVertexData().getPtr());
     }
     state.counters["vertices"] = static_cast<double>(vertices);
@@ -195,7 +203,8 @@ void BM_LineBrushingUpdateNewBrushData(benchmark::State& state) {
 // The floor: one read of BrushData, X and Y.
 void BM_SumBrushDataXYFloor(benchmark::State& state) {
     const matrix::unique_array brush = brushData<double>(zqDOUBLE_CLASS);
-    matrix::unique_array x(zqCreateDoubleMatrix(1, kPoints, zqREAL)), y(zqCreateDoubleMatrix(1, kPoints, zqREAL));
+    matrix::unique_array x(zqCreateDoubleMatrix(1, kPoints, zqREAL)),
+        y(zqCreateDoubleMatrix(1, kPoints, zqREAL));
     for (std::size_t i = 0; i < kPoints; ++i) zqGetPr(x.get())[i] = zqGetPr(y.get())[i] = bench::u01(i, 3);
     for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({brush.get(), x.get(), y.get()}));
     state.SetItemsProcessed(state.iterations() * kPoints);

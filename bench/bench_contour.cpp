@@ -1,7 +1,8 @@
-// Speed of the contour built-ins, called through the gateway as the host calls them, on the
-// peers' grid: z = sin(t_j) cos(t_i) + 0.02 (u - 0.5) over four periods, X and Y full meshgrids,
-// splitmix64 noise with seed 1. The floors (Floors.h): one read of Z, and for the band one read of
-// Z plus one write of its output into fresh memory asking for huge pages, as each call's output is.
+// Speed of the contour built-ins, called through the gateway as the host calls them, on an n-by-n
+// grid: t_j = 8 pi j / (n - 1), z[i, j] = sin(t_j) cos(t_i) + 0.02 (u(i n + j, 1) - 0.5) (four
+// periods, splitmix64 noise with seed 1, RandomInputs.h), X and Y full meshgrids of t_j and t_i.
+// The floors (Floors.h): one read of Z, and for the band one read of Z plus one write of its
+// output into fresh memory asking for huge pages, as each call's output is.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,7 +14,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/Floors.h"
-#include "bench/PeerInputs.h"
+#include "bench/RandomInputs.h"
 #include "chart/builtins/ContourEntryPoints.h"
 #include "host/zq/Gateway.h"
 
@@ -25,7 +26,8 @@ struct Grid {
     matrix::unique_array x, y, z;
 };
 
-// The peers' z[i, j] is row-major with i the row (y); host arrays are column-major.
+// z[i, j] has i the row (y) and j the column (x); host arrays are column-major, so it lies at
+// j n + i, while its noise is element i n + j of the stream.
 const Grid& grid(std::size_t n) {
     static std::map<std::size_t, std::unique_ptr<Grid>> grids;
     auto& g = grids[n];
@@ -78,7 +80,7 @@ void BM_ContourLinesOneLevel(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(points);
 }
 
-// The peers' workload: ten levels from -0.9 to 0.9, one call each.
+// Ten levels from -0.9 to 0.9, one call each.
 void BM_ContourLinesTenLevels(benchmark::State& state) {
     const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
     std::vector<matrix::unique_array> levels;

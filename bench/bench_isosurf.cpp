@@ -1,8 +1,8 @@
-// Speed of `isosurf` on the gyroid volume that the peer benchmarks use (sin x cos y + sin y cos z
-// + sin z cos x over three periods, rounded to float as theirs is), isovalue 0.25, shared
-// vertices, verbose off, called through the gateway as the host calls it; beside the floor of
-// reading the volume once and writing the call's vertices and faces once into fresh blocks that
-// ask for huge pages, as the kernel's do.
+// Speed of `isosurf` on an n-cubed gyroid volume (sin x cos y + sin y cos z + sin z cos x, each
+// coordinate over three periods, t_i = 6 pi i / (n - 1), each value rounded to float and held as
+// a double), isovalue 0.25, shared vertices, verbose off, called through the gateway as the host
+// calls it; beside the floor of reading the volume once and writing the call's vertices and
+// faces once into fresh blocks that ask for huge pages, as the kernel's do.
 //
 // The output blocks are freed after each call, and each call's output is fresh memory, as a host
 // that frees its results sees it. To see the time with the memory kept between calls, run with
