@@ -14,23 +14,32 @@ namespace bench {
 
 namespace {
 
-// The sum of S streams of `count` doubles each, read in step: every stream has accumulators of
-// its own (eight for one stream, four each for more), which the compiler keeps in vector
-// registers, so that the adds keep pace with the loads; and the streams are fetched together,
+// Two doubles, added as one 16-byte vector (GCC's vector extension: addpd with SSE2).
+using Pair = double __attribute__((vector_size(16)));
+
+// The sum of S streams of `count` doubles each, read in step: every stream has vector
+// accumulators of its own (eight for one stream, fewer each for more, so that all stay in
+// registers), so that the adds keep pace with the loads; and the streams are fetched together,
 // as a kernel reading X and Y point by point fetches them, which reads memory faster than one
-// whole array after the other.
+// whole array after the other. The compiler vectorises none of this by itself: without leave to
+// reorder additions it keeps eight scalar sums as eight scalar adds.
 template <std::size_t S>
 [[gnu::noinline]] double readInStep(const std::array<const double*, S>& streams, std::size_t count) {
-    constexpr std::size_t kLanes = S == 1 ? 8 : 4;
-    double sums[S][kLanes] = {};
+    constexpr std::size_t kPairs = S == 1 ? 8 : S == 2 ? 4 : 2;
+    constexpr std::size_t kStep = 2 * kPairs;  // doubles of each stream per step
+    Pair sums[S][kPairs] = {};
     std::size_t k = 0;
-    for (; k + kLanes <= count; k += kLanes)
+    for (; k + kStep <= count; k += kStep)
         for (std::size_t s = 0; s < S; ++s)
-            for (std::size_t a = 0; a < kLanes; ++a) sums[s][a] += streams[s][k + a];
+            for (std::size_t a = 0; a < kPairs; ++a) {
+                Pair v;
+                std::memcpy(&v, streams[s] + k + 2 * a, sizeof v);  // an unaligned load
+                sums[s][a] += v;
+            }
     double total = 0;
     for (std::size_t s = 0; s < S; ++s) {
         for (std::size_t t = k; t < count; ++t) total += streams[s][t];
-        for (std::size_t a = 0; a < kLanes; ++a) total += sums[s][a];
+        for (std::size_t a = 0; a < kPairs; ++a) total += sums[s][a][0] + sums[s][a][1];
     }
     return total;
 }

@@ -12,13 +12,14 @@
 
 namespace bench {
 
-// One read of `count` doubles, summed into eight independent accumulators, which the compiler
-// keeps in four vector registers: the adds keep pace with the loads. (A single running sum times
-// the latency of its add chain instead, several times slower than the memory; bench_floors shows
-// both beside a plain vectorised integer sum of the same bytes.)
+// One read of `count` doubles, summed as pairs (16-byte vectors: SSE2, the x86-64 baseline the
+// project is compiled for) into eight independent vector accumulators, so that the adds keep
+// pace with the loads. (A single running sum times the latency of its add chain instead,
+// several times slower than the memory; bench_floors shows both beside a four-accumulator read
+// written with SSE2 intrinsics, which the floor must never be slower than.)
 double readFloor(const double* values, std::size_t count);
 // One read of `bytes` bytes of any data, summed as 64-bit words (and the tail bytes) into eight
-// accumulators.
+// accumulators, which the compiler keeps in four vector registers.
 std::uint64_t readFloorBytes(const void* data, std::size_t bytes);
 // One read of the data of each array; null and empty arrays read nothing. Real double arrays of
 // the same length are read in step, up to four together (fetching several arrays at once reads

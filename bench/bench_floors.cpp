@@ -1,11 +1,12 @@
 // The floors themselves (Floors.h), so that a reader can check that they are floors: the read
-// floor beside a plain vectorised sum of the same bytes (64-bit integer adds, which the compiler
-// vectorises on its own) and beside a single running sum of the doubles (which times its add
-// chain, not the memory), and two arrays read in step beside the same two read one after the
-// other; the fresh-write floor beside a plain loop of stores into fresh memory. Sizes: Z of a
-// 1000-by-1000 grid (8 MB, which the last-level cache may hold) and of a 4000-by-4000 one
-// (128 MB, from memory).
+// floor beside a read of the same bytes written with SSE2 intrinsics into four accumulators
+// (which the floor must never be slower than) and beside a single running sum of the doubles
+// (which times its add chain, not the memory), and two arrays read in step beside the same two
+// read one after the other; the fresh-write floor beside a plain loop of stores into fresh
+// memory. Sizes: Z of a 1000-by-1000 grid (8 MB, which the last-level cache may hold) and of a
+// 4000-by-4000 one (128 MB, from memory).
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
 
 #include <cstdint>
 #include <map>
@@ -45,14 +46,26 @@ void BM_ReadFloor(benchmark::State& state) {
     countBytes(state);
 }
 
-[[gnu::noinline]] std::uint64_t plainVectorisedSum(const double* v, std::size_t count) {
-    const auto* words = reinterpret_cast<const std::uint64_t*>(v);
-    return std::accumulate(words, words + count, std::uint64_t{0});
+// The same bytes summed as SSE2 pairs into four accumulators, in intrinsics.
+[[gnu::noinline]] double fourSse2Accumulators(const double* v, std::size_t count) {
+    __m128d a = _mm_setzero_pd(), b = a, c = a, d = a;
+    std::size_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        a = _mm_add_pd(a, _mm_loadu_pd(v + k));
+        b = _mm_add_pd(b, _mm_loadu_pd(v + k + 2));
+        c = _mm_add_pd(c, _mm_loadu_pd(v + k + 4));
+        d = _mm_add_pd(d, _mm_loadu_pd(v + k + 6));
+    }
+    double sums[2];
+    _mm_storeu_pd(sums, _mm_add_pd(_mm_add_pd(a, b), _mm_add_pd(c, d)));
+    double total = sums[0] + sums[1];
+    for (; k < count; ++k) total += v[k];
+    return total;
 }
 
-void BM_PlainVectorisedSum(benchmark::State& state) {
+void BM_FourSse2Accumulators(benchmark::State& state) {
     const zqArray* v = array(countOf(state)).get();
-    for (auto _ : state) benchmark::DoNotOptimize(plainVectorisedSum(zqGetPr(v), countOf(state)));
+    for (auto _ : state) benchmark::DoNotOptimize(fourSse2Accumulators(zqGetPr(v), countOf(state)));
     countBytes(state);
 }
 
@@ -99,7 +112,7 @@ void BM_WriteFreshLoop(benchmark::State& state) {
 
 constexpr std::int64_t kSmall = 8'000'000, kLarge = 128'000'000;
 BENCHMARK(BM_ReadFloor)->Arg(kSmall)->Arg(kLarge)->UseRealTime();
-BENCHMARK(BM_PlainVectorisedSum)->Arg(kSmall)->Arg(kLarge)->UseRealTime();
+BENCHMARK(BM_FourSse2Accumulators)->Arg(kSmall)->Arg(kLarge)->UseRealTime();
 BENCHMARK(BM_OneRunningSum)->Arg(kSmall)->Arg(kLarge)->UseRealTime();
 BENCHMARK(BM_ReadFloorTwoArrays)->Arg(kSmall)->Arg(kLarge)->UseRealTime();
 BENCHMARK(BM_ReadTwoArraysOneAfterTheOther)->Arg(kSmall)->Arg(kLarge)->UseRealTime();
@@ -110,7 +123,7 @@ BENCHMARK(BM_WriteFreshLoop)->Arg(kSmall)->Arg(kLarge)->UseRealTime();
 
 int main(int argc, char** argv) {
     return bench::runBenchmarks(argc, argv,
-                                {{"BM_PlainVectorisedSum", "BM_ReadFloor"},
+                                {{"BM_FourSse2Accumulators", "BM_ReadFloor"},
                                  {"BM_OneRunningSum", "BM_ReadFloor"},
                                  {"BM_ReadTwoArraysOneAfterTheOther", "BM_ReadFloorTwoArrays"},
                                  {"BM_WriteFreshLoop", "BM_WriteFreshFloor"}});

@@ -1,6 +1,6 @@
 // The read floor reads every value it is given: each array whole (tails past the accumulator
-// lanes included), arrays of equal length in step whatever their number, other classes as words;
-// a floor that skipped data would be too fast and flatter every ratio read against it.
+// lanes included, from any alignment), arrays of equal length in step whatever their number, other classes as
+// words; a floor that skipped data would be too fast and flatter every ratio read against it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,11 +24,15 @@ double sumFrom(double first, std::size_t count) {
     return static_cast<double>(count) * first + static_cast<double>(count * (count - 1) / 2);
 }
 
-TEST(ReadFloor, SumsEveryValueOfOneArrayWhateverItsLength) {
-    for (const std::size_t count : {1u, 7u, 8u, 9u, 17u, 1003u}) {
-        const matrix::unique_array a = doubles(count, 1);
-        EXPECT_EQ(bench::readFloor(zqGetPr(a.get()), count), sumFrom(1, count)) << count << " values";
-        EXPECT_EQ(bench::readFloor({a.get()}), sumFrom(1, count)) << count << " values";
+TEST(ReadFloor, SumsEveryValueOfOneArrayWhateverItsLengthAndAlignment) {
+    // Around the 16 doubles of a step of the single-array read, and far past them.
+    for (const std::size_t count : {1u, 7u, 15u, 16u, 17u, 31u, 33u, 1003u}) {
+        const matrix::unique_array a = doubles(count + 1, 0);
+        // From the array's start, and from its second value: a start 8 bytes off the vectors'.
+        EXPECT_EQ(bench::readFloor(zqGetPr(a.get()), count), sumFrom(0, count)) << count << " values";
+        EXPECT_EQ(bench::readFloor(zqGetPr(a.get()) + 1, count), sumFrom(1, count)) << count << " values";
+        const matrix::unique_array b = doubles(count, 1);
+        EXPECT_EQ(bench::readFloor({b.get()}), sumFrom(1, count)) << count << " values";
     }
 }
 
