@@ -9,6 +9,11 @@
 #include <string>
 
 namespace bench {
+namespace {
+
+OutputMemory current = OutputMemory::fresh;
+
+}  // namespace
 
 OutputMemory takeOutputMemoryFlag(int& argc, char** argv) {
     static constexpr char kFlag[] = "--output_memory=";
@@ -35,6 +40,7 @@ OutputMemory takeOutputMemoryFlag(int& argc, char** argv) {
 void useOutputMemory(OutputMemory mode) {
     // glibc's own limits: blocks mapped apart, free memory at the heap's top before it is trimmed.
     constexpr int kDefaultMmapMax = 65536, kDefaultTrimThreshold = 128 * 1024;
+    current = mode;
     if (mode == OutputMemory::fresh) {
         mallopt(M_MMAP_MAX, kDefaultMmapMax);
         mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
@@ -48,10 +54,16 @@ void useOutputMemory(OutputMemory mode) {
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
 }
 
+OutputMemory outputMemory() {
+    return current;
+}
+
 const char* describe(OutputMemory mode) {
     return mode == OutputMemory::fresh
-               ? "fresh (each block of 1 MiB or more mapped afresh, returned on free)"
-               : "kept (blocks taken from the heap, freed memory kept for the next call)";
+               ? "fresh (each block of 1 MiB or more mapped afresh, returned on free): write floors are "
+                 "fresh writes"
+               : "kept (blocks taken from the heap, freed memory kept for the next call): write floors are "
+                 "reused-memory writes";
 }
 
 }  // namespace bench

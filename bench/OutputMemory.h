@@ -22,6 +22,8 @@ OutputMemory takeOutputMemoryFlag(int& argc, char** argv);
 // Sets the allocator for `mode`, whichever mode was set before. The main calls it once, before
 // the first benchmark runs: nothing after it may change the allocator's thresholds again.
 void useOutputMemory(OutputMemory mode);
+// The mode set last (fresh before any), which the write floors name in their labels.
+OutputMemory outputMemory();
 
 // The mode as the benchmarks' output names it.
 const char* describe(OutputMemory mode);

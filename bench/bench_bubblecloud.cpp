@@ -35,10 +35,13 @@ matrix::unique_array radiiOf(std::size_t n, Radius radius, bool descending) {
 void BM_ReadRadiiWriteCentresFloor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
+    const bench::WriteFloor write(2 * n * sizeof(double), bench::Pages::asTheyCome);
+    const bench::ReadFloor read({radii.get()}, write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::readFloor({radii.get()}));
-        bench::writeFreshFloor(2 * n * sizeof(double), bench::Pages::asTheyCome);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
+    state.SetLabel(bench::describe(read, write));
 }
 BENCHMARK(BM_ReadRadiiWriteCentresFloor)->Arg(240)->Arg(960)->Arg(1000)->Arg(1920)->Arg(10000)->UseRealTime();
 

@@ -76,11 +76,14 @@ std::shared_ptr<gq::LineLODTask> taskFor(const Walk& w, bool withX, const gq::Up
                                              true, false, false);
 }
 
-// The floor: one read of what the task reads, Y and, with X, X.
+// The floor: one read of what the task reads, Y and, with X, X (the task's vertices are few
+// beside them).
 void BM_Floor(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     const bool withX = state.range(1) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({w.y.get(), withX ? w.x.get() : nullptr}));
+    const bench::ReadFloor read({w.y.get(), withX ? w.x.get() : nullptr}, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
 }
 
 // The task as the line starts it, run on this thread; the vertex and strip arrays are made.

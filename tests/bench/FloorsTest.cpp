@@ -1,14 +1,19 @@
 // The read floor reads every value it is given: each array whole (tails past the accumulator
-// lanes included, from any alignment), arrays of equal length in step whatever their number, other classes as
-// words; a floor that skipped data would be too fast and flatter every ratio read against it.
+// lanes included, from any alignment), arrays of equal length in step whatever their number,
+// other classes as words; a floor that skipped data would be too fast and flatter every ratio
+// read against it. The write floor writes every byte of its blocks, and nothing past them. Each
+// floor names what it measured: a read from the cache or from memory, by what the call writes
+// beside it, and a fresh or a reused-memory write, by the output memory mode.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "bench/Floors.h"
+#include "bench/OutputMemory.h"
 #include "host/zq/matrix.h"
 
 namespace {
@@ -71,6 +76,75 @@ TEST(ReadFloor, ReadsOtherClassesAsWordsAndTheirTailBytes) {
     EXPECT_EQ(bench::readFloorBytes(bytes, 22), expected);
     EXPECT_EQ(bench::readFloor({a.get()}), static_cast<double>(expected));
     EXPECT_EQ(bench::dataBytes({a.get(), nullptr, doubles(3, 0).get()}), 22u + 24u);
+}
+
+TEST(ReadFloor, ReadsFromMemoryWhenTheCallsInputsAndOutputOutgrowTheCache) {
+    const std::size_t cache = bench::lastLevelCacheBytes();
+    const struct {
+        std::size_t read, written;
+        bool fromMemory;
+    } cases[] = {
+        {0, 0, false},
+        {cache / 2, cache / 2, false},  // together as large as the cache: both still fit
+        {cache / 2, cache / 2 + 1, true},
+        {1, cache, true},  // a little input beside an output as large as the cache
+        {cache + 1, 0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bench::readsFromMemory(c.read, c.written), c.fromMemory)
+            << c.read << " read, " << c.written << " written";
+
+    // A small input flushed before each read when its call writes the cache full, not otherwise.
+    const matrix::unique_array a = doubles(100, 0);
+    const bench::ReadFloor fromCache({a.get(), nullptr}, 0), fromMemory({a.get()}, cache);
+    EXPECT_EQ(fromCache.bytes(), 800u);
+    EXPECT_FALSE(fromCache.flushes());
+    EXPECT_EQ(fromCache.label(), "cache read");
+    EXPECT_TRUE(fromMemory.flushes());
+    EXPECT_EQ(fromMemory.label(), "memory read");
+}
+
+TEST(WriteFloor, WritesEveryByteOfTheBlockAndNothingPastIt) {
+    constexpr unsigned char kUntouched = 0xEE;  // no byte of either way's pattern
+    constexpr std::size_t kGuard = 32;
+    for (const bench::WriteMethod method : {bench::WriteMethod::stores, bench::WriteMethod::memset})
+        for (const std::size_t bytes : {0u, 1u, 15u, 16u, 63u, 64u, 65u, 1000u}) {
+            std::vector<unsigned char> buffer(bytes + 2 * kGuard + 1, kUntouched);
+            // One byte past a 16-byte boundary, so that the block's stores are unaligned.
+            unsigned char* block = buffer.data() + kGuard + 1;
+            bench::writeBlock(block, bytes, method);
+            const auto untouched = [&](std::size_t k) { return buffer[k] == kUntouched; };
+            std::size_t written = 0;
+            for (std::size_t k = kGuard + 1; k < kGuard + 1 + bytes; ++k) written += !untouched(k);
+            EXPECT_EQ(written, bytes) << bytes << " bytes by " << static_cast<int>(method);
+            for (std::size_t k = 0; k < buffer.size(); ++k)
+                if (k < kGuard + 1 || k >= kGuard + 1 + bytes) {
+                    EXPECT_TRUE(untouched(k)) << "byte " << k << " outside a block of " << bytes;
+                }
+        }
+}
+
+TEST(WriteFloor, NamesTheMemoryItWritesAndTheWaysItWritesIt) {
+    const std::size_t blocks[] = {4096, 100, 4096};
+    struct Case {
+        bench::OutputMemory memory;
+        bench::WriteMethod method;
+        const char* label;
+    };
+    for (const Case& c :
+         {Case{bench::OutputMemory::fresh, bench::WriteMethod::stores, "fresh write by stores"},
+          Case{bench::OutputMemory::kept, bench::WriteMethod::memset, "reused-memory write by memset"}}) {
+        bench::useOutputMemory(c.memory);
+        const bench::WriteFloor write(blocks, bench::Pages::asTheyCome, c.method);
+        EXPECT_EQ(write.label(), c.label);
+        EXPECT_EQ(write.bytes(), 8292u);
+        write();
+    }
+    // The faster way for each size, timed once: one of the two, named.
+    bench::useOutputMemory(bench::OutputMemory::fresh);
+    const bench::WriteFloor write(blocks, bench::Pages::huge);
+    EXPECT_EQ(write.label().rfind("fresh write by ", 0), 0u) << write.label();
+    write();
 }
 
 }  // namespace
