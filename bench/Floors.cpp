@@ -272,16 +272,16 @@ std::size_t WriteFloor::bytes() const {
 }
 
 std::string WriteFloor::label() const {
-    std::string label = memory_ == OutputMemory::fresh ? "fresh write" : "reused-memory write";
-    const auto uses = [&](WriteMethod method) {
-        return std::any_of(blocks_.begin(), blocks_.end(),
-                           [&](const auto& block) { return block.second == method; });
+    const auto any = [&](auto holds) { return std::any_of(blocks_.begin(), blocks_.end(), holds); };
+    const auto either = [](bool first, const char* a, bool second, const char* b) {
+        return first && second ? std::string(a) + " and " + b : std::string(first ? a : b);
     };
-    const bool stores = uses(WriteMethod::stores), memset = uses(WriteMethod::memset);
-    if (stores || memset) label += " by ";
-    if (stores) label += "stores";
-    if (stores && memset) label += " and ";
-    if (memset) label += "memset";
+    const bool fresh = any([&](const auto& block) { return comesFresh(memory_, block.first); });
+    const bool reused = any([&](const auto& block) { return !comesFresh(memory_, block.first); });
+    std::string label = either(fresh, "fresh", reused, "reused-memory") + " write";
+    const bool stores = any([](const auto& block) { return block.second == WriteMethod::stores; });
+    const bool memset = any([](const auto& block) { return block.second == WriteMethod::memset; });
+    if (stores || memset) label += " by " + either(stores, "stores", memset, "memset");
     return label;
 }
 

@@ -102,9 +102,10 @@ class WriteFloor {
     // One write of every block.
     void operator()() const;
     std::size_t bytes() const;
-    // "fresh write" or "reused-memory write", by the output memory mode set when it was made,
-    // and the ways its blocks are written: "fresh write by stores", "reused-memory write by
-    // stores and memset".
+    // What memory its blocks are written into under the output memory mode set when it was made
+    // (comesFresh: "fresh write", "reused-memory write", or "fresh and reused-memory write" for
+    // some of each) and the ways they are written: "fresh write by stores", "fresh and
+    // reused-memory write by stores and memset".
     std::string label() const;
 
   private:

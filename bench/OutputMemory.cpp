@@ -44,7 +44,7 @@ void useOutputMemory(OutputMemory mode) {
     if (mode == OutputMemory::fresh) {
         mallopt(M_MMAP_MAX, kDefaultMmapMax);
         mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);  // a fixed threshold, never raised
+        mallopt(M_MMAP_THRESHOLD, static_cast<int>(kFreshBlockBytes));  // a fixed threshold, never raised
         malloc_trim(0);  // what a kept heap still holds, or its top would serve the next blocks
         return;
     }
@@ -58,10 +58,14 @@ OutputMemory outputMemory() {
     return current;
 }
 
+bool comesFresh(OutputMemory mode, std::size_t bytes) {
+    return mode == OutputMemory::fresh && bytes >= kFreshBlockBytes;
+}
+
 const char* describe(OutputMemory mode) {
     return mode == OutputMemory::fresh
-               ? "fresh (each block of 1 MiB or more mapped afresh, returned on free): write floors are "
-                 "fresh writes"
+               ? "fresh (each block of 1 MiB or more mapped afresh, returned on free): write floors of such "
+                 "blocks are fresh writes, of smaller ones reused-memory writes"
                : "kept (blocks taken from the heap, freed memory kept for the next call): write floors are "
                  "reused-memory writes";
 }

@@ -3,7 +3,7 @@
 // other classes as words; a floor that skipped data would be too fast and flatter every ratio
 // read against it. The write floor writes every byte of its blocks, and nothing past them. Each
 // floor names what it measured: a read from the cache or from memory, by what the call writes
-// beside it, and a fresh or a reused-memory write, by the output memory mode.
+// beside it, and a fresh or a reused-memory write, by the output memory mode and the block's size.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -125,25 +125,43 @@ TEST(WriteFloor, WritesEveryByteOfTheBlockAndNothingPastIt) {
 }
 
 TEST(WriteFloor, NamesTheMemoryItWritesAndTheWaysItWritesIt) {
-    const std::size_t blocks[] = {4096, 100, 4096};
-    struct Case {
+    constexpr std::size_t kFresh = bench::kFreshBlockBytes;
+    const struct {
         bench::OutputMemory memory;
+        std::vector<std::size_t> blocks;
         bench::WriteMethod method;
         const char* label;
+    } cases[] = {
+        {bench::OutputMemory::fresh,
+         {kFresh, 2 * kFresh},
+         bench::WriteMethod::stores,
+         "fresh write by stores"},
+        // Blocks below the fresh mode's threshold come from the heap in either mode.
+        {bench::OutputMemory::fresh,
+         {kFresh, 100},
+         bench::WriteMethod::memset,
+         "fresh and reused-memory write by memset"},
+        {bench::OutputMemory::fresh,
+         {100, kFresh - 1},
+         bench::WriteMethod::stores,
+         "reused-memory write by stores"},
+        {bench::OutputMemory::kept,
+         {kFresh, 100},
+         bench::WriteMethod::memset,
+         "reused-memory write by memset"},
     };
-    for (const Case& c :
-         {Case{bench::OutputMemory::fresh, bench::WriteMethod::stores, "fresh write by stores"},
-          Case{bench::OutputMemory::kept, bench::WriteMethod::memset, "reused-memory write by memset"}}) {
+    for (const auto& c : cases) {
         bench::useOutputMemory(c.memory);
-        const bench::WriteFloor write(blocks, bench::Pages::asTheyCome, c.method);
+        const bench::WriteFloor write(c.blocks, bench::Pages::asTheyCome, c.method);
         EXPECT_EQ(write.label(), c.label);
-        EXPECT_EQ(write.bytes(), 8292u);
+        EXPECT_EQ(write.bytes(), std::accumulate(c.blocks.begin(), c.blocks.end(), std::size_t{0}));
         write();
     }
     // The faster way for each size, timed once: one of the two, named.
     bench::useOutputMemory(bench::OutputMemory::fresh);
+    const std::size_t blocks[] = {kFresh, 100};
     const bench::WriteFloor write(blocks, bench::Pages::huge);
-    EXPECT_EQ(write.label().rfind("fresh write by ", 0), 0u) << write.label();
+    EXPECT_EQ(write.label().rfind("fresh and reused-memory write by ", 0), 0u) << write.label();
     write();
 }
 
