@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "bench/Floors.h"
 #include "bench/OutputMemory.h"
 
 namespace bench {
@@ -18,6 +19,7 @@ int runBenchmarks(int argc, char** argv, std::vector<FloorRatio> ratios) {
     }
     useOutputMemory(mode);
     benchmark::AddCustomContext("output_memory", describe(mode));
+    benchmark::AddCustomContext("read_floors", describeReadFloors());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FloorRatioReporter reporter(std::move(ratios));

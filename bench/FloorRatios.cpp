@@ -35,12 +35,12 @@ std::string runName(const std::string& family, const std::vector<std::int64_t>& 
 
 }  // namespace
 
-void RunTimes::record(const std::string& run, double seconds) {
+void RunTimes::record(const std::string& run, double seconds, const std::string& label) {
     const auto [at, added] = index_.try_emplace(run, runs_.size());
     if (added)
-        runs_.emplace_back(run, seconds);
+        runs_.push_back({run, seconds, label});
     else
-        runs_[at->second].second = seconds;
+        runs_[at->second] = {run, seconds, label};
 }
 
 std::vector<std::string> RunTimes::lines(const std::vector<FloorRatio>& ratios) const {
@@ -54,16 +54,19 @@ std::vector<std::string> RunTimes::lines(const std::vector<FloorRatio>& ratios) 
     std::string family;
     std::vector<std::int64_t> args;
     for (const FloorRatio& ratio : ratios)
-        for (const auto& [run, seconds] : runs_) {
-            if (!splitRun(run, family, args) || family != ratio.benchmark) continue;
+        for (const Run& run : runs_) {
+            if (!splitRun(run.name, family, args) || family != ratio.benchmark) continue;
             const std::string floor = runName(ratio.floor, ratio.floorArgs ? ratio.floorArgs(args) : args);
             const auto at = index_.find(floor);
-            if (at == index_.end() || !(runs_[at->second].second > 0)) continue;
-            const double floorSeconds = ratio.floorTimes * runs_[at->second].second;
-            const std::string times =
+            if (at == index_.end() || !(runs_[at->second].seconds > 0)) continue;
+            const Run& floorRun = runs_[at->second];
+            const double floorSeconds = ratio.floorTimes * floorRun.seconds;
+            std::string described =
                 ratio.floorTimes == 1 ? std::string() : std::to_string(ratio.floorTimes).append(" ");
-            found.push_back({run, seconds / floorSeconds, times + floor});
-            width = std::max(width, run.size());
+            described += floor;
+            if (!floorRun.label.empty()) described.append(" (").append(floorRun.label).append(")");
+            found.push_back({run.name, run.seconds / floorSeconds, described});
+            width = std::max(width, run.name.size());
         }
     std::vector<std::string> out;
     for (const Line& line : found) {
@@ -90,7 +93,8 @@ void FloorRatioReporter::ReportRuns(const std::vector<Run>& runs) {
         if (!one && !median) continue;
         std::string name = run.run_name.function_name;
         if (!run.run_name.args.empty()) name.append(1, '/').append(run.run_name.args);
-        times_.record(name, run.real_accumulated_time / static_cast<double>(run.iterations));
+        times_.record(name, run.real_accumulated_time / static_cast<double>(run.iterations),
+                      run.report_label);
     }
 }
 

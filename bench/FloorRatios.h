@@ -34,18 +34,26 @@ struct FloorRatio {
     FloorArgs floorArgs;
 };
 
-// Seconds per iteration of the runs of one program run, by run name ("BM_FilledBand/1000").
+// Seconds per iteration and labels of the runs of one program run, by run name
+// ("BM_FilledBand/1000").
 class RunTimes {
   public:
-    // A run's time; a run recorded again keeps its first place and takes the new time.
-    void record(const std::string& run, double seconds);
+    // A run's time and label (a floor's label says what it measured, "cache read" and the
+    // like); a run recorded again keeps its first place and takes the new time and label.
+    void record(const std::string& run, double seconds, const std::string& label = {});
     // One line per run of each ratio's benchmark whose floor ran too, in the order of `ratios`
-    // and then of the runs:
-    //   "BM_FilledBand/1000      1.83 x BM_ReadZWriteBandOutput/1000", names padded alike.
+    // and then of the runs, the floor's label after it when it has one:
+    //   "BM_FilledBand/1000    1.83 x BM_ReadZWriteBandOutput/1000 (cache read, fresh write by stores)",
+    // names padded alike.
     std::vector<std::string> lines(const std::vector<FloorRatio>& ratios) const;
 
   private:
-    std::vector<std::pair<std::string, double>> runs_;  // in the order they ran
+    struct Run {
+        std::string name;
+        double seconds;
+        std::string label;
+    };
+    std::vector<Run> runs_;  // in the order they ran
     std::map<std::string, std::size_t> index_;
 };
 

@@ -1,5 +1,5 @@
 // The data blocks that a call's outputs hold, found on the arrays and primitives it filled, so
-// that a fresh-write floor writes exactly as many bytes, in blocks of the same sizes.
+// that a write floor writes exactly as many bytes, in blocks of the same sizes.
 #pragma once
 
 #include <cstddef>

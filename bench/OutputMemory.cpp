@@ -9,6 +9,11 @@
 #include <string>
 
 namespace bench {
+namespace {
+
+OutputMemory current = OutputMemory::fresh;
+
+}  // namespace
 
 OutputMemory takeOutputMemoryFlag(int& argc, char** argv) {
     static constexpr char kFlag[] = "--output_memory=";
@@ -35,10 +40,11 @@ OutputMemory takeOutputMemoryFlag(int& argc, char** argv) {
 void useOutputMemory(OutputMemory mode) {
     // glibc's own limits: blocks mapped apart, free memory at the heap's top before it is trimmed.
     constexpr int kDefaultMmapMax = 65536, kDefaultTrimThreshold = 128 * 1024;
+    current = mode;
     if (mode == OutputMemory::fresh) {
         mallopt(M_MMAP_MAX, kDefaultMmapMax);
         mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);  // a fixed threshold, never raised
+        mallopt(M_MMAP_THRESHOLD, static_cast<int>(kFreshBlockBytes));  // a fixed threshold, never raised
         malloc_trim(0);  // what a kept heap still holds, or its top would serve the next blocks
         return;
     }
@@ -48,10 +54,20 @@ void useOutputMemory(OutputMemory mode) {
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
 }
 
+OutputMemory outputMemory() {
+    return current;
+}
+
+bool comesFresh(OutputMemory mode, std::size_t bytes) {
+    return mode == OutputMemory::fresh && bytes >= kFreshBlockBytes;
+}
+
 const char* describe(OutputMemory mode) {
     return mode == OutputMemory::fresh
-               ? "fresh (each block of 1 MiB or more mapped afresh, returned on free)"
-               : "kept (blocks taken from the heap, freed memory kept for the next call)";
+               ? "fresh (each block of 1 MiB or more mapped afresh, returned on free): write floors of such "
+                 "blocks are fresh writes, of smaller ones reused-memory writes"
+               : "kept (blocks taken from the heap, freed memory kept for the next call): write floors are "
+                 "reused-memory writes";
 }
 
 }  // namespace bench

@@ -1,9 +1,9 @@
 // The brush bytes of a 3-by-10^6 BrushData (10 % of each row brushed, in runs of 100) in double
-// and uint16, beside the floor of reading the input once and writing the bytes once into fresh
-// memory; the surface grid mask of a 1000-by-1000 surface beside one read of X, Y and Z (the
-// floors of Floors.h); and the line overlay's
-// update of a 10^6-point random walk (the peers' walk: y_i = y_(i-1) + u(i, 3) - 0.5, x_i = i)
-// with that BrushData, tasks synchronous, beside one pass summing BrushData, X and Y.
+// and uint16, beside the floor of reading the input once and writing the bytes once into the
+// output memory; the surface grid mask of a 1000-by-1000 surface beside one read of X, Y and Z
+// (the floors of Floors.h); and the line overlay's update of a 10^6-point random walk
+// (bench_line's walk: y_i = y_(i-1) + u(i, 3) - 0.5, x_i = i) with that BrushData, tasks
+// synchronous, beside one pass summing BrushData, X and Y.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/Floors.h"
-#include "bench/PeerInputs.h"
+#include "bench/RandomInputs.h"
 #include "chart/brushing/BrushBytes.h"
 #include "chart/brushing/SurfaceGridMask.h"
 #include "chart/framework/ClassLookup.h"
@@ -53,21 +53,30 @@ void brushBytes(benchmark::State& state, zqClassID id) {
     state.SetItemsProcessed(state.iterations() * kRows * kPoints);
 }
 
-// The floor: one read of the input and one write of as many fresh bytes as the brush bytes hold.
+// The floor: one read of the input and one write of as many bytes as the brush bytes hold.
 template <class T>
 void readInputWriteBytes(benchmark::State& state, zqClassID id) {
     const matrix::unique_array data = brushData<T>(id);
-    const std::size_t bytes = bench::dataBytes({chart::brushDataToUint8(data.get()).get()});
+    const bench::WriteFloor write(bench::dataBytes({chart::brushDataToUint8(data.get()).get()}),
+                                  bench::Pages::asTheyCome);
+    const bench::ReadFloor read({data.get()}, write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::readFloor({data.get()}));
-        bench::writeFreshFloor(bytes, bench::Pages::asTheyCome);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
+    state.SetLabel(bench::describe(read, write));
     state.SetItemsProcessed(state.iterations() * kRows * kPoints);
 }
 
-void BM_BrushBytesDouble(benchmark::State& state) { brushBytes<double>(state, zqDOUBLE_CLASS); }
-void BM_ReadInputWriteBytesFloorDouble(benchmark::State& state) { readInputWriteBytes<double>(state, zqDOUBLE_CLASS); }
-void BM_BrushBytesUint16(benchmark::State& state) { brushBytes<std::uint16_t>(state, zqUINT16_CLASS); }
+void BM_BrushBytesDouble(benchmark::State& state) {
+    brushBytes<double>(state, zqDOUBLE_CLASS);
+}
+void BM_ReadInputWriteBytesFloorDouble(benchmark::State& state) {
+    readInputWriteBytes<double>(state, zqDOUBLE_CLASS);
+}
+void BM_BrushBytesUint16(benchmark::State& state) {
+    brushBytes<std::uint16_t>(state, zqUINT16_CLASS);
+}
 void BM_ReadInputWriteBytesFloorUint16(benchmark::State& state) {
     readInputWriteBytes<std::uint16_t>(state, zqUINT16_CLASS);
 }
@@ -81,7 +90,8 @@ constexpr std::size_t kSide = 1000;
 matrix::unique_array surfaceGrid(double nanEvery) {
     matrix::unique_array a(zqCreateDoubleMatrix(kSide, kSide, zqREAL));
     double* d = zqGetPr(a.get());
-    for (std::size_t k = 0; k < kSide * kSide; ++k) d[k] = std::fmod(static_cast<double>(k), nanEvery) == 0 ? NAN : 1.0;
+    for (std::size_t k = 0; k < kSide * kSide; ++k)
+        d[k] = std::fmod(static_cast<double>(k), nanEvery) == 0 ? NAN : 1.0;
     return a;
 }
 
@@ -94,10 +104,12 @@ void BM_SurfaceGridMask(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 
-// The floor: one read of X, Y and Z.
+// The floor: one read of X, Y and Z (the mask it makes is small beside them).
 void BM_ReadXYZFloor(benchmark::State& state) {
     const matrix::unique_array x = surfaceGrid(1009), y = surfaceGrid(1013), z = surfaceGrid(997);
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({x.get(), y.get(), z.get()}));
+    const bench::ReadFloor read({x.get(), y.get(), z.get()}, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 
@@ -116,8 +128,8 @@ class BrushedLine {
         graphics::mixin::registerDataPropertiesClass();
         graphics::chart::primitive::registerLineClass();
         graphics::chart::interaction::registerLineBrushingClass();
-        const matrix::unique_array made(omConstructObjectWithClient(graphics::chart::primitive::lookupLineClass(), 0,
-                                                                    nullptr, COSGetPublicClient()));
+        const matrix::unique_array made(omConstructObjectWithClient(
+            graphics::chart::primitive::lookupLineClass(), 0, nullptr, COSGetPublicClient()));
         line = omGetArrayElement(made.get(), 0);
         x.reset(zqCreateDoubleMatrix(1, kPoints, zqREAL));
         y.reset(zqCreateDoubleMatrix(1, kPoints, zqREAL));
@@ -131,7 +143,8 @@ class BrushedLine {
         set("YData", y.get());
         auto& l = *graphics::chart::primitive::asLineObject(line);
         l.setBrushData(graphics::datatype::NumericMatrix(brush.get()), graphics::datatype::PublicClient);
-        overlay = chart::framework::castTo<graphics::chart::interaction::LineBrushing>(l.getBrushHandles().get());
+        overlay =
+            chart::framework::castTo<graphics::chart::interaction::LineBrushing>(l.getBrushHandles().get());
         update.transform(0, 0) = 1.0 / static_cast<double>(kPoints);  // 2000 pixel columns by default
         client.viewportWidth = 2000;
     }
@@ -163,8 +176,8 @@ void BM_LineBrushingUpdate(benchmark::State& state) {
     std::size_t vertices = 0;
     for (std::size_t j = 0; j < kRows; ++j) {
         const tlox::COSInterfacePtr marker = omGetArrayElement(b.overlay->brushMarkers.get(), j);
-        auto* m = static_cast<graphics::primitive::world::Marker*>(
-            gq::partOfLiveObject(marker, tlox::internal::makeInterned(graphics::primitive::world::Marker::kClassName)));
+        auto* m = static_cast<graphics::primitive::world::Marker*>(gq::partOfLiveObject(
+            marker, tlox::internal::makeInterned(graphics::primitive::world::Marker::kClassName)));
         vertices += zqGetN(m->getVertexData().getPtr());
     }
     state.counters["vertices"] = static_cast<double>(vertices);
@@ -192,12 +205,15 @@ void BM_LineBrushingUpdateNewBrushData(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-// The floor: one read of BrushData, X and Y.
+// The floor: one read of BrushData, X and Y (the overlay's reduced rows are small beside them).
 void BM_SumBrushDataXYFloor(benchmark::State& state) {
     const matrix::unique_array brush = brushData<double>(zqDOUBLE_CLASS);
-    matrix::unique_array x(zqCreateDoubleMatrix(1, kPoints, zqREAL)), y(zqCreateDoubleMatrix(1, kPoints, zqREAL));
+    matrix::unique_array x(zqCreateDoubleMatrix(1, kPoints, zqREAL)),
+        y(zqCreateDoubleMatrix(1, kPoints, zqREAL));
     for (std::size_t i = 0; i < kPoints; ++i) zqGetPr(x.get())[i] = zqGetPr(y.get())[i] = bench::u01(i, 3);
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({brush.get(), x.get(), y.get()}));
+    const bench::ReadFloor read({brush.get(), x.get(), y.get()}, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 

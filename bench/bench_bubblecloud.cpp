@@ -1,5 +1,5 @@
-// Speed of `layoutBubbleCloud` on the radii that the peer benchmarks use (r = 1 + 9u^2 with the
-// splitmix64 stream u(i, seed 2), as given and in descending order), ratio 1, called through the
+// Speed of `layoutBubbleCloud` on radii r_i = 1 + 9 u(i, 2)^2 (the splitmix64 stream of seed 2,
+// RandomInputs.h), as given and in descending order, ratio 1, called through the
 // gateway as the host calls it; and on two degenerate layouts. Each beside the floor (Floors.h)
 // of reading its radii once and writing its 2-by-n centres once: the layout's search of the
 // front, not memory, is its cost, and the ratios say by how much.
@@ -12,7 +12,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/Floors.h"
-#include "bench/PeerInputs.h"
+#include "bench/RandomInputs.h"
 #include "chart/builtins/BubbleCloud.h"
 #include "host/zq/Gateway.h"
 
@@ -35,10 +35,13 @@ matrix::unique_array radiiOf(std::size_t n, Radius radius, bool descending) {
 void BM_ReadRadiiWriteCentresFloor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
+    const bench::WriteFloor write(2 * n * sizeof(double), bench::Pages::asTheyCome);
+    const bench::ReadFloor read({radii.get()}, write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::readFloor({radii.get()}));
-        bench::writeFreshFloor(2 * n * sizeof(double), bench::Pages::asTheyCome);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
+    state.SetLabel(bench::describe(read, write));
 }
 BENCHMARK(BM_ReadRadiiWriteCentresFloor)->Arg(240)->Arg(960)->Arg(1000)->Arg(1920)->Arg(10000)->UseRealTime();
 
@@ -58,19 +61,19 @@ void runLayout(benchmark::State& state, Radius radius, bool descending = false) 
         benchmark::Counter(static_cast<double>(n) * 1e-3, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The peers' radii: r = 1 + 9u^2, in the order given and in descending order (d3's
-// packSiblings is timed on both).
-double peerRadius(std::size_t i) {
+// The radii r_i = 1 + 9 u(i, 2)^2, laid out in the order given and in descending order (the
+// order a caller that sorts its data first hands them over in).
+double randomRadius(std::size_t i) {
     const double u = u01(i, 2);
     return 1.0 + 9.0 * u * u;
 }
 void BM_LayoutBubbleCloud(benchmark::State& state) {
-    runLayout(state, peerRadius);
+    runLayout(state, randomRadius);
 }
 BENCHMARK(BM_LayoutBubbleCloud)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LayoutBubbleCloudDescending(benchmark::State& state) {
-    runLayout(state, peerRadius, true);
+    runLayout(state, randomRadius, true);
 }
 BENCHMARK(BM_LayoutBubbleCloudDescending)
     ->Arg(1000)

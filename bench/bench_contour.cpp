@@ -1,19 +1,19 @@
-// Speed of the contour built-ins, called through the gateway as the host calls them, on the
-// peers' grid: z = sin(t_j) cos(t_i) + 0.02 (u - 0.5) over four periods, X and Y full meshgrids,
-// splitmix64 noise with seed 1. The floors (Floors.h): one read of Z, and for the band one read of
-// Z plus one write of its output into fresh memory asking for huge pages, as each call's output is.
+// Speed of the contour built-ins, called through the gateway as the host calls them, on an n-by-n
+// grid: t_j = 8 pi j / (n - 1), z[i, j] = sin(t_j) cos(t_i) + 0.02 (u(i n + j, 1) - 0.5) (four
+// periods, splitmix64 noise with seed 1, RandomInputs.h), X and Y full meshgrids of t_j and t_i.
+// The floors (Floors.h): one read of Z, and for the band one read of Z plus one write of its
+// output into blocks asking for huge pages, as each call's output is.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "bench/BenchmarkMain.h"
 #include "bench/Floors.h"
-#include "bench/PeerInputs.h"
+#include "bench/RandomInputs.h"
 #include "chart/builtins/ContourEntryPoints.h"
 #include "host/zq/Gateway.h"
 
@@ -25,7 +25,8 @@ struct Grid {
     matrix::unique_array x, y, z;
 };
 
-// The peers' z[i, j] is row-major with i the row (y); host arrays are column-major.
+// z[i, j] has i the row (y) and j the column (x); host arrays are column-major, so it lies at
+// j n + i, while its noise is element i n + j of the stream.
 const Grid& grid(std::size_t n) {
     static std::map<std::size_t, std::unique_ptr<Grid>> grids;
     auto& g = grids[n];
@@ -52,10 +53,13 @@ const Grid& grid(std::size_t n) {
 
 const double kLevels[10] = {-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.9};
 
-// The floor of every contour call: one read of Z.
+// The floor of every contour call: one read of Z, from where a call that writes little beside it
+// finds it (a contour line's points are few beside Z).
 void BM_ReadZ(benchmark::State& state) {
     const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({g.z.get()}));
+    const bench::ReadFloor read({g.z.get()}, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
 }
 
 std::size_t vertexCount(const zqArray* out, const char* field) {
@@ -78,7 +82,7 @@ void BM_ContourLinesOneLevel(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(points);
 }
 
-// The peers' workload: ten levels from -0.9 to 0.9, one call each.
+// Ten levels from -0.9 to 0.9, one call each.
 void BM_ContourLinesTenLevels(benchmark::State& state) {
     const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
     std::vector<matrix::unique_array> levels;
@@ -112,9 +116,10 @@ void BM_FilledBand(benchmark::State& state) {
     state.counters["line_points"] = static_cast<double>(lines);
 }
 
-// The band's floor: one read of Z, then its output (the band's vertices and strip starts, in
-// blocks of the sizes BM_FilledBand returns) written once into fresh blocks asking for huge
-// pages, freed again as the host frees the output.
+// The band's floor: one read of Z, from where the band, which writes its output between two
+// reads of Z, finds it; then its output (the band's vertices and strip starts, in blocks of the
+// sizes BM_FilledBand returns) written once into blocks asking for huge pages, freed again as the
+// host frees the output.
 void BM_ReadZWriteBandOutput(benchmark::State& state) {
     const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
     matrix::unique_array lower(zqCreateDoubleScalar(0.1)), upper(zqCreateDoubleScalar(0.5));
@@ -123,12 +128,14 @@ void BM_ReadZWriteBandOutput(benchmark::State& state) {
     std::vector<std::size_t> blocks;
     for (const char* field : {"TriangleVertices", "TriangleStripData", "LineVertices", "LineStripData"})
         if (const zqArray* a = zqGetField(band[0].get(), 0, field)) blocks.push_back(bench::dataBytes({a}));
+    const bench::WriteFloor write(blocks, bench::Pages::huge);
+    const bench::ReadFloor read({g.z.get()}, write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::readFloor({g.z.get()}));
-        bench::writeFreshFloor(blocks, bench::Pages::huge);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
-    state.counters["output_MB"] =
-        static_cast<double>(std::accumulate(blocks.begin(), blocks.end(), 0.0)) * 1e-6;
+    state.SetLabel(bench::describe(read, write));
+    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
 }
 
 BENCHMARK(BM_ReadZ)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
-// Speed of `isosurf` on the gyroid volume that the peer benchmarks use (sin x cos y + sin y cos z
-// + sin z cos x over three periods, rounded to float as theirs is), isovalue 0.25, shared
-// vertices, verbose off, called through the gateway as the host calls it; beside the floor of
-// reading the volume once and writing the call's vertices and faces once into fresh blocks that
-// ask for huge pages, as the kernel's do.
+// Speed of `isosurf` on an n-cubed gyroid volume (sin x cos y + sin y cos z + sin z cos x, each
+// coordinate over three periods, t_i = 6 pi i / (n - 1), each value rounded to float and held as
+// a double), isovalue 0.25, shared vertices, verbose off, called through the gateway as the host
+// calls it; beside the floor of reading the volume once and writing the call's vertices and
+// faces once into blocks that ask for huge pages, as the kernel's do.
 //
 // The output blocks are freed after each call, and each call's output is fresh memory, as a host
 // that frees its results sees it. To see the time with the memory kept between calls, run with
@@ -46,17 +46,21 @@ struct Call {
     const zqArray* in[5] = {volume.get(), colors.get(), iso.get(), zero.get(), zero.get()};
 };
 
-// The floor: one read of the volume, then the call's vertices and faces (in blocks of the sizes
-// it returns) written once into fresh blocks asking for huge pages.
+// The floor: one read of the volume, from where the call, which writes its output between two
+// reads of the volume, finds it; then the call's vertices and faces (in blocks of the sizes it
+// returns) written once into blocks asking for huge pages.
 void BM_ReadVolumeWriteOutput(benchmark::State& state) {
     const Call call(static_cast<std::size_t>(state.range(0)));
     const auto out = host::callBuiltin(isosurf, 2, call.in);
     const std::size_t blocks[] = {bench::dataBytes({out[0].get()}), bench::dataBytes({out[1].get()})};
+    const bench::WriteFloor write(blocks, bench::Pages::huge);
+    const bench::ReadFloor read({call.volume.get()}, write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::readFloor({call.volume.get()}));
-        bench::writeFreshFloor(blocks, bench::Pages::huge);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
-    state.counters["output_MB"] = static_cast<double>(blocks[0] + blocks[1]) * 1e-6;
+    state.SetLabel(bench::describe(read, write));
+    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
 }
 BENCHMARK(BM_ReadVolumeWriteOutput)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 

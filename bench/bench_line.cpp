@@ -1,8 +1,8 @@
-// Speed of a line's level-of-detail reduction on the peers' random walk (see
-// ../shared/bench/bench_peers.py, group (e)): y_0 = 0, y_i = y_(i-1) + (u(i, 3) - 0.5) with
-// u_0 = 0.5, x_i = i, reduced to 2000 pixel columns. Beside it: the floor (one read of the
-// arrays the task reads, Floors.h), the peers' C references on the same arrays (min-max per
-// column, M4, LTTB), the range check, the thread pool running several tasks at once, and a
+// Speed of a line's level-of-detail reduction on a random walk: y_0 = 0, y_i = y_(i-1) +
+// (u(i, 3) - 0.5) with u_0 = 0.5 (bench/RandomInputs.h), x_i = i, reduced to 2000 pixel columns.
+// Beside it: the floor (one read of the arrays the task reads, Floors.h), the plain reductions
+// a user would write on the same arrays (ReferenceReductions.h: min-max per column of x, M4 per
+// column of indices), the range check, the thread pool running several tasks at once, and a
 // Line's update pass: alone, timed on its own thread, and the whole road until its Edge's data
 // are ready.
 #include <benchmark/benchmark.h>
@@ -15,7 +15,8 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/Floors.h"
-#include "bench/PeerInputs.h"
+#include "bench/RandomInputs.h"
+#include "bench/ReferenceReductions.h"
 #include "chart/mixins/DataAnnotatable/DataAnnotatable.h"
 #include "chart/mixins/DataProperties/DataProperties.h"
 #include "chart/objects/AnnotationData.h"
@@ -30,15 +31,6 @@
 #include "host/guiobj/AsyncDataProvider.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/ObjectManager.h"
-
-#ifdef QVCHART_HAVE_LOD_REF
-extern "C" {
-double lodref_sum(const double* y, long n);
-void lodref_m4_index_columns(const double* y, long n, int w, long* out);
-void lodref_minmax_x_binned(const double* x, const double* y, long n, int w, double* mn, double* mx);
-long lodref_lttb(const double* x, const double* y, long n, int t, long* sel);
-}
-#endif
 
 namespace {
 
@@ -84,11 +76,14 @@ std::shared_ptr<gq::LineLODTask> taskFor(const Walk& w, bool withX, const gq::Up
                                              true, false, false);
 }
 
-// The floor: one read of what the task reads, Y and, with X, X.
+// The floor: one read of what the task reads, Y and, with X, X (the task's vertices are few
+// beside them).
 void BM_Floor(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     const bool withX = state.range(1) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({w.y.get(), withX ? w.x.get() : nullptr}));
+    const bench::ReadFloor read({w.y.get(), withX ? w.x.get() : nullptr}, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
 }
 
 // The task as the line starts it, run on this thread; the vertex and strip arrays are made.
@@ -166,7 +161,8 @@ class WalkLine {
         object_ = omGetArrayElement(made.get(), 0);
         line_ = prim::asLineObject(object_);
         const auto set = [&](const char* name, const zqArray* value) {
-            object_->setProperty(COSGetPublicClient(), cls->findPropInfo(tlox::internal::makeInterned(name)).get(),
+            object_->setProperty(COSGetPublicClient(),
+                                 cls->findPropInfo(tlox::internal::makeInterned(name)).get(),
                                  tlox::COSValue::fromPointer(value));
         };
         const matrix::unique_array empty(zqCreateDoubleMatrix(0, 0, zqREAL));
@@ -243,45 +239,30 @@ void BM_LineRoad(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(vertices);
 }
 
-#ifdef QVCHART_HAVE_LOD_REF
-void BM_RefSumY(benchmark::State& state) {
-    const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(lodref_sum(zqGetPr(w.y.get()), static_cast<long>(w.n)));
-}
-
+// The plain M4 of Y by index, as the task reduces a line without X.
 void BM_RefM4IndexColumns(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
-    std::vector<long> out(4 * kColumns);
+    std::vector<std::size_t> out(4 * kColumns);
     for (auto _ : state) {
-        lodref_m4_index_columns(zqGetPr(w.y.get()), static_cast<long>(w.n), kColumns, out.data());
+        bench::reference::m4ByIndex(zqGetPr(w.y.get()), w.n, kColumns, out.data());
         benchmark::DoNotOptimize(out.data());
     }
 }
 
+// The plain min-max of Y per column of X over [0, n), the columns the task puts x_i = i in.
 void BM_RefMinMaxXBinned(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
-    std::vector<double> mn(kColumns), mx(kColumns);
+    std::vector<double> low(kColumns), high(kColumns);
     for (auto _ : state) {
-        lodref_minmax_x_binned(zqGetPr(w.x.get()), zqGetPr(w.y.get()), static_cast<long>(w.n), kColumns,
-                               mn.data(), mx.data());
-        benchmark::DoNotOptimize(mn.data());
+        bench::reference::minMaxByX(zqGetPr(w.x.get()), zqGetPr(w.y.get()), w.n, 0.0,
+                                    static_cast<double>(w.n), kColumns, low.data(), high.data());
+        benchmark::DoNotOptimize(low.data());
+        benchmark::DoNotOptimize(high.data());
     }
 }
 
-void BM_RefLTTB(benchmark::State& state) {
-    const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
-    std::vector<long> sel(kColumns);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(lodref_lttb(zqGetPr(w.x.get()), zqGetPr(w.y.get()), static_cast<long>(w.n),
-                                             kColumns, sel.data()));
-    }
-}
-
-BENCHMARK(BM_RefSumY)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefM4IndexColumns)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefMinMaxXBinned)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RefLTTB)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
-#endif
 
 // Arguments: points, then 0 for Y only (x = 1..n) or 1 for X and Y.
 BENCHMARK(BM_Floor)->ArgsProduct({{1'000'000, 10'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -329,8 +310,6 @@ int main(int argc, char** argv) {
                                  {"BM_EightTasks", "BM_Floor", 8, kXAndY},
                                  {"BM_LineUpdate", "BM_Floor", 1, kLineReads},
                                  {"BM_LineRoad", "BM_Floor", 1, kLineReads},
-                                 {"BM_RefSumY", "BM_Floor", 1, kYOnly},
                                  {"BM_RefM4IndexColumns", "BM_Floor", 1, kYOnly},
-                                 {"BM_RefMinMaxXBinned", "BM_Floor", 1, kXAndY},
-                                 {"BM_RefLTTB", "BM_Floor", 1, kXAndY}});
+                                 {"BM_RefMinMaxXBinned", "BM_Floor", 1, kXAndY}});
 }

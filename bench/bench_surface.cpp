@@ -1,9 +1,10 @@
 // Speed of the shared surface renderer's update of a 1000-by-1000 surface (faces in interpolated
 // colour, edges both ways, gouraud lighting with normals recomputed at each read, as a surface's
 // automatic normals are), beside two floors (Floors.h): one read of X, Y and Z, and that read
-// plus one write, into fresh memory, of every block the update writes: the blocks its children
-// hold after it, found on them, and the surface's vertex normals with the face normals they are
-// made from.
+// plus one write, into the output memory as host arrays take it, of every block the update
+// writes: the blocks its children hold after it, found on them, and the surface's vertex normals
+// with the face normals they are made from. The update writes far more than the cache holds, so
+// it reads X, Y and Z from memory each time, and so do the floors.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -59,27 +60,32 @@ bench::OutputBlocks updateOutput(const testing_support::TestSurface& s) {
     return blocks;
 }
 
-// The floor of reading: X, Y and Z read once.
+// The floor of reading: X, Y and Z read once, from where the update finds them.
 void BM_ReadInputsFloor(benchmark::State& state) {
     testing_support::TestSurface s;
     setUp(s, kSide);
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readFloor({s.x.get(), s.y.get(), s.z.get()}));
+    s.update();
+    const bench::ReadFloor read({s.x.get(), s.y.get(), s.z.get()}, updateOutput(s).bytes());
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
     countPoints(state, kSide);
 }
 BENCHMARK(BM_ReadInputsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of the update: the same read, then every block the update writes written once, into
-// fresh memory as host arrays take it.
+// the output memory as host arrays take it.
 void BM_ReadInputsWriteOutputFloor(benchmark::State& state) {
     testing_support::TestSurface s;
     setUp(s, kSide);
     s.update();
-    const bench::OutputBlocks blocks = updateOutput(s);
+    const bench::WriteFloor write(updateOutput(s).sizes(), bench::Pages::asTheyCome);
+    const bench::ReadFloor read({s.x.get(), s.y.get(), s.z.get()}, write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::readFloor({s.x.get(), s.y.get(), s.z.get()}));
-        bench::writeFreshFloor(blocks.sizes(), bench::Pages::asTheyCome);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
-    state.counters["output_MB"] = static_cast<double>(blocks.bytes()) * 1e-6;
+    state.SetLabel(bench::describe(read, write));
+    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
     countPoints(state, kSide);
 }
 BENCHMARK(BM_ReadInputsWriteOutputFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,8 +1,8 @@
 // Speed of the surface brushing overlay's update on a 1000-by-1000 surface with a 500-by-500
 // block brushed, after one update of the surface (its Face drawn), beside two floors (Floors.h):
-// reading its inputs once (BrushData, X, Y and Z), and that read plus writing once into fresh
-// memory every block the update writes: the blocks its highlights hold after it, found on them
-// (the Face's vertex data they draw over are the renderer's), and the brush bytes it makes.
+// reading its inputs once (BrushData, X, Y and Z), and that read plus writing once into the
+// output memory every block the update writes: the blocks its highlights hold after it, found on
+// them (the Face's vertex data they draw over are the renderer's), and the brush bytes it makes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -82,10 +82,12 @@ void countVertices(benchmark::State& state) {
                                                        benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The arrays the update reads.
-double readInputs(const SurfaceBrushable& surface) {
-    return bench::readFloor({surface.getBrushData().getPtr(), surface.XDataCache.getPtr(),
-                             surface.YDataCache.getPtr(), surface.ZDataCache.getPtr()});
+// The read of the arrays the update reads, from where an update that writes `written` bytes
+// finds them.
+bench::ReadFloor readInputs(const SurfaceBrushable& surface, std::size_t written) {
+    return bench::ReadFloor({surface.getBrushData().getPtr(), surface.XDataCache.getPtr(),
+                             surface.YDataCache.getPtr(), surface.ZDataCache.getPtr()},
+                            written);
 }
 
 // The primitive of class T that a highlight's 1-by-1 holder holds, or null.
@@ -96,9 +98,13 @@ const T* heldPrimitive(const matrix::unique_array& holder) {
                                                       tlox::internal::makeInterned(T::kClassName)));
 }
 
-// The blocks one update writes, from a surface whose overlay was updated once.
+// The blocks one update writes, found after updating the overlay once.
 bench::OutputBlocks updateOutput(const BrushedSurface& s) {
     namespace world = graphics::primitive::world;
+    gq::SceneClient client;
+    gq::UpdateState update;
+    s.overlay().doUpdate(client, update);
+    testing_support::forgetHostRecords();
     const SurfaceBrushable& surface = s.surface();
     bench::OutputBlocks blocks;
     for (const zqArray* input : {surface.getBrushData().getPtr(), surface.XDataCache.getPtr(),
@@ -121,25 +127,25 @@ bench::OutputBlocks updateOutput(const BrushedSurface& s) {
 // The floor of reading: BrushData, X, Y and Z read once.
 void BM_ReadBrushXYZFloor(benchmark::State& state) {
     const BrushedSurface s;
-    for (auto _ : state) benchmark::DoNotOptimize(readInputs(s.surface()));
+    const bench::ReadFloor read = readInputs(s.surface(), updateOutput(s).bytes());
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
     countVertices(state);
 }
 BENCHMARK(BM_ReadBrushXYZFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of the update: the same read, then every block the update writes written once into
-// fresh memory as host arrays take it.
+// the output memory as host arrays take it.
 void BM_ReadInputsWriteOutputsFloor(benchmark::State& state) {
     const BrushedSurface s;
-    gq::SceneClient client;
-    gq::UpdateState update;
-    s.overlay().doUpdate(client, update);
-    testing_support::forgetHostRecords();
-    const bench::OutputBlocks blocks = updateOutput(s);
+    const bench::WriteFloor write(updateOutput(s).sizes(), bench::Pages::asTheyCome);
+    const bench::ReadFloor read = readInputs(s.surface(), write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readInputs(s.surface()));
-        bench::writeFreshFloor(blocks.sizes(), bench::Pages::asTheyCome);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
-    state.counters["output_MB"] = static_cast<double>(blocks.bytes()) * 1e-6;
+    state.SetLabel(bench::describe(read, write));
+    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
     countVertices(state);
 }
 BENCHMARK(BM_ReadInputsWriteOutputsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

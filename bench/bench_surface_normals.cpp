@@ -1,7 +1,7 @@
 // Speed of the surface normals on an n-by-n grid of a smooth surface (vector X and Y, matrix Z),
 // each call's output in fresh memory as in the other surface benchmarks (the context at the top
 // of the output names the memory mode), beside the floors (Floors.h): one read of the inputs,
-// and that read plus one write of the output into fresh memory.
+// and that read plus one write of the output into the same memory.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -35,19 +35,29 @@ void countPoints(benchmark::State& state, std::size_t n) {
         benchmark::Counter(static_cast<double>(n * n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The inputs of the face normals (kind 0: X, Y and Z) or of the vertex normals (kind 1: the face
-// normals; Z gives only their shape).
-double readInputs(const Grid& g, bool vertices) {
-    return vertices ? bench::readFloor({g.faces.get()}) : bench::readFloor({g.x.get(), g.y.get(), g.z.get()});
+// The output of the normals of a kind: the face normals (kind 0) or the vertex normals (kind 1).
+matrix::unique_array normals(const Grid& g, bool vertices) {
+    return matrix::unique_array(
+        vertices ? gq::surface_utils::createSurfaceVertexNormals(g.faces.get(), g.z.get())
+                 : gq::surface_utils::createSurfaceFaceNormals(g.x.get(), g.y.get(), g.z.get()));
+}
+
+// The read of the inputs of the face normals (X, Y and Z) or of the vertex normals (the face
+// normals; Z gives only their shape), from where a call that writes `written` bytes finds them.
+bench::ReadFloor readInputs(const Grid& g, bool vertices, std::size_t written) {
+    return vertices ? bench::ReadFloor({g.faces.get()}, written)
+                    : bench::ReadFloor({g.x.get(), g.y.get(), g.z.get()}, written);
 }
 
 // The floor of reading, for the normals of the kind that the second argument names: their inputs
-// read once.
+// read once, from where the call finds them.
 void BM_ReadInputsFloor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const Grid g(n);
     const bool vertices = state.range(1) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(readInputs(g, vertices));
+    const bench::ReadFloor read = readInputs(g, vertices, bench::dataBytes({normals(g, vertices).get()}));
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
     countPoints(state, n);
 }
 BENCHMARK(BM_ReadInputsFloor)->ArgsProduct({{1000}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -57,15 +67,14 @@ void BM_ReadInputsWriteOutputFloor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const Grid g(n);
     const bool vertices = state.range(1) != 0;
-    const matrix::unique_array output(
-        vertices ? gq::surface_utils::createSurfaceVertexNormals(g.faces.get(), g.z.get())
-                 : gq::surface_utils::createSurfaceFaceNormals(g.x.get(), g.y.get(), g.z.get()));
-    const std::size_t bytes = bench::dataBytes({output.get()});
+    const bench::WriteFloor write(bench::dataBytes({normals(g, vertices).get()}), bench::Pages::asTheyCome);
+    const bench::ReadFloor read = readInputs(g, vertices, write.bytes());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readInputs(g, vertices));
-        bench::writeFreshFloor(bytes, bench::Pages::asTheyCome);
+        benchmark::DoNotOptimize(read(state));
+        write();
     }
-    state.counters["output_MB"] = static_cast<double>(bytes) * 1e-6;
+    state.SetLabel(bench::describe(read, write));
+    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
     countPoints(state, n);
 }
 BENCHMARK(BM_ReadInputsWriteOutputFloor)

@@ -86,12 +86,14 @@ TEST(OutputMemory, EachModeSetsWhatTheAllocatorDoesWithALargeBlock) {
     for (const OutputMemory first : {OutputMemory::fresh, OutputMemory::kept}) {
         bench::useOutputMemory(first);
         bench::useOutputMemory(OutputMemory::kept);
+        EXPECT_EQ(bench::outputMemory(), OutputMemory::kept);
         const std::size_t before = mallinfo2().hblks;
         const Mapped kept = mappedAroundLargeBlock();
         EXPECT_EQ(kept.whileHeld, before) << "kept after " << bench::describe(first);
         EXPECT_GE(mallinfo2().fordblks, 8u << 20) << "kept: the freed block stays in the heap";
 
         bench::useOutputMemory(OutputMemory::fresh);
+        EXPECT_EQ(bench::outputMemory(), OutputMemory::fresh);
         const std::size_t mapped = mallinfo2().hblks;
         const Mapped fresh = mappedAroundLargeBlock();
         EXPECT_EQ(fresh.whileHeld, mapped + 1) << "fresh after kept";

@@ -1,5 +1,6 @@
-// The random stream behind the peers' inputs (see ../shared/bench/bench_peers.py), so that our
-// benchmarks regenerate them bit for bit.
+// The random stream behind the benchmarks' inputs: each input is a closed formula over the
+// elements of a splitmix64 stream, so that any program, in any language, can make it again bit
+// for bit from the formula and the seed.
 #pragma once
 
 #include <cstdint>
