@@ -5,11 +5,11 @@
 // and y. The view looks at the world box [0, 1]^3 from a fixed direction (azimuth about z, then
 // elevation; the default, from above, draws world x to the right and y up over the whole
 // picture), orthographically. What is drawn:
-//   - strips (LineStrip): a polyline per strip in its colour data and binding, line width (px),
-//     style (dashes scale with the width; none draws nothing) and join; a non-finite vertex
-//     breaks a strip;
-//   - markers (Marker): one shape of its style per vertex, its size the width in px, the edge
-//     and face in their colour data (no binding: not drawn);
+//   - strips (LineStrip): a polyline per strip in its colour data and binding, line width (in
+//     points, 4/3 px each), style (dashes scale with the width; none draws nothing) and join; a
+//     non-finite vertex breaks a strip;
+//   - markers (Marker): one shape of its style per vertex, its size the width in points (4/3 px
+//     each), the edge and face in their colour data (no binding: not drawn);
 //   - quadrilaterals: their quads as host/gqscene/VertexOrder.h reads them (quad strips with
 //     strip data, else four indices, or four vertices without indices, each), in their colour
 //     binding (object, per quad, or per vertex as the corners' mean), true colours or

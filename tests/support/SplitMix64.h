@@ -1,5 +1,5 @@
-// The splitmix64 stream behind the reproducible inputs of tests and benchmarks (the peers'
-// benchmark inputs are defined over the same stream).
+// The splitmix64 stream behind the reproducible inputs of tests and benchmarks: any element is
+// a closed formula of its index and seed (bench/RandomInputs.h writes the benchmarks' out).
 #pragma once
 
 #include <cstdint>

@@ -73,7 +73,7 @@ unique_array row(std::size_t n) {
     return unique_array(zqCreateDoubleMatrix(1, n, zqREAL));
 }
 
-// The peers' random walk: y_0 = 0, y_i = y_(i-1) + (u(i, 3) - 0.5) with u_0 = 0.5, x_i = i.
+// The benchmarks' random walk: y_0 = 0, y_i = y_(i-1) + (u(i, 3) - 0.5) with u_0 = 0.5, x_i = i.
 struct WalkData {
     unique_array x = row(kPoints), y = row(kPoints);
     double low = INFINITY, high = -INFINITY;  // of the finite y
