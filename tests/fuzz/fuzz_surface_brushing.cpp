@@ -2,8 +2,8 @@
 // arrays of every class and shape (NaN, infinities, sizes that fit no grid or another one), drawn
 // by the surface's renderer with faces, edges or markers, on a canvas that shows faces or not:
 // nothing may read outside an array or a mask, every index a highlight holds stays within the
-// anchor's vertices, the outline comes with the quads only, and the surface takes its overlay
-// and highlights with it when it goes.
+// anchor's vertices, the outline comes with the quads only, and the overlay and its highlights
+// go with their last holder once the surface has gone.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "host/gqscene/WorldClasses.h"
 #include "host/tlox/COSClient.h"
 #include "host/tlox/COSObject.h"
+#include "host/tlox/COSWeakInterfacePtr.h"
 #include "host/tlox/ObjectManager.h"
 #include "tests/fuzz/FuzzedArrays.h"
 #include "tests/fuzz/HostRecords.h"
@@ -107,10 +108,15 @@ void brushSurface(fuzzing::ByteStream& in) {
         checkWithin(marker->getVertexIndices().getPtr(), columnsOf(marker->getVertexData()));
     }
 
+    // The surface goes and lets go of its overlay: held here, the overlay lives on without a
+    // parent, its highlights with it; once it is let go, all of them are freed.
     if (canvas) gq::asGroup(canvas)->removeChild(surface);
     surface->deleteObject(nullptr);
     surface.reset();
-    for (const tlox::COSInterfacePtr& object : drawn) check(object->isDeleted() && object->useCount() == 1);
+    check(!drawn[0]->isDeleted() && !drawn[0]->getParent());
+    const std::vector<tlox::COSWeakInterfacePtr> watched(drawn.begin(), drawn.end());
+    drawn.clear();
+    for (const tlox::COSWeakInterfacePtr& object : watched) check(object.expired());
 }
 
 }  // namespace
