@@ -289,4 +289,18 @@ std::string describe(const ReadFloor& read, const WriteFloor& write) {
     return read.label() + ", " + write.label();
 }
 
+void timeFloor(benchmark::State& state, const ReadFloor& read) {
+    for (auto _ : state) benchmark::DoNotOptimize(read(state));
+    state.SetLabel(read.label());
+}
+
+void timeFloor(benchmark::State& state, const ReadFloor& read, const WriteFloor& write) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read(state));
+        write();
+    }
+    state.SetLabel(describe(read, write));
+    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
+}
+
 }  // namespace bench

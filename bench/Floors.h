@@ -118,4 +118,9 @@ class WriteFloor {
 // write" and the like.
 std::string describe(const ReadFloor& read, const WriteFloor& write);
 
+// Times a floor: each iteration one read of the inputs (and one write of the output's blocks),
+// the run labelled with what it measured (and counting the output's megabytes in "output_MB").
+void timeFloor(benchmark::State& state, const ReadFloor& read);
+void timeFloor(benchmark::State& state, const ReadFloor& read, const WriteFloor& write);
+
 }  // namespace bench

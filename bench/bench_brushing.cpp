@@ -60,11 +60,7 @@ void readInputWriteBytes(benchmark::State& state, zqClassID id) {
     const bench::WriteFloor write(bench::dataBytes({chart::brushDataToUint8(data.get()).get()}),
                                   bench::Pages::asTheyCome);
     const bench::ReadFloor read({data.get()}, write.bytes());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(read(state));
-        write();
-    }
-    state.SetLabel(bench::describe(read, write));
+    bench::timeFloor(state, read, write);
     state.SetItemsProcessed(state.iterations() * kRows * kPoints);
 }
 
@@ -108,8 +104,7 @@ void BM_SurfaceGridMask(benchmark::State& state) {
 void BM_ReadXYZFloor(benchmark::State& state) {
     const matrix::unique_array x = surfaceGrid(1009), y = surfaceGrid(1013), z = surfaceGrid(997);
     const bench::ReadFloor read({x.get(), y.get(), z.get()}, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 
@@ -212,8 +207,7 @@ void BM_SumBrushDataXYFloor(benchmark::State& state) {
         y(zqCreateDoubleMatrix(1, kPoints, zqREAL));
     for (std::size_t i = 0; i < kPoints; ++i) zqGetPr(x.get())[i] = zqGetPr(y.get())[i] = bench::u01(i, 3);
     const bench::ReadFloor read({brush.get(), x.get(), y.get()}, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 

@@ -37,11 +37,7 @@ void BM_ReadRadiiWriteCentresFloor(benchmark::State& state) {
     const matrix::unique_array radii(zqCreateDoubleMatrix(1, n, zqREAL));
     const bench::WriteFloor write(2 * n * sizeof(double), bench::Pages::asTheyCome);
     const bench::ReadFloor read({radii.get()}, write.bytes());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(read(state));
-        write();
-    }
-    state.SetLabel(bench::describe(read, write));
+    bench::timeFloor(state, read, write);
 }
 BENCHMARK(BM_ReadRadiiWriteCentresFloor)->Arg(240)->Arg(960)->Arg(1000)->Arg(1920)->Arg(10000)->UseRealTime();
 

@@ -58,8 +58,7 @@ const double kLevels[10] = {-0.9, -0.7, -0.5, -0.3, -0.1, 0.1, 0.3, 0.5, 0.7, 0.
 void BM_ReadZ(benchmark::State& state) {
     const Grid& g = grid(static_cast<std::size_t>(state.range(0)));
     const bench::ReadFloor read({g.z.get()}, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
 }
 
 std::size_t vertexCount(const zqArray* out, const char* field) {
@@ -130,12 +129,7 @@ void BM_ReadZWriteBandOutput(benchmark::State& state) {
         if (const zqArray* a = zqGetField(band[0].get(), 0, field)) blocks.push_back(bench::dataBytes({a}));
     const bench::WriteFloor write(blocks, bench::Pages::huge);
     const bench::ReadFloor read({g.z.get()}, write.bytes());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(read(state));
-        write();
-    }
-    state.SetLabel(bench::describe(read, write));
-    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
+    bench::timeFloor(state, read, write);
 }
 
 BENCHMARK(BM_ReadZ)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);

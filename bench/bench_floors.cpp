@@ -57,8 +57,7 @@ void flushLikeTheFloor(benchmark::State& state, const bench::ReadFloor& floor, c
 void BM_ReadFloor(benchmark::State& state) {
     const zqArray* v = array(countOf(state)).get();
     const bench::ReadFloor read = floorOf({v}, state);
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
     countBytes(state);
 }
 
@@ -109,8 +108,7 @@ void BM_OneRunningSum(benchmark::State& state) {
 void BM_ReadFloorTwoArrays(benchmark::State& state) {
     const zqArray *x = array(countOf(state), 0).get(), *y = array(countOf(state), 1).get();
     const bench::ReadFloor read = floorOf({x, y}, state);
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
     state.SetBytesProcessed(2 * state.iterations() * state.range(0));
 }
 

@@ -55,12 +55,7 @@ void BM_ReadVolumeWriteOutput(benchmark::State& state) {
     const std::size_t blocks[] = {bench::dataBytes({out[0].get()}), bench::dataBytes({out[1].get()})};
     const bench::WriteFloor write(blocks, bench::Pages::huge);
     const bench::ReadFloor read({call.volume.get()}, write.bytes());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(read(state));
-        write();
-    }
-    state.SetLabel(bench::describe(read, write));
-    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
+    bench::timeFloor(state, read, write);
 }
 BENCHMARK(BM_ReadVolumeWriteOutput)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -82,8 +82,7 @@ void BM_Floor(benchmark::State& state) {
     const Walk& w = walk(static_cast<std::size_t>(state.range(0)));
     const bool withX = state.range(1) != 0;
     const bench::ReadFloor read({w.y.get(), withX ? w.x.get() : nullptr}, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
 }
 
 // The task as the line starts it, run on this thread; the vertex and strip arrays are made.

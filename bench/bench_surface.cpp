@@ -66,8 +66,7 @@ void BM_ReadInputsFloor(benchmark::State& state) {
     setUp(s, kSide);
     s.update();
     const bench::ReadFloor read({s.x.get(), s.y.get(), s.z.get()}, updateOutput(s).bytes());
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
     countPoints(state, kSide);
 }
 BENCHMARK(BM_ReadInputsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -80,12 +79,7 @@ void BM_ReadInputsWriteOutputFloor(benchmark::State& state) {
     s.update();
     const bench::WriteFloor write(updateOutput(s).sizes(), bench::Pages::asTheyCome);
     const bench::ReadFloor read({s.x.get(), s.y.get(), s.z.get()}, write.bytes());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(read(state));
-        write();
-    }
-    state.SetLabel(bench::describe(read, write));
-    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
+    bench::timeFloor(state, read, write);
     countPoints(state, kSide);
 }
 BENCHMARK(BM_ReadInputsWriteOutputFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -128,8 +128,7 @@ bench::OutputBlocks updateOutput(const BrushedSurface& s) {
 void BM_ReadBrushXYZFloor(benchmark::State& state) {
     const BrushedSurface s;
     const bench::ReadFloor read = readInputs(s.surface(), updateOutput(s).bytes());
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
     countVertices(state);
 }
 BENCHMARK(BM_ReadBrushXYZFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -140,12 +139,7 @@ void BM_ReadInputsWriteOutputsFloor(benchmark::State& state) {
     const BrushedSurface s;
     const bench::WriteFloor write(updateOutput(s).sizes(), bench::Pages::asTheyCome);
     const bench::ReadFloor read = readInputs(s.surface(), write.bytes());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(read(state));
-        write();
-    }
-    state.SetLabel(bench::describe(read, write));
-    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
+    bench::timeFloor(state, read, write);
     countVertices(state);
 }
 BENCHMARK(BM_ReadInputsWriteOutputsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -56,8 +56,7 @@ void BM_ReadInputsFloor(benchmark::State& state) {
     const Grid g(n);
     const bool vertices = state.range(1) != 0;
     const bench::ReadFloor read = readInputs(g, vertices, bench::dataBytes({normals(g, vertices).get()}));
-    for (auto _ : state) benchmark::DoNotOptimize(read(state));
-    state.SetLabel(read.label());
+    bench::timeFloor(state, read);
     countPoints(state, n);
 }
 BENCHMARK(BM_ReadInputsFloor)->ArgsProduct({{1000}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -69,12 +68,7 @@ void BM_ReadInputsWriteOutputFloor(benchmark::State& state) {
     const bool vertices = state.range(1) != 0;
     const bench::WriteFloor write(bench::dataBytes({normals(g, vertices).get()}), bench::Pages::asTheyCome);
     const bench::ReadFloor read = readInputs(g, vertices, write.bytes());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(read(state));
-        write();
-    }
-    state.SetLabel(bench::describe(read, write));
-    state.counters["output_MB"] = static_cast<double>(write.bytes()) * 1e-6;
+    bench::timeFloor(state, read, write);
     countPoints(state, n);
 }
 BENCHMARK(BM_ReadInputsWriteOutputFloor)
