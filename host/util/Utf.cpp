@@ -29,60 +29,70 @@ void appendEscapedByte(std::string& out, unsigned char byte) {
     out += kHex[byte & 0xF];
 }
 
+// Walks `text` one code point at a time: `valid(c, first, last)` for each valid sequence
+// [first, last), `invalid(unit)` for a unit that begins none, after which the walk goes on with
+// the next unit (so that nothing after a bad unit is lost with it).
+template <class Char, class Valid, class Invalid>
+void walkCodePoints(std::basic_string_view<Char> text, Valid valid, Invalid invalid) {
+    for (const Char *p = text.data(), *end = p + text.size(); p != end;) {
+        const Char* start = p;
+        const utf::code_point c = utf::utf_traits<Char>::decode(p, end);
+        if (utf::is_valid_codepoint(c)) {
+            valid(c, start, p);
+        } else {
+            invalid(*start);
+            p = start + 1;
+        }
+    }
+}
+
 }  // namespace
 
 std::u16string utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (const char *p = text.data(), *end = p + text.size(); p != end;) {
-        const char* start = p;
-        const utf::code_point c = utf::utf_traits<char>::decode(p, end);
-        if (utf::is_valid_codepoint(c)) {
+    walkCodePoints(
+        text,
+        [&](utf::code_point c, const char*, const char*) {
             utf::utf_traits<char16_t>::encode(c, std::back_inserter(out));
-        } else {  // the sequence's first byte, escaped; the decoding goes on after it
-            out += static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(*start));
-            p = start + 1;
-        }
-    }
+        },
+        [&](char byte) { out += static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(byte)); });
     return out;
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char16_t *p = text.data(), *end = p + text.size(); p != end;) {
-        const char16_t* start = p;
-        const utf::code_point c = utf::utf_traits<char16_t>::decode(p, end);
-        if (utf::is_valid_codepoint(c)) {
+    walkCodePoints(
+        text,
+        [&](utf::code_point c, const char16_t*, const char16_t*) {
             utf::utf_traits<char>::encode(c, std::back_inserter(out));
-            continue;
-        }
-        p = start + 1;  // a lone surrogate
-        if (isEscapedByte(*start))
-            out += static_cast<char>(*start - kEscapedByte);
-        else
-            utf::utf_traits<char>::encode(*start, std::back_inserter(out));
-    }
+        },
+        [&](char16_t surrogate) {  // a lone surrogate: an escaped byte, or the bytes of its code point
+            if (isEscapedByte(surrogate))
+                out += static_cast<char>(surrogate - kEscapedByte);
+            else
+                utf::utf_traits<char>::encode(surrogate, std::back_inserter(out));
+        });
     return out;
 }
 
 std::string escapedText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char *p = text.data(), *end = p + text.size(); p != end;) {
-        const char* start = p;
-        const utf::code_point c = utf::utf_traits<char>::decode(p, end);
-        if (!utf::is_valid_codepoint(c)) {
-            appendEscapedByte(out, static_cast<unsigned char>(*start));
-            p = start + 1;
-        } else if (isControl(c)) {
-            for (const char* b = start; b != p; ++b) appendEscapedByte(out, static_cast<unsigned char>(*b));
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else {
-            out.append(start, p);
-        }
-    }
+    walkCodePoints(
+        text,
+        [&](utf::code_point c, const char* first, const char* last) {
+            if (isControl(c)) {
+                for (const char* b = first; b != last; ++b)
+                    appendEscapedByte(out, static_cast<unsigned char>(*b));
+            } else if (c == '\\') {
+                out += "\\\\";
+            } else {
+                out.append(first, last);
+            }
+        },
+        [&](char byte) { appendEscapedByte(out, static_cast<unsigned char>(byte)); });
     return out;
 }
 

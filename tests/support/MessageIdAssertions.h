@@ -37,11 +37,11 @@ std::string raisedMessage(Fn&& fn) {
     try {
         fn();
     } catch (const foundation::core::except::IMsgIDException& e) {
-        std::string out = e.identifier() + "(";
-        for (std::size_t k = 0; k < e.message().args().size(); ++k)
-            if (const auto* text = std::get_if<std::string>(&e.message().args()[k]))
-                out += (k ? ", " : "") + *text;
-        return out + ")";
+        std::string texts;
+        for (const auto& arg : e.message().args())
+            if (const auto* text = std::get_if<std::string>(&arg))
+                texts += (texts.empty() ? "" : ", ") + *text;
+        return e.identifier() + "(" + texts + ")";
     } catch (...) {
         return raisedIdentifier([] { throw; });
     }
