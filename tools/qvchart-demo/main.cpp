@@ -50,23 +50,6 @@ constexpr const char* kUsage =
     "       qvchart-demo line [file.svg]     a reduced million-point Line with markers (line.svg)\n"
     "       qvchart-demo properties <Class>  the public properties of a registered class\n";
 
-// The commands and how many arguments each takes after its name.
-struct CommandShape {
-    const char* name;
-    int fewest, most;
-};
-constexpr CommandShape kCommands[] = {
-    {"contour", 0, 1}, {"surface", 0, 1}, {"line", 0, 1}, {"properties", 1, 1}};
-
-// Whether the command line is one of the usage's (no command at all runs the default demo).
-bool fitsTheUsage(int argc, char** argv) {
-    if (argc < 2) return true;
-    const int arguments = argc - 2;
-    for (const CommandShape& c : kCommands)
-        if (std::strcmp(argv[1], c.name) == 0) return arguments >= c.fewest && arguments <= c.most;
-    return false;
-}
-
 // libqvchart.so lies beside libqvhost.so, which the program found through its RPATH (in the build
 // tree and in an installed prefix alike), unless QVCHART_LIBRARY names another file.
 std::string libraryPath() {
@@ -100,6 +83,42 @@ class Library {
     void* handle_;
 };
 
+// The commands: how many arguments each takes after its name, and what runs it (with its
+// argument, or its default when none is given).
+struct Command {
+    const char* name;
+    int fewest, most;
+    const char* byDefault;
+    int (*run)(const Library& library, const char* argument);
+};
+const Command kCommands[] = {
+    {"contour", 0, 1, "contour.svg",
+     [](const Library& library, const char* file) {
+         return demo::runContourCommand([&](const char* name) { return library.entry<void*>(name); }, file);
+     }},
+    {"surface", 0, 1, "surface.svg",
+     [](const Library&, const char* file) { return demo::runSurfaceCommand(file); }},
+    {"line", 0, 1, "line.svg",
+     [](const Library&, const char* file) { return demo::runLineDrawCommand(file); }},
+    {"properties", 1, 1, nullptr,
+     [](const Library&, const char* cls) { return demo::runPropertiesCommand(cls); }},
+};
+
+// The command the command line names, or null for none (the default demo). Sets `fits` to
+// whether the command line is one of the usage's.
+const Command* commandOf(int argc, char** argv, bool& fits) {
+    fits = true;
+    if (argc < 2) return nullptr;
+    const int arguments = argc - 2;
+    for (const Command& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) {
+            fits = arguments >= c.fewest && arguments <= c.most;
+            return &c;
+        }
+    fits = false;
+    return nullptr;
+}
+
 void printRegistered() {
     std::printf("packages:\n");
     for (const auto& [name, package] : tlox::COSPackage::allNamespaces())
@@ -122,7 +141,9 @@ void printRegistered() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!fitsTheUsage(argc, argv)) {
+    bool fits = true;
+    const Command* command = commandOf(argc, argv, fits);
+    if (!fits) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -142,24 +163,8 @@ int main(int argc, char** argv) {
 
     initialize();
     std::printf("loaded %s\n", path.c_str());
-    if (argc > 1 && std::string(argv[1]) == "contour") {
-        const int rc = demo::runContourCommand([&](const char* name) { return library.entry<void*>(name); },
-                                               argc > 2 ? argv[2] : "contour.svg");
-        terminate();
-        return rc;
-    }
-    if (argc > 1 && std::string(argv[1]) == "surface") {
-        const int rc = demo::runSurfaceCommand(argc > 2 ? argv[2] : "surface.svg");
-        terminate();
-        return rc;
-    }
-    if (argc > 1 && std::string(argv[1]) == "properties") {
-        const int rc = demo::runPropertiesCommand(argv[2]);
-        terminate();
-        return rc;
-    }
-    if (argc > 1 && std::string(argv[1]) == "line") {
-        const int rc = demo::runLineDrawCommand(argc > 2 ? argv[2] : "line.svg");
+    if (command) {
+        const int rc = command->run(library, argc > 2 ? argv[2] : command->byDefault);
         terminate();
         return rc;
     }
